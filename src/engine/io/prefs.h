@@ -1,0 +1,32 @@
+// The key-value preference store. All writes of one frame reach the disk together or not at all.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace prefs {
+
+// Loads prefs.db of the data folder; until then the store lives in memory only. A damaged file is set aside and the
+// store starts empty. Throws std::runtime_error when no store can be opened at all.
+void open();
+bool wasDamaged();
+
+// Writes the changes since the last commit in one transaction; the loop calls it at the end of every frame, so there
+// is nothing for a caller to save. Changes that could not be written are kept and tried again.
+void commit();
+void close();
+
+// A missing key, or a value of another type, gives the fallback.
+int getInt(std::string_view key, int fallback = 0);
+float getFloat(std::string_view key, float fallback = 0);
+std::string getString(std::string_view key, std::string_view fallback = {});
+
+void setInt(std::string_view key, int value);
+void setFloat(std::string_view key, float value);
+void setString(std::string_view key, std::string_view value);
+
+bool hasKey(std::string_view key);
+void deleteKey(std::string_view key);
+void deleteAll();
+
+}  // namespace prefs
