@@ -1,0 +1,43 @@
+// The sound device, its clock, and effects that need no source of their own.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace audio {
+
+constexpr int sampleRate = 44100;  // of the loopback mix and its recording
+
+enum class Output {
+    Device,    // the system's sound device; silence when there is none
+    Loopback,  // mixed by step(), a frame at a time, and heard by nobody
+    Silence,
+};
+
+// Until this is called, everything goes on in silence. `recording` names a WAV file that receives the loopback mix.
+void open(Output output, const std::filesystem::path& recording = {});
+void close();
+
+// Ends a frame: what the frame started, moved or stopped becomes audible, and every source's time moves on 1/60 s.
+void step();
+
+// Seconds on the device's clock, smoothed; the n-th step is due at n/60. It never gets more than a second ahead of the
+// steps: a longer stall is forgiven, and the music goes back to where the game is.
+double clock();
+
+// How many frames the clock owes.
+int framesDue();
+
+// While suspended, nothing sounds and the clock stands still.
+void setSuspended(bool suspended);
+
+// Seconds from a sample being mixed to its leaving the device, as far as the device knows.
+double outputLatency();
+
+// Whether a clip is still being decoded.
+bool isDecoding();
+
+// Plays the effect "sounds/<name>.wav" once.
+void play(std::string_view name, float volume = 1, float pitch = 1);
+
+}  // namespace audio

@@ -1,0 +1,54 @@
+// One clip being played. The voice counts its own time in frames, and steers the device to follow.
+#pragma once
+
+#include <memory>
+
+class AudioClip;
+
+namespace audio {
+
+class Device;
+
+class Voice {
+public:
+    enum class State { Stopped, Playing, Paused };
+
+    Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+    ~Voice();
+
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    State state() const { return state_; }
+    double time() const { return time_; }
+    float volume() const { return volume_; }
+    float pitch() const { return pitch_; }
+
+    void setClip(std::shared_ptr<AudioClip> clip);
+    void play();
+    void pause();
+    void stop();
+    void seek(double seconds);
+    void setVolume(float volume);
+    void setPitch(float pitch);
+
+    // Makes the device sound what the voice holds at `now`, a time on the audio clock.
+    void steer(Device& device, double now);
+    void advance(double seconds);
+
+    // Gives the device's channel back; a voice that is playing takes a new one when it is next steered.
+    void silence();
+
+private:
+    void start(Device& device, double now);
+    void follow(Device& device, double now);
+
+    std::shared_ptr<AudioClip> clip_;
+    State state_ = State::Stopped;
+    double time_ = 0;
+    float volume_ = 1;
+    float pitch_ = 1;
+    unsigned channel_ = 0;  // 0: none
+};
+
+}  // namespace audio
