@@ -1,0 +1,103 @@
+// Every record that travels on the event bus, and the game-flow codes of the `int` channel.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "core/event_manager.h"
+
+// Raised as bare integers: EventManager::TriggerEvent(GameEvent::TAP_TO_START). Listeners ignore the codes they
+// don't handle.
+struct GameEvent {
+    static constexpr int ENTER_COMPLETION_GATE = 100;
+    static constexpr int TAP_TO_START = 101;
+    static constexpr int COLLECT_STAR = 102;
+    static constexpr int COLLECT_GEM = 103;
+    static constexpr int CONTINUE_PLAYING = 104;
+    static constexpr int GAME_ENDED = 105;
+    static constexpr int RESTART_GAME = 106;
+    static constexpr int SPAWN_COMPLETION_GATE = 107;
+    static constexpr int PAUSE_GAME = 108;
+    static constexpr int RESUME_GAME = 109;
+};
+
+// During a run.
+
+enum class BeatActionAccuracy { Miss, Great, Perfect };
+
+struct BeatActionEvent {
+    BeatActionAccuracy accuracy = BeatActionAccuracy::Miss;
+    static void Trigger(BeatActionAccuracy accuracy) { EventManager::TriggerEvent(BeatActionEvent{accuracy}); }
+};
+
+struct EnterNewLapEvent {
+    int lapNumber = 0;  // the lap now begun: 2 for the first repeat
+    static void Trigger(int lapNumber) { EventManager::TriggerEvent(EnterNewLapEvent{lapNumber}); }
+};
+
+struct UpdateSpeedEvent {
+    int lapNumber = 0;  // the lap whose speed is now set
+    static void Trigger(int lapNumber) { EventManager::TriggerEvent(UpdateSpeedEvent{lapNumber}); }
+};
+
+struct UpdateStarCount {
+    int stars = 0;  // collected so far in the run
+    static void Trigger(int stars) { EventManager::TriggerEvent(UpdateStarCount{stars}); }
+};
+
+struct SwitchBackgroundEvent {
+    int current = 0;  // the colour pack being left
+    int next = 0;
+    static void Trigger(int current, int next) { EventManager::TriggerEvent(SwitchBackgroundEvent{current, next}); }
+};
+
+struct TouchScreenSideEvent {
+    int side = 0;  // -1 left half, 1 right half
+    static void Trigger(int side) { EventManager::TriggerEvent(TouchScreenSideEvent{side}); }
+};
+
+struct TouchScreenPositionEvent {
+    glm::vec3 worldPosition{};
+    static void Trigger(glm::vec3 worldPosition) {
+        EventManager::TriggerEvent(TouchScreenPositionEvent{worldPosition});
+    }
+};
+
+struct TutorialHandTapEvent {
+    static void Trigger() { EventManager::TriggerEvent(TutorialHandTapEvent{}); }
+};
+
+// The song preview.
+
+struct PreviewBeatEvent {
+    static void Trigger() { EventManager::TriggerEvent(PreviewBeatEvent{}); }
+};
+
+struct SeekMusicEvent {
+    float percent = 0;  // 0 to 1 along the preview
+};
+
+// The player.
+
+struct GemChangedEvent {};
+struct MagicBoxChangedEvent {};
+struct ClaimDailyReward {};
+struct UpdateStickerEvent {};
+struct LoggedInEvent {};
+struct ChangeLanguageEvent {};
+struct UpdateCloudRecordEvent {};
+
+// Ads.
+
+struct RewardAdReadyEvent {};
+struct InterstitialAdReadyEvent {};
+
+// The challenge.
+
+enum class ChallengeEndingEventType { Remain5Min, Ended };
+
+struct ChallengeEndingEvent {
+    ChallengeEndingEventType eventType = ChallengeEndingEventType::Remain5Min;
+};
+
+struct ChallengeDisabledEvent {};
+struct UpdateChallengeLBEvent {};
