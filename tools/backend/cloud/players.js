@@ -1,0 +1,48 @@
+// Accounts and what they own.
+const { MASTER, first, save, create, plain, whole } = require('./store');
+
+const PUBLIC = ['dName', 'pId', 'pUid', 'fbId', 'xp', 'cc', 'vsi'];
+const OWNED = ['pPlanets', 'pRoads', 'pThemes', 'pSongs'];
+const PRIVATE = ['email', 'gems', 'mb', 'planet', 'road', 'theme', ...OWNED];
+
+const publicUser = (player) => ({ objectId: player.id, ...plain(player, PUBLIC) });
+const ownUser = (player) => ({ ...publicUser(player), ...plain(player, PRIVATE) });
+
+async function playerById(objectId) {
+  const player = await first('Player', { objectId });
+  if (!player) throw new Error('unknown player');
+  return player;
+}
+
+async function signup(form) {
+  if (await first('_User', { username: form.username })) {
+    const account = await Parse.User.logIn(form.username, form.password, MASTER);
+    return { code: 202, user: ownUser(await first('Player', { account })) };
+  }
+  const player = await create('Player', {
+    account: await save(new Parse.User(), { username: form.username, password: form.password }),
+    dName: form.displayName,
+    pId: form.providerId,
+    pUid: form.providerUid,
+    fbId: form.providerId === 'FB' ? form.providerUid : undefined,
+    email: form.email,
+    cc: form.cc,
+    gems: whole(form.gems),
+    xp: whole(form.xp),
+    vsi: whole(form.vsi),
+    mb: 1,
+  });
+  return { code: 201, user: ownUser(player) };
+}
+
+async function updateUserData(changes) {
+  const player = await playerById(changes.objectId);
+  for (const total of ['gems', 'mb', 'xp']) player.set(total, whole(player.get(total)) + whole(changes[total]));
+  for (const choice of ['planet', 'road', 'theme', 'cc', 'vsi']) {
+    if (changes[choice]) player.set(choice, changes[choice]);
+  }
+  for (const list of OWNED) player.set(list, [...new Set([...(player.get(list) ?? []), ...(changes[list] ?? [])])]);
+  return { code: 200, user: ownUser(await save(player)) };
+}
+
+module.exports = { playerById, publicUser, ownUser, functions: { signup, updateUserData } };
