@@ -1,0 +1,41 @@
+#include "engine/scene/frame.h"
+
+namespace frame {
+namespace {
+
+int64_t frames = 0;
+double scaledFrames = 0;
+float currentScale = 1;
+
+}  // namespace
+
+int64_t count() {
+    return frames;
+}
+
+float delta() {
+    return STEP * currentScale;
+}
+
+double time() {
+    return scaledFrames / RATE;
+}
+
+double realTime() {
+    return double(frames) / RATE;
+}
+
+float timeScale() {
+    return currentScale;
+}
+
+void setTimeScale(float scale) {
+    currentScale = scale;
+}
+
+void advance() {
+    ++frames;
+    scaledFrames += currentScale;
+}
+
+}  // namespace frame

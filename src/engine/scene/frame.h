@@ -1,0 +1,27 @@
+// Game time. It moves in whole frames, so play is the same on every display.
+#pragma once
+
+#include <cstdint>
+
+namespace frame {
+
+inline constexpr int RATE = 60;
+/// The length of every frame in seconds, whatever the time scale.
+inline constexpr float STEP = 1.0f / RATE;
+
+/// Frames begun since the launch.
+int64_t count();
+/// Seconds of game time in this frame: `STEP` times the time scale.
+float delta();
+/// Seconds of game time since the launch.
+double time();
+/// Seconds since the launch, whatever the time scale.
+double realTime();
+
+float timeScale();
+void setTimeScale(float scale);
+
+/// Begins the next frame. The loop's to call.
+void advance();
+
+}  // namespace frame
