@@ -29,4 +29,6 @@ foreach(font IN ITEMS Inter-Bold.otf Inter-BoldItalic.otf Inter-Medium.otf NotoS
     copy_resource(${FONT_${font}} fonts/${font})
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/songs.cmake)
+
 add_custom_target(content ALL DEPENDS ${CONTENT})
