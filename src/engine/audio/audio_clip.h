@@ -28,7 +28,7 @@ public:
     std::string error() const;  // why it is neither loading nor ready
     float length() const;       // seconds; 0 unless ready
 
-    const audio::Samples& samples() const { return *samples_; }
+    std::shared_ptr<const audio::Samples> samples() const { return samples_; }
 
 private:
     std::shared_ptr<audio::Samples> samples_;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "engine/audio/device.h"
+
 class AudioClip;
 
 namespace audio {
-
-class Device;
 
 class Voice {
 public:
@@ -32,23 +32,25 @@ public:
     void setVolume(float volume);
     void setPitch(float pitch);
 
-    // Makes the device sound what the voice holds at `now`, a time on the audio clock.
-    void steer(Device& device, double now);
+    // Makes the open device sound what the voice holds in this frame.
+    void steer();
     void advance(double seconds);
 
     // Gives the device's channel back; a voice that is playing takes a new one when it is next steered.
     void silence();
 
 private:
-    void start(Device& device, double now);
-    void follow(Device& device, double now);
+    double timeAt(double mixedSeconds) const;
+    void start();
+    void keepInTime();
 
     std::shared_ptr<AudioClip> clip_;
     State state_ = State::Stopped;
     double time_ = 0;
     float volume_ = 1;
     float pitch_ = 1;
-    unsigned channel_ = 0;  // 0: none
+    Device::Channel* channel_ = nullptr;
+    bool started_ = false;  // since the last play or seek
 };
 
 }  // namespace audio

@@ -1,0 +1,118 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/voice.h"
+#include "engine/io/log.h"
+
+namespace audio {
+namespace {
+
+constexpr double longestCatchUp = 1;  // seconds
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void mixFrame(Mixer& state) {
+    std::array<float, 2 * sampleRate / framesPerSecond> stereo{};
+    state.device->mix(stereo);
+    if (state.recording) state.recording->write(stereo);
+}
+
+}  // namespace
+
+Mixer& mixer() {
+    static Mixer& state = *new Mixer;  // outlives every voice, also those that go at exit
+    return state;
+}
+
+void open(Output output, const std::filesystem::path& recording) {
+    [[maybe_unused]] static const int closesAtExit = std::atexit(close);
+    close();
+    Mixer& state = mixer();
+    if (output == Output::Silence) return;
+
+    state.device = Device::open(output == Output::Loopback);
+    if (!state.device) {
+        logging::warn("No sound device: playing on in silence");
+        return;
+    }
+    state.output = output;
+    if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, sampleRate);
+}
+
+void close() {
+    Mixer& state = mixer();
+    for (const auto& decoder : state.decoders) {
+        if (const auto samples = decoder.samples.lock()) samples->abandoned = true;
+    }
+    state.decoders.clear();
+    for (Voice* voice : state.voices) voice->silence();
+    state.effects.clear();
+    state.recording.reset();
+    state.device.reset();
+    state.output = Output::Silence;
+    state.clock = DeviceClock();
+    state.steps = 0;
+    state.suspended = false;
+}
+
+void step() {
+    Mixer& state = mixer();
+    if (state.device) {
+        if (state.output == Output::Loopback) clock();
+        for (Voice* voice : state.voices) voice->steer();
+        if (state.output == Output::Loopback) mixFrame(state);
+        state.device->tidy();
+    }
+    for (Voice* voice : state.voices) voice->advance(1.0 / framesPerSecond);
+    ++state.steps;
+}
+
+double clock() {
+    Mixer& state = mixer();
+    if (state.suspended) return state.clock.time();
+    const double wall = state.output == Output::Loopback ? state.now() : wallSeconds();
+    const double mixed = state.device ? state.device->mixedSeconds() : wall;
+    return state.clock.advance(wall, mixed, state.now() + longestCatchUp);
+}
+
+int framesDue() {
+    const double late = (clock() - mixer().now()) * framesPerSecond;
+    if (late < 0 || mixer().suspended) return 0;
+    // Half a frame of slack keeps a 60 Hz display from alternating between no frame and two.
+    return std::max(1, static_cast<int>(late + 0.5));
+}
+
+void setSuspended(bool suspended) {
+    Mixer& state = mixer();
+    if (suspended == state.suspended) return;
+    state.suspended = suspended;
+    state.clock.skipWait();
+    if (state.output == Output::Device) state.device->setPaused(suspended);
+}
+
+double outputLatency() {
+    return mixer().output == Output::Device ? mixer().device->latency() : 0;
+}
+
+bool isDecoding() {
+    std::erase_if(mixer().decoders, [](const Mixer::Decoder& decoder) {
+        return decoder.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    return !mixer().decoders.empty();
+}
+
+void play(std::string_view name, float volume, float pitch) {
+    const auto clip = AudioClip::effect(name);
+    Mixer& state = mixer();
+    if (!state.device || !clip->isReady() || state.isTooLateForEffects()) return;
+    if (auto* channel = state.device->play(clip->samples(), 0, volume, pitch)) channel->held = false;
+}
+
+}  // namespace audio

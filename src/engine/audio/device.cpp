@@ -1,0 +1,146 @@
+#include "engine/audio/device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+
+namespace audio {
+namespace {
+
+constexpr ALint cubicResampler = 2;
+constexpr std::size_t buffersFreedPerFrame = 4;  // a whole song at once would cost milliseconds
+
+// The limiter looks a millisecond ahead, which would delay a recording.
+constexpr ALCint loopbackAttributes[] = {
+    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,    ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate,
+    ALC_HRTF_SOFT,            ALC_FALSE,       ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,      0};
+constexpr ALCint deviceAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+
+double querySeconds(ALCdevice* device, ALCenum what) {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, what, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) / 1e9;
+}
+
+bool isPlaying(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace
+
+struct Device::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    ~Handles() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+};
+
+std::shared_ptr<Device> Device::open(bool loopback) {
+    if (loopback) setenv("ALSOFT_DRIVERS", "null", 1);  // spares the search for a sound server
+    auto handles = std::make_unique<Handles>();
+    handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!handles->device) return nullptr;
+    handles->context = alcCreateContext(handles->device, loopback ? loopbackAttributes : deviceAttributes);
+    if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
+    return std::shared_ptr<Device>(new Device(std::move(handles)));
+}
+
+Device::Device(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {
+    for (Channel& channel : channels_) {
+        alGenSources(1, &channel.source);
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, cubicResampler);
+    }
+}
+
+Device::~Device() {
+    for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
+}
+
+double Device::mixedSeconds() const {
+    return querySeconds(handles_->device, ALC_DEVICE_CLOCK_SOFT);
+}
+
+double Device::latency() const {
+    return querySeconds(handles_->device, ALC_DEVICE_LATENCY_SOFT);
+}
+
+void Device::setPaused(bool paused) {
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles_->device);
+}
+
+void Device::mix(std::span<float> stereo) {
+    alcRenderSamplesSOFT(handles_->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+unsigned Device::upload(std::span<const std::int16_t> stereo, int rate) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size_bytes()), rate);
+    return buffer;
+}
+
+void Device::discard(std::span<const unsigned> buffers) {
+    const std::lock_guard lock(discardedMutex_);
+    discarded_.insert(discarded_.end(), buffers.begin(), buffers.end());
+}
+
+Device::Channel* Device::play(std::shared_ptr<const Samples> samples, double from, float volume, float pitch) {
+    const auto offset = std::llround(from * samples->sampleRate);
+    const auto channel = std::ranges::find_if(channels_, [](const Channel& each) { return !each.samples; });
+    if (channel == channels_.end() || samples->device.lock().get() != this || offset >= samples->frameCount) {
+        return nullptr;
+    }
+    alSourceQueueBuffers(channel->source, static_cast<ALsizei>(samples->buffers.size()), samples->buffers.data());
+    alSourcei(channel->source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+    adjust(*channel, volume, pitch);
+    alSourcePlay(channel->source);
+    channel->samples = std::move(samples);
+    channel->held = true;
+    return &*channel;
+}
+
+void Device::adjust(Channel& channel, float volume, float pitch) {
+    if (volume != channel.volume) alSourcef(channel.source, AL_GAIN, channel.volume = volume);
+    if (pitch != channel.pitch) alSourcef(channel.source, AL_PITCH, channel.pitch = pitch);
+}
+
+std::optional<Device::Position> Device::position(const Channel& channel) const {
+    ALdouble values[2] = {};
+    alGetSourcedvSOFT(channel.source, AL_SEC_OFFSET_CLOCK_SOFT, values);
+    if (!isPlaying(channel.source)) return std::nullopt;
+    return Position{values[0], values[1]};
+}
+
+void Device::stop(Channel& channel) {
+    alSourceRewind(channel.source);
+    alSourcei(channel.source, AL_BUFFER, 0);
+    channel.samples.reset();
+    channel.held = false;
+}
+
+void Device::tidy() {
+    for (Channel& channel : channels_) {
+        if (channel.samples && !channel.held && !isPlaying(channel.source)) stop(channel);
+    }
+    const std::lock_guard lock(discardedMutex_);
+    const std::size_t count = std::min(discarded_.size(), buffersFreedPerFrame);
+    if (count == 0) return;
+    alDeleteBuffers(static_cast<ALsizei>(count), &discarded_[discarded_.size() - count]);
+    discarded_.resize(discarded_.size() - count);
+}
+
+}  // namespace audio

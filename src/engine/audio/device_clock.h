@@ -1,0 +1,30 @@
+// Turns a device's count of mixed sound, which moves in bursts and may stop, into a smooth time for the game.
+#pragma once
+
+#include <optional>
+
+namespace audio {
+
+class DeviceClock {
+public:
+    explicit DeviceClock(double start = 0) : time_(start) {}
+
+    // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result never falls, never
+    // passes the device, and never passes `limit`: time beyond that is written off.
+    double advance(double wall, double mixed, double limit);
+
+    // Real time that has passed since the last advance does not count.
+    void skipWait() { wall_.reset(); }
+
+    double time() const { return time_; }
+    double fromDevice(double mixed) const { return mixed - origin_.value_or(mixed - time_); }
+
+private:
+    double time_;
+    std::optional<double> wall_;
+    std::optional<double> origin_;  // the device's count at time 0
+    double mixed_ = 0;
+    double stuckFor_ = 0;
+};
+
+}  // namespace audio

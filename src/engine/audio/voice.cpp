@@ -1,0 +1,116 @@
+#include "engine/audio/voice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+
+namespace audio {
+namespace {
+
+// The device rounds a pitch to 1/4096, and a real one hears of every change a little late. Music that has drifted is
+// led back by a change of pitch too small to hear; only a large error is worth a jump.
+constexpr double toleratedError = 0.0003;  // seconds
+constexpr double largestNudge = 0.002;     // of the pitch: 3.5 cents
+constexpr double jumpError = 0.04;         // seconds
+
+}  // namespace
+
+Voice::Voice() {
+    mixer().voices.push_back(this);
+}
+
+Voice::~Voice() {
+    silence();
+    std::erase(mixer().voices, this);
+}
+
+void Voice::setClip(std::shared_ptr<AudioClip> clip) {
+    stop();
+    clip_ = std::move(clip);
+}
+
+void Voice::play() {
+    if (state_ == State::Playing) stop();
+    if (clip_ && clip_->isReady()) state_ = State::Playing;
+}
+
+void Voice::pause() {
+    if (state_ != State::Playing) return;
+    silence();
+    state_ = State::Paused;
+}
+
+void Voice::stop() {
+    seek(0);
+    state_ = State::Stopped;
+}
+
+void Voice::seek(double seconds) {
+    silence();
+    time_ = clip_ && seconds > 0 ? std::min<double>(seconds, clip_->length()) : 0;
+}
+
+void Voice::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Voice::setPitch(float pitch) {
+    pitch_ = std::clamp(pitch, 0.01f, 8.0f);
+}
+
+void Voice::steer() {
+    if (state_ != State::Playing) return;
+    if (!started_) {
+        start();
+    } else if (clip_->samples()->isMusic) {
+        keepInTime();
+    } else if (channel_) {
+        mixer().device->adjust(*channel_, volume_, pitch_);
+    }
+}
+
+void Voice::advance(double seconds) {
+    if (state_ != State::Playing) return;
+    time_ += seconds * pitch_;
+    if (time_ < clip_->length()) return;
+    if (channel_) channel_->held = false;  // an effect that started late still rings out
+    channel_ = nullptr;
+    stop();
+}
+
+void Voice::silence() {
+    if (channel_) mixer().device->stop(*channel_);
+    channel_ = nullptr;
+    started_ = false;
+}
+
+double Voice::timeAt(double mixedSeconds) const {
+    return time_ + (mixer().clock.fromDevice(mixedSeconds) - mixer().now()) * pitch_;
+}
+
+// Music joins in where the device's clock has got to, which is past this frame when frames are being caught up.
+void Voice::start() {
+    Device& device = *mixer().device;
+    started_ = true;
+    if (clip_->samples()->isMusic) {
+        channel_ = device.play(clip_->samples(), std::max(0.0, timeAt(device.mixedSeconds())), volume_, pitch_);
+    } else if (!mixer().isTooLateForEffects()) {
+        channel_ = device.play(clip_->samples(), time_, volume_, pitch_);
+    }
+}
+
+void Voice::keepInTime() {
+    Device& device = *mixer().device;
+    const auto position = channel_ ? device.position(*channel_) : std::nullopt;
+    const double error = position ? timeAt(position->mixed) - position->inClip : 0;
+    if (!position || std::abs(error) > jumpError) {
+        silence();
+        start();
+        return;
+    }
+    const double nudge = std::abs(error) > toleratedError ? std::clamp(error, -largestNudge, largestNudge) : 0;
+    device.adjust(*channel_, volume_, pitch_ * static_cast<float>(1 + nudge));
+}
+
+}  // namespace audio
