@@ -1,0 +1,42 @@
+// Makes one song at a time current: its beats here, its audio in the music player. Fetches what is missing.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "music/beat_file.h"
+#include "music/song_data.h"
+
+class SongLoader : public Component {
+public:
+    static SongLoader& instance();  // made on first use; outlives every scene
+
+    // Calls back once beats and audio are ready: at once for the current song, else in a later frame, so capture a
+    // Ref. Only the newest request is answered, and a failed or cancelled one never is: the loader tells the player.
+    // A silent load hides the download popup.
+    void loadSong(SongRef song, std::function<void()> callback, bool isSilent = false);
+    void onCancelDownload();
+
+    // The song last asked for; empty after a failure or a cancel.
+    const SongRef& songData() const { return songData_; }
+    bool isLoading() const;
+
+    // The beats of the song that was last loaded whole.
+    const std::vector<int>& notes() const { return beats_.events; }  // onsets in samples
+    int noteCount() const { return static_cast<int>(notes().size()); }
+    int sampleRate() const { return beats_.sampleRate; }
+    float sampleToSecond(int sample) const { return static_cast<float>(sample) / static_cast<float>(sampleRate()); }
+
+    // Makes a beat file's text the current beats; false, with nothing changed, when it can't be read.
+    bool loadTrackData(std::string_view text);
+
+    // The beats for a hop run, which keeps them to itself. Nothing for a song of fewer than two onsets.
+    std::optional<HopBeats> addNecessaryNotes() const { return extendForHop(beats_); }
+
+private:
+    SongRef songData_;
+    KelvorSong beats_;
+};
