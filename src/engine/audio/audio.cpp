@@ -19,7 +19,7 @@ double wallSeconds() {
 }
 
 void mixFrame(Mixer& state) {
-    std::array<float, 2 * sampleRate / framesPerSecond> stereo{};
+    std::array<float, 2 * sampleRate / frame::RATE> stereo{};
     state.device->mix(stereo);
     if (state.recording) state.recording->write(stereo);
 }
@@ -39,7 +39,7 @@ void open(Output output, const std::filesystem::path& recording) {
 
     state.device = Device::open(output == Output::Loopback);
     if (!state.device) {
-        logging::warn("No sound device: playing on in silence");
+        Log::warn("No sound device: playing on in silence");
         return;
     }
     state.output = output;
@@ -70,7 +70,7 @@ void step() {
         if (state.output == Output::Loopback) mixFrame(state);
         state.device->tidy();
     }
-    for (Voice* voice : state.voices) voice->advance(1.0 / framesPerSecond);
+    for (Voice* voice : state.voices) voice->advance(1.0 / frame::RATE);
     ++state.steps;
 }
 
@@ -83,7 +83,7 @@ double clock() {
 }
 
 int framesDue() {
-    const double late = (clock() - mixer().now()) * framesPerSecond;
+    const double late = (clock() - mixer().now()) * frame::RATE;
     if (late < 0 || mixer().suspended) return 0;
     // Half a frame of slack keeps a 60 Hz display from alternating between no frame and two.
     return std::max(1, static_cast<int>(late + 0.5));

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/mp3.h"
@@ -11,10 +12,11 @@ using audio::Samples;
 
 namespace {
 
-void fill(Samples& samples, const auto& read) {
+constexpr double shortestMp3 = 0.2;  // seconds; rubbish can pass for a frame or two
+
+void fill(Samples& samples, const std::function<void(Samples&)>& read) {
     try {
-        read();
-        if (samples.frameCount == 0) throw std::runtime_error("it holds no sound");
+        read(samples);
         samples.status = Samples::Status::Ready;
     } catch (const std::exception& failure) {
         samples.error = failure.what();
@@ -22,17 +24,37 @@ void fill(Samples& samples, const auto& read) {
     }
 }
 
+std::string readMp3File(const std::filesystem::path& file) {
+    if (std::filesystem::file_size(file) > AudioClip::largestFile) throw std::runtime_error("it is too large");
+    auto bytes = files::read(file);
+    if (!bytes) throw std::runtime_error("it can't be read");
+    return std::move(*bytes);
+}
+
 // A second at a time, so that no upload holds the device's lock long enough for a frame to notice.
-void decodeMp3(Samples& samples, const std::filesystem::path& file) {
-    audio::Mp3Reader reader(file);
+void decodeMp3(Samples& samples, std::string_view mp3, const AudioClip::OnDecoded& onDecoded) {
+    audio::Mp3Reader reader(mp3);
     samples.isMusic = true;
     samples.sampleRate = reader.sampleRate();
     std::vector<std::int16_t> second(2 * reader.sampleRate());
     for (auto stereo = reader.read(second); !stereo.empty(); stereo = reader.read(second)) {
         samples.append(stereo);
         if (samples.abandoned) throw std::runtime_error("it was given up");
-        if (samples.seconds() > audio::Mp3Reader::longestSeconds) throw std::runtime_error("it is too long");
+        if (samples.seconds() > AudioClip::longestSeconds) throw std::runtime_error("it is too long");
     }
+    if (samples.seconds() < shortestMp3) throw std::runtime_error("it holds no sound");
+    if (onDecoded) onDecoded(mp3, static_cast<float>(samples.seconds()));
+}
+
+std::shared_ptr<AudioClip> fillInBackground(std::function<void(Samples&)> read) {
+    audio::isDecoding();  // forgets the decoders that have finished
+    const auto samples = std::make_shared<Samples>(audio::mixer().device);
+    auto work = [held = samples, read = std::move(read)]() mutable {
+        // The future keeps this function, but need not keep what it holds.
+        fill(*std::exchange(held, nullptr), std::exchange(read, nullptr));
+    };
+    audio::mixer().decoders.push_back({samples, std::async(std::launch::async, std::move(work))});
+    return std::make_shared<AudioClip>(samples);
 }
 
 }  // namespace
@@ -42,24 +64,25 @@ std::shared_ptr<AudioClip> AudioClip::effect(std::string_view name) {
     if (const auto known = effects.find(name); known != effects.end()) return known->second;
 
     const auto samples = std::make_shared<Samples>(audio::mixer().device);
-    fill(*samples, [&] {
+    fill(*samples, [name](Samples& target) {
         const audio::Wav wav = audio::readWav(files::resourceFolder() / "sounds" / (std::string(name) + ".wav"));
-        samples->sampleRate = wav.sampleRate;
-        samples->append(wav.stereo);
+        target.sampleRate = wav.sampleRate;
+        target.append(wav.stereo);
     });
-    if (!samples->error.empty()) logging::error("The sound \"{}\" can't be read: {}", name, samples->error);
+    if (!samples->error.empty()) Log::error("The sound \"{}\" can't be read: {}", name, samples->error);
     return effects.emplace(name, std::make_shared<AudioClip>(samples)).first->second;
 }
 
-std::shared_ptr<AudioClip> AudioClip::decode(const std::filesystem::path& file) {
-    audio::isDecoding();  // forgets the decoders that have finished
-    const auto samples = std::make_shared<Samples>(audio::mixer().device);
-    auto work = std::async(std::launch::async, [held = samples, file]() mutable {
-        const auto target = std::move(held);
-        fill(*target, [&] { decodeMp3(*target, file); });
+std::shared_ptr<AudioClip> AudioClip::decodeFile(std::filesystem::path file, OnDecoded onDecoded) {
+    return fillInBackground([file = std::move(file), onDecoded = std::move(onDecoded)](Samples& samples) {
+        decodeMp3(samples, readMp3File(file), onDecoded);
     });
-    audio::mixer().decoders.push_back({samples, std::move(work)});
-    return std::make_shared<AudioClip>(samples);
+}
+
+std::shared_ptr<AudioClip> AudioClip::decodeBytes(std::string mp3, OnDecoded onDecoded) {
+    return fillInBackground([mp3 = std::move(mp3), onDecoded = std::move(onDecoded)](Samples& samples) {
+        decodeMp3(samples, mp3, onDecoded);
+    });
 }
 
 AudioClip::AudioClip(std::shared_ptr<Samples> samples) : samples_(std::move(samples)) {}

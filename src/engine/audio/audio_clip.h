@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,11 +13,19 @@ struct Samples;
 
 class AudioClip {
 public:
+    // Limits on an MP3 file: decoded sound takes 10 MB a minute.
+    static constexpr int longestSeconds = 20 * 60;
+    static constexpr std::size_t largestFile = 80 << 20;
+
+    // More work for the decoder's thread, once the whole file has proved good. Throwing fails the clip.
+    using OnDecoded = std::function<void(std::string_view mp3, float seconds)>;
+
     // The resource "sounds/<name>.wav", read once and kept. A missing one is logged and plays as nothing.
     static std::shared_ptr<AudioClip> effect(std::string_view name);
 
     // Starts decoding an MP3 file in the background. Dropping the clip gives the work up.
-    static std::shared_ptr<AudioClip> decode(const std::filesystem::path& file);
+    static std::shared_ptr<AudioClip> decodeFile(std::filesystem::path file, OnDecoded onDecoded = {});
+    static std::shared_ptr<AudioClip> decodeBytes(std::string mp3, OnDecoded onDecoded = {});
 
     explicit AudioClip(std::shared_ptr<audio::Samples> samples);
     AudioClip(const AudioClip&) = delete;

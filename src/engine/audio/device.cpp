@@ -18,9 +18,17 @@ constexpr ALint cubicResampler = 2;
 constexpr std::size_t buffersFreedPerFrame = 4;  // a whole song at once would cost milliseconds
 
 // The limiter looks a millisecond ahead, which would delay a recording.
-constexpr ALCint loopbackAttributes[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,    ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate,
-    ALC_HRTF_SOFT,            ALC_FALSE,       ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,      0};
+constexpr ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         sampleRate,
+                                         ALC_HRTF_SOFT,
+                                         ALC_FALSE,
+                                         ALC_OUTPUT_LIMITER_SOFT,
+                                         ALC_FALSE,
+                                         0};
 constexpr ALCint deviceAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
 double querySeconds(ALCdevice* device, ALCenum what) {

@@ -14,12 +14,11 @@
 #include "engine/audio/device.h"
 #include "engine/audio/device_clock.h"
 #include "engine/audio/wav.h"
+#include "engine/scene/frame.h"
 
 namespace audio {
 
 class Voice;
-
-constexpr int framesPerSecond = 60;
 
 struct Mixer {
     struct Decoder {
@@ -28,7 +27,7 @@ struct Mixer {
     };
 
     // The time of the frame that is being run, on the audio clock.
-    double now() const { return static_cast<double>(steps) / framesPerSecond; }
+    double now() const { return static_cast<double>(steps) / frame::RATE; }
 
     // Effects of frames that are caught up long after their time would only sound in a heap.
     bool isTooLateForEffects() const { return clock.time() - now() > 0.25; }

@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -30,18 +31,31 @@ std::string fromOldTag(const char (&latin1)[30]) {
 
 }  // namespace
 
-Mp3Reader::Mp3Reader(const std::filesystem::path& file) : handle_(mpg123_new(nullptr, nullptr), mpg123_delete) {
-    std::error_code ignored;
-    if (!handle_ || !std::filesystem::is_regular_file(file, ignored)) throw std::runtime_error("there is no such file");
+Mp3Reader::Mp3Reader(std::string_view bytes) : input_{bytes}, handle_(mpg123_new(nullptr, nullptr), mpg123_delete) {
+    const auto read = [](void* source, void* target, std::size_t wanted) -> mpg123_ssize_t {
+        Input& input = *static_cast<Input*>(source);
+        const std::size_t count = input.bytes.copy(static_cast<char*>(target), wanted, input.position);
+        input.position += count;
+        return static_cast<mpg123_ssize_t>(count);
+    };
+    const auto seek = [](void* source, off_t offset, int whence) -> off_t {
+        Input& input = *static_cast<Input*>(source);
+        const std::size_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? input.position : input.bytes.size();
+        const off_t target = static_cast<off_t>(base) + offset;
+        if (target < 0 || target > std::ssize(input.bytes)) return -1;
+        input.position = static_cast<std::size_t>(target);
+        return target;
+    };
 
     mpg123_handle* handle = handle_.get();
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_param(handle, MPG123_RESYNC_LIMIT, junkLimit, 0);
+    mpg123_replace_reader_handle(handle, read, seek, nullptr);
     mpg123_format_none(handle);
     mpg123_format2(handle, 0, MPG123_STEREO, MPG123_ENC_SIGNED_16);
 
     long rate = 0;
-    if (mpg123_open(handle, file.c_str()) != MPG123_OK ||
+    if (mpg123_open_handle(handle, &input_) != MPG123_OK ||
         mpg123_getformat(handle, &rate, nullptr, nullptr) != MPG123_OK) {
         throw std::runtime_error("it is not MP3 audio");
     }
@@ -57,11 +71,6 @@ Mp3Reader::Tags Mp3Reader::tags() {
     if (oldTag && tags.title.empty()) tags.title = fromOldTag(oldTag->title);
     if (oldTag && tags.artist.empty()) tags.artist = fromOldTag(oldTag->artist);
     return tags;
-}
-
-double Mp3Reader::measureSeconds() {
-    mpg123_scan(handle_.get());
-    return static_cast<double>(std::max<off_t>(0, mpg123_length(handle_.get()))) / sampleRate_;
 }
 
 // Damage, or a change of sample rate, ends the sound where it stands, so a file with a bad tail still plays.
