@@ -1,0 +1,140 @@
+#include "engine/io/prefs.h"
+
+#include <optional>
+
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/prefs_database.h"
+
+namespace prefs {
+namespace {
+
+constexpr int commitsBetweenRetries = 60;
+
+Values values;
+Keys changed;
+std::optional<Database> database;
+bool damaged = false;
+bool failing = false;
+int commitsUntilRetry = 0;
+
+template <class T>
+const T* find(std::string_view key) {
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+template <class T, class Given>
+void set(std::string_view key, Given value) {
+    if (const T* held = find<T>(key); held && *held == value) return;
+    values.insert_or_assign(std::string(key), T(value));
+    changed.emplace(key);
+}
+
+// Never replaces a file that was set aside before.
+files::Path setAside(const files::Path& file) {
+    files::Path aside = file.string() + ".damaged";
+    for (int number = 2; files::exists(aside); ++number) aside = file.string() + ".damaged" + std::to_string(number);
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        std::error_code ignored;  // the companions need not exist, and a file that stays fails the next load
+        std::filesystem::rename(file.string() + ending, aside.string() + ending, ignored);
+    }
+    return aside;
+}
+
+void load(const files::Path& file) {
+    try {
+        values = database.emplace(file).readAll();
+    } catch (const DatabaseError& error) {
+        database.reset();
+        if (!error.isDamage || damaged) throw std::runtime_error("Cannot open " + file.string() + ": " + error.what());
+        damaged = true;
+        Log::warn("The saved data is damaged ({}). It was set aside as {} and the game starts fresh.", error.what(),
+                  setAside(file).string());
+        load(file);
+    }
+}
+
+void writeChanges() {
+    if (changed.empty() || !database) return;
+    try {
+        database->write(changed, values);
+        changed.clear();
+        failing = false;
+    } catch (const DatabaseError& error) {
+        if (!failing) Log::error("Cannot save the preferences, and will try again: {}", error.what());
+        failing = true;
+        commitsUntilRetry = commitsBetweenRetries;
+    }
+}
+
+}  // namespace
+
+void open() {
+    close();
+    damaged = false;
+    load(files::dataFolder() / "prefs.db");
+}
+
+bool wasDamaged() {
+    return damaged;
+}
+
+void commit() {
+    if (failing && --commitsUntilRetry > 0) return;
+    writeChanges();
+}
+
+void close() {
+    writeChanges();
+    if (failing) Log::error("The latest preferences could not be saved");
+    failing = false;
+    database.reset();
+    changed.clear();
+    values.clear();
+}
+
+int getInt(std::string_view key, int fallback) {
+    const int* value = find<int>(key);
+    return value ? *value : fallback;
+}
+
+float getFloat(std::string_view key, float fallback) {
+    const float* value = find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string getString(std::string_view key, std::string_view fallback) {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void setInt(std::string_view key, int value) {
+    set<int>(key, value);
+}
+
+void setFloat(std::string_view key, float value) {
+    set<float>(key, value);
+}
+
+void setString(std::string_view key, std::string_view value) {
+    set<std::string>(key, value);
+}
+
+bool hasKey(std::string_view key) {
+    return values.contains(key);
+}
+
+void deleteKey(std::string_view key) {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return;
+    changed.emplace(key);
+    values.erase(entry);
+}
+
+void deleteAll() {
+    for (const auto& [key, value] : values) changed.insert(key);
+    values.clear();
+}
+
+}  // namespace prefs

@@ -1,0 +1,161 @@
+#include "engine/io/translation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view languageKey = "language";
+constexpr std::string_view english = "en";
+
+std::string currentCode(english);
+Table currentTexts;
+Table englishTexts;
+int currentRevision = 0;
+
+files::Path languageFolder() {
+    return files::resourceFolder() / "languages";
+}
+
+std::optional<Table> readTable(std::string_view code) {
+    if (!files::isPlainName(code)) return std::nullopt;
+    const auto file = files::read(languageFolder() / (std::string(code) + ".txt"));
+    if (!file) return std::nullopt;
+    const auto entries = translation::parse(*file);
+    return Table(entries.begin(), entries.end());
+}
+
+bool use(std::string_view code) {
+    auto table = readTable(code);
+    if (!table) return false;
+    currentTexts = std::move(*table);
+    currentCode = code;
+    ++currentRevision;
+    return true;
+}
+
+std::string_view withoutRegion(std::string_view tag) {
+    return tag.substr(0, tag.find('-'));
+}
+
+// Our variant of the user's language, whatever the region.
+std::string systemLanguage() {
+    const std::string locale = translation::systemLocale();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(languageFolder(), ignored)) {
+        std::string code = entry.path().stem().string();
+        if (withoutRegion(code) == withoutRegion(locale)) return code;
+    }
+    return {};
+}
+
+std::string_view lookUp(std::string_view key) {
+    for (const Table* table : {&currentTexts, &englishTexts}) {
+        if (const auto entry = table->find(key); entry != table->end()) return entry->second;
+    }
+    return key;
+}
+
+std::string withLineBreaks(std::string_view escaped) {
+    std::string text(escaped);
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
+    return text;
+}
+
+}  // namespace
+
+// One pass, so braces inside a parameter's value stay as they are.
+std::string Text::str() const {
+    if (!isKey_) return source_;
+    std::string text;
+    std::string_view rest = lookUp(source_);
+    for (auto open = rest.find('{'); open != rest.npos; open = rest.find('{')) {
+        const auto close = rest.find('}', open);
+        if (close == rest.npos) break;
+        const auto parameter = std::ranges::find(parameters_, rest.substr(open + 1, close - open - 1), &TextParameter::name);
+        if (parameter == parameters_.end()) {
+            text += rest.substr(0, close + 1);
+        } else {
+            text += rest.substr(0, open);
+            text += parameter->value.str();
+        }
+        rest.remove_prefix(close + 1);
+    }
+    return text.append(rest);
+}
+
+bool Text::operator==(const Text& other) const {
+    return isKey_ == other.isKey_ && source_ == other.source_ && parameters_ == other.parameters_;
+}
+
+Text tr(std::string_view key, std::vector<TextParameter> parameters) {
+    Text text(key);
+    text.parameters_ = std::move(parameters);
+    text.isKey_ = true;
+    return text;
+}
+
+namespace translation {
+
+void load() {
+    auto table = readTable(english);
+    if (!table) throw std::runtime_error("Cannot read the game's texts in " + languageFolder().string());
+    englishTexts = std::move(*table);
+    if (!use(prefs::getString(languageKey)) && !use(systemLanguage())) use(english);
+}
+
+const std::string& language() {
+    return currentCode;
+}
+
+bool setLanguage(std::string_view code) {
+    if (!use(code)) return false;
+    prefs::setString(languageKey, currentCode);
+    return true;
+}
+
+bool isRightToLeft() {
+    return withoutRegion(currentCode) == "ar";
+}
+
+int revision() {
+    return currentRevision;
+}
+
+bool hasKey(std::string_view key) {
+    return englishTexts.contains(key);
+}
+
+std::string systemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        std::string tag(value);  // language_REGION.charset@variant
+        tag = tag.substr(0, tag.find_first_of(".@"));
+        std::ranges::replace(tag, '_', '-');
+        return tag == "C" || tag == "POSIX" ? "" : tag;
+    }
+    return {};
+}
+
+std::vector<std::pair<std::string, std::string>> parse(std::string_view file) {
+    constexpr std::string_view separator = " = ";
+    std::vector<std::pair<std::string, std::string>> entries;
+    while (!file.empty()) {
+        const std::string_view line = file.substr(0, file.find('\n'));
+        file.remove_prefix(std::min(line.size() + 1, file.size()));
+        const auto at = line.find(separator);
+        if (at != line.npos) entries.emplace_back(line.substr(0, at), withLineBreaks(line.substr(at + separator.size())));
+    }
+    return entries;
+}
+
+}  // namespace translation

@@ -1,0 +1,255 @@
+#include "engine/io/web.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/io/log.h"
+
+namespace web {
+
+using Clock = std::chrono::steady_clock;
+
+struct Transfer {
+    Request request;
+    Callback onDone;
+    Response response;
+    bool isFinished = false;  // the outcome is known
+    bool isDelivered = false;
+    bool isTooLong = false;
+    float progress = 0;
+    curl_off_t bytesMoved = 0;
+    Clock::time_point lastProgress = Clock::now();
+    CURL* handle = nullptr;
+    curl_slist* headers = nullptr;
+};
+
+namespace {
+
+constexpr long mostRedirects = 5;
+
+// One round reads little, so a poll goes round again while bytes keep coming, for at most this long.
+constexpr auto pollBudget = std::chrono::milliseconds(2);
+
+std::chrono::duration<double> stallTimeout(15);
+
+std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    transfer.isTooLong = transfer.response.body.size() + count > transfer.request.maxBytes;
+    if (transfer.isTooLong) return 0;
+    transfer.response.body.append(bytes, count);
+    return count;
+}
+
+bool isFileAddress(const Request& request) {
+    return request.allowFile && request.url.starts_with("file://");
+}
+
+// Why the request cannot be sent; empty when it can.
+std::string_view objection(const Request& request) {
+    if (request.url.empty()) return "no address is set";
+    if (!isWebAddress(request.url) && !isFileAddress(request)) return "not a web address";
+    for (const auto& [name, value] : request.headers) {
+        if ((name + value).find_first_of("\r\n") != std::string::npos) return "a header holds a line break";
+    }
+    return {};
+}
+
+void configure(Transfer& transfer) {
+    const Request& request = transfer.request;
+    CURL* handle = transfer.handle;
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, isFileAddress(request) ? "file" : "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.headers.empty() && !request.body ? 1L : 0L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // ending a request never waits for a slow name look-up
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Zumbrel");
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+    if (request.body) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+    }
+    for (const auto& [name, value] : request.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
+}
+
+curl_off_t measure(const Transfer& transfer, CURLINFO what) {
+    curl_off_t amount = 0;
+    curl_easy_getinfo(transfer.handle, what, &amount);
+    return amount;
+}
+
+// True when bytes have moved since the last look.
+bool noteProgress(Transfer& transfer) {
+    if (transfer.isFinished) return false;
+    const curl_off_t received = measure(transfer, CURLINFO_SIZE_DOWNLOAD_T);
+    const curl_off_t moved = received + measure(transfer, CURLINFO_SIZE_UPLOAD_T);
+    if (moved == transfer.bytesMoved) return false;
+    transfer.bytesMoved = moved;
+    transfer.lastProgress = Clock::now();
+    const curl_off_t length = measure(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    if (length > 0) transfer.progress = std::min(1.0f, static_cast<float>(received) / static_cast<float>(length));
+    return true;
+}
+
+class Session {
+public:
+    ~Session() {
+        for (const auto& transfer : open_) release(*transfer);
+        if (multi_) curl_multi_cleanup(multi_);
+    }
+
+    bool isBusy() const {
+        return std::ranges::any_of(open_, [](const auto& transfer) { return !transfer->isDelivered; });
+    }
+
+    void start(const std::shared_ptr<Transfer>& transfer) {
+        open_.push_back(transfer);
+        if (const auto cause = objection(transfer->request); !cause.empty()) return fail(*transfer, cause);
+        if (!multi_) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            multi_ = curl_multi_init();
+        }
+        transfer->handle = curl_easy_init();
+        if (!transfer->handle) return fail(*transfer, "out of memory");
+        configure(*transfer);
+        curl_multi_add_handle(multi_, transfer->handle);
+    }
+
+    void fail(Transfer& transfer, std::string_view cause) {
+        finish(transfer, {.error = std::string(cause)});
+    }
+
+    void poll() {
+        if (open_.empty()) return;
+        for (const auto& transfer : open_) {
+            const bool isAbandoned = transfer.use_count() == 1 && !transfer->onDone;
+            if (isAbandoned && !transfer->isFinished) fail(*transfer, "abandoned");
+        }
+        if (multi_) moveBytes();
+        for (const auto& transfer : open_) {
+            const bool isStalled = Clock::now() - transfer->lastProgress > stallTimeout;
+            if (isStalled && !transfer->isFinished) fail(*transfer, "the server does not answer");
+        }
+        deliver();
+    }
+
+private:
+    void moveBytes() {
+        const auto deadline = Clock::now() + pollBudget;
+        bool isFlowing = true;
+        do {
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            isFlowing = std::ranges::count_if(open_, [](const auto& open) { return noteProgress(*open); }) > 0;
+        } while (isFlowing && Clock::now() < deadline);
+
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            conclude(*transfer, message->data.result);
+        }
+    }
+
+    void conclude(Transfer& transfer, CURLcode result) {
+        if (transfer.isTooLong) return fail(transfer, "the answer is too long");
+        if (result != CURLE_OK) return fail(transfer, curl_easy_strerror(result));
+        long status = 200;
+        if (!isFileAddress(transfer.request)) curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+        transfer.progress = 1;
+        finish(transfer, {.status = static_cast<int>(status),
+                          .body = std::move(transfer.response.body),
+                          .error = status / 100 == 2 ? "" : "HTTP status " + std::to_string(status)});
+    }
+
+    void finish(Transfer& transfer, Response response) {
+        release(transfer);
+        transfer.response = std::move(response);
+        transfer.isFinished = true;
+        Log::debug("{} {}: {}", transfer.request.body ? "POST" : "GET", loggable(transfer.request.url),
+                   transfer.response.ok() ? "ok" : transfer.response.error);
+    }
+
+    void release(Transfer& transfer) {
+        if (!transfer.handle) return;
+        curl_multi_remove_handle(multi_, transfer.handle);
+        curl_easy_cleanup(std::exchange(transfer.handle, nullptr));
+        curl_slist_free_all(std::exchange(transfer.headers, nullptr));
+    }
+
+    // A callback may send and cancel freely: the finished requests leave the list before any of them runs.
+    void deliver() {
+        std::vector<std::shared_ptr<Transfer>> finished;
+        std::erase_if(open_, [&](const auto& transfer) {
+            if (transfer->isFinished) finished.push_back(transfer);
+            return transfer->isFinished;
+        });
+        for (const auto& transfer : finished) {
+            transfer->isDelivered = true;
+            if (const Callback onDone = std::exchange(transfer->onDone, nullptr)) onDone(transfer->response);
+        }
+    }
+
+    CURLM* multi_ = nullptr;
+    std::vector<std::shared_ptr<Transfer>> open_;
+};
+
+Session& session() {
+    static Session instance;
+    return instance;
+}
+
+}  // namespace
+
+bool Call::isDone() const {
+    return !transfer_ || transfer_->isDelivered;
+}
+
+float Call::progress() const {
+    return transfer_ ? transfer_->progress : 0;
+}
+
+const Response& Call::response() const {
+    static const Response none{.error = "no answer yet"};
+    return transfer_ && transfer_->isDelivered ? transfer_->response : none;
+}
+
+void Call::cancel() {
+    if (isDone()) return;
+    session().fail(*transfer_, "cancelled");
+    transfer_->isDelivered = true;
+    const Callback dropped = std::exchange(transfer_->onDone, nullptr);  // may own this very handle
+}
+
+Call send(Request request, Callback onDone) {
+    const auto transfer = std::make_shared<Transfer>();
+    transfer->request = std::move(request);
+    transfer->onDone = std::move(onDone);
+    session().start(transfer);
+    return Call(transfer);
+}
+
+void poll() {
+    session().poll();
+}
+
+bool isBusy() {
+    return session().isBusy();
+}
+
+void setStallTimeout(double seconds) {
+    stallTimeout = std::chrono::duration<double>(seconds);
+}
+
+}  // namespace web
