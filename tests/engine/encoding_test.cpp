@@ -1,0 +1,30 @@
+#include "engine/io/encoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace encoding;
+
+TEST(Encoding, Base64AndMd5MatchKnownValues) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\xFF\0\xFE", 3}, "/wD+"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(toBase64(bytes), text);
+        EXPECT_EQ(fromBase64(text), bytes);
+    }
+    EXPECT_EQ(fromBase64("Zm9v\r\nYmFy\n"), "foobar");
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9!"}) EXPECT_FALSE(fromBase64(text)) << text;
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Encoding, CountsAndCutsByCharacter) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aéệ𝄞")), "aéệ𝄞");
+    EXPECT_EQ(utf16Length("aéệ𝄞"), 5u);
+    EXPECT_EQ(utf16Prefix("aéệ𝄞", 4), "aéệ");
+    EXPECT_EQ(decodeUtf8("\xC0\xAF" "a" "\xE1\xBB"), U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+}
+
+TEST(Encoding, ChangesCaseInEveryLanguage) {
+    EXPECT_EQ(toUpper("Tiếng Việt đươ русский ё français œ ÷ größe العربية"),
+              "TIẾNG VIỆT ĐƯƠ РУССКИЙ Ё FRANÇAIS Œ ÷ GRÖSSE العربية");
+    EXPECT_EQ(toLower("VIỆT ĐƯƠ ЁЯ Ñ 1"), "việt đươ ёя ñ 1");
+}
