@@ -7,5 +7,6 @@ namespace toast {
 
 // Replaces the notice that is showing.
 void show(const Text& text);
+void hide();
 
 }  // namespace toast

@@ -20,7 +20,10 @@ TEST(Encoding, CountsAndCutsByCharacter) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aéệ𝄞")), "aéệ𝄞");
     EXPECT_EQ(utf16Length("aéệ𝄞"), 5u);
     EXPECT_EQ(utf16Prefix("aéệ𝄞", 4), "aéệ");
-    EXPECT_EQ(decodeUtf8("\xC0\xAF" "a" "\xE1\xBB"), U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(decodeUtf8("\xC0\xAF"
+                         "a"
+                         "\xE1\xBB"),
+              U"\uFFFD\uFFFDa\uFFFD\uFFFD");
 }
 
 TEST(Encoding, ChangesCaseInEveryLanguage) {

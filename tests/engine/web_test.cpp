@@ -26,7 +26,8 @@ TEST(Web, PostsFormsAndRawBodiesWithHeaders) {
     peer.serve("/raw", {.body = "why not", .status = 400});
 
     EXPECT_EQ(ask({.url = peer.url("/form"), .body = web::form({{"name", "a&b=é +"}, {"n", "1"}})}).body, "thanks");
-    const auto refused = ask({.url = peer.url("/raw"), .headers = {{"Content-Type", "application/json"}}, .body = "{}"});
+    const auto refused =
+        ask({.url = peer.url("/raw"), .headers = {{"Content-Type", "application/json"}}, .body = "{}"});
     EXPECT_TRUE(refused.isHttpError());
     EXPECT_EQ(refused.body, "why not");
 

@@ -63,7 +63,7 @@ HttpPeer::HttpPeer() : server_(std::make_unique<Server>()) {
     std::signal(SIGPIPE, SIG_IGN);
     const auto answer = [this](const auto& request, auto& response) { server_->answer(request, response); };
     server_->http.Get(".*", answer).Post(".*", answer);
-    server_->http.set_keep_alive_max_count(1);  // an idle connection would hold up stopping
+    server_->http.set_keep_alive_max_count(1);          // an idle connection would hold up stopping
     server_->http.set_socket_options([](socket_t) {});  // by default two peers may share one port
     server_->port = server_->http.bind_to_any_port("127.0.0.1");
     if (server_->port < 0) throw std::runtime_error("No free port on loopback");

@@ -32,5 +32,6 @@ std::string toLower(std::string_view text);
 
 // Percent-escapes everything but letters, digits and "-._~".
 std::string urlEscape(std::string_view text);
+std::string urlUnescape(std::string_view text);
 
 }  // namespace encoding

@@ -80,7 +80,8 @@ std::string Text::str() const {
     for (auto open = rest.find('{'); open != rest.npos; open = rest.find('{')) {
         const auto close = rest.find('}', open);
         if (close == rest.npos) break;
-        const auto parameter = std::ranges::find(parameters_, rest.substr(open + 1, close - open - 1), &TextParameter::name);
+        const auto parameter =
+            std::ranges::find(parameters_, rest.substr(open + 1, close - open - 1), &TextParameter::name);
         if (parameter == parameters_.end()) {
             text += rest.substr(0, close + 1);
         } else {
@@ -153,7 +154,8 @@ std::vector<std::pair<std::string, std::string>> parse(std::string_view file) {
         const std::string_view line = file.substr(0, file.find('\n'));
         file.remove_prefix(std::min(line.size() + 1, file.size()));
         const auto at = line.find(separator);
-        if (at != line.npos) entries.emplace_back(line.substr(0, at), withLineBreaks(line.substr(at + separator.size())));
+        if (at != line.npos)
+            entries.emplace_back(line.substr(0, at), withLineBreaks(line.substr(at + separator.size())));
     }
     return entries;
 }

@@ -126,9 +126,7 @@ public:
         curl_multi_add_handle(multi_, transfer->handle);
     }
 
-    void fail(Transfer& transfer, std::string_view cause) {
-        finish(transfer, {.error = std::string(cause)});
-    }
+    void fail(Transfer& transfer, std::string_view cause) { finish(transfer, {.error = std::string(cause)}); }
 
     void poll() {
         if (open_.empty()) return;
