@@ -1,0 +1,8 @@
+// The driver's commands, by subject. Each subject has a file of its name.
+#pragma once
+
+#include "driver/driver.h"
+
+void addEngineCommands(Driver& driver);
+
+void addMeasureCommand(Driver& driver);

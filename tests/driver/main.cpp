@@ -1,0 +1,33 @@
+#include <iostream>
+
+#include "driver/commands.h"
+#include "driver/options.h"
+#include "engine/io/log.h"
+
+namespace {
+
+bool answerAll(Driver& driver) {
+    bool allOk = true;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (Arguments(line).isEmpty()) continue;
+        const Answer answer = driver.execute(line);
+        allOk &= answer["ok"] == true;
+        std::cout << answer.dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
+    }
+    return allOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Application application(applyCommandLine(argc, argv));
+        Driver driver(application.window());
+        addEngineCommands(driver);
+        addMeasureCommand(driver);
+        return answerAll(driver) ? 0 : 1;
+    } catch (const std::runtime_error& error) {
+        Log::error("{}", error.what());
+        return 2;
+    }
+}
