@@ -16,11 +16,11 @@ set(COMMON_HEADERS
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
 
 # A library of nothing but a precompiled header, for other targets to reuse.
-function(add_shared_header name)
+function(add_shared_header name base)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE zumbrel_base)
+    target_link_libraries(${name} PRIVATE ${base})
     target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-add_shared_header(zumbrel_pch ${COMMON_HEADERS})
+add_shared_header(zumbrel_pch zumbrel_base ${COMMON_HEADERS})
