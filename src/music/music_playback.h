@@ -14,6 +14,8 @@ class MusicPlayback : public Component {
 public:
     static MusicPlayback& instance();  // made on first use
 
+    MusicPlayback();
+
     // Decodes the song's stored audio and reports in a later frame whether that worked; a failure keeps the old clip.
     // The newest load wins: an earlier one neither sets its clip nor calls back.
     void loadSong(const SongData& song, bool playOnLoaded, float position, std::function<void(bool loaded)> callback);
@@ -43,4 +45,16 @@ public:
     float getPosition() const;  // seconds, with no latency correction
     float getMusicLength() const { return musicLength_; }
     void setMusicLength(float seconds) { musicLength_ = seconds; }  // until the next load
+
+private:
+    using Action = void (MusicPlayback::*)();
+
+    Routine load(std::filesystem::path file, std::function<void(bool loaded)> callback);
+    void startFade(float from, float to, float length, Action atEnd = nullptr);
+    Routine fade(float from, float to, float length, Action atEnd);
+
+    AudioSource& audioSource_;
+    float musicLength_ = 0;
+    RoutineHandle load_;
+    RoutineHandle fade_;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 struct Song {
+    static constexpr int SORT_BY_LEVEL = -97;  // as so2
+
     std::string sId{};
     std::string title{};
     std::string at{};      // the artist

@@ -1,6 +1,7 @@
 // One song at one difficulty, and the catalogue of them that every screen reads.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ public:
     bool isTypeAd() const { return unlockingType == SongUnlockTypes::Ad; }
     bool isTypeGem() const { return unlockingType == SongUnlockTypes::Gem; }
     bool checkLapLimited(int currentLap) const { return lyricType > 0 && currentLap >= lyricType; }
+
+    // Where the song's files are, or will be once they have been fetched.
+    std::filesystem::path audioFile() const;
+    std::filesystem::path trackDataFile() const;
+
+    static std::string idOf(std::string_view stem, SongDifficulty difficulty);
 
     // Empty, and logged, when the entry's id or audio stem is not a plain file name.
     static SongRef cloudSongToLocalSong(const Song& song);

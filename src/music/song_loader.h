@@ -2,13 +2,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/screens.h"
 #include "engine/scene/component.h"
 #include "music/beat_file.h"
 #include "music/song_data.h"
+
+class AudioClip;
 
 class SongLoader : public Component {
 public:
@@ -22,7 +26,7 @@ public:
 
     // The song last asked for; empty after a failure or a cancel.
     const SongRef& songData() const { return songData_; }
-    bool isLoading() const;
+    bool isLoading() const { return load_.has_value(); }
 
     // The beats of the song that was last loaded whole.
     const std::vector<int>& notes() const { return beats_.events; }  // onsets in samples
@@ -37,6 +41,25 @@ public:
     std::optional<HopBeats> addNecessaryNotes() const { return extendForHop(beats_); }
 
 private:
+    struct Load {
+        std::function<void()> loadedCallback;
+        std::unique_ptr<DownloadProgress> popupDSP = std::make_unique<DownloadProgress>();  // a blank until one opens
+        double popupOpenedAt = 0;
+        bool isFetching = false;  // from the file store or the device
+        int openDownloads = 0;
+        std::shared_ptr<AudioClip> clip;  // decoded on its way in
+    };
+
+    void openPopup(bool shown);
+    void download(bool trackData, bool audio);
+    void onDownloadComplete(bool succeeded);
+    Routine importDeviceSong();
+    void loadStoredFiles();
+    void complete(KelvorSong beats);
+    void onDownloadFailed();
+    Load endLoad();
+
     SongRef songData_;
     KelvorSong beats_;
+    std::optional<Load> load_;
 };

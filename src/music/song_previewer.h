@@ -40,12 +40,14 @@ private:
     template <class Callback, class... Arguments>
     void notify(Callback PreviewCallbacks::*callback, Arguments... arguments);
 
-    std::vector<Follower> followers_;
+    std::vector<std::shared_ptr<Follower>> followers_;
 };
 
 // A scene that previews songs adds one to a node of its own.
 class SongPreviewer : public Listening<Component, SeekMusicEvent> {
 public:
+    SongPreviewer();
+
     static SongPreviewer* instance();  // the newest; null when the scene has none
 
     // The song must be the loaded one, here and in play().
@@ -63,6 +65,10 @@ public:
     void OnEvent(SeekMusicEvent event) override;
 
 private:
+    void restart();
+    Routine preview(std::shared_ptr<PreviewData> data);
+
     std::shared_ptr<PreviewData> previewData_;
+    RoutineHandle routine_;
     bool isPreviewing_ = false;
 };

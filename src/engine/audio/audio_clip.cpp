@@ -91,6 +91,12 @@ AudioClip::~AudioClip() {
     samples_->abandoned = true;
 }
 
+Routine AudioClip::untilDecoded() const {
+    do {
+        co_await nextFrame();
+    } while (isLoading());
+}
+
 bool AudioClip::isLoading() const {
     return samples_->status == Samples::Status::Loading;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/routine.h"
+
 namespace audio {
 struct Samples;
 }
@@ -31,6 +33,9 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
     ~AudioClip();
+
+    // Always lets a frame pass, so that a quick decoder and a slow one replay alike under the driver.
+    Routine untilDecoded() const;
 
     bool isLoading() const;
     bool isReady() const;

@@ -223,6 +223,10 @@ const Response& Call::response() const {
     return transfer_ && transfer_->isDelivered ? transfer_->response : none;
 }
 
+std::string Call::takeBody() {
+    return transfer_ && transfer_->isDelivered ? std::move(transfer_->response.body) : std::string();
+}
+
 void Call::cancel() {
     if (isDone()) return;
     session().fail(*transfer_, "cancelled");

@@ -50,6 +50,8 @@ public:
     bool isDone() const;
     float progress() const;  // 0..1; stays 0 while the length is unknown
     const Response& response() const;
+    // Moves the body out of the response.
+    std::string takeBody();
 
     // Ends the request as a failure without calling back.
     void cancel();

@@ -1,0 +1,69 @@
+#include "core/download_helper.h"
+
+#include <stdexcept>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/web.h"
+#include "platform/file_store.h"
+
+namespace {
+
+web::Call requestSongFile(const std::string& url, std::size_t maxBytes) {
+    Log::debug("download start:{}", web::loggable(url));
+    return web::send({.url = url, .maxBytes = maxBytes, .allowFile = fileStore::isLocalObject(url)});
+}
+
+Routine untilDone(web::Call call, DownloadHelper::OnProgress onProgress = {}) {
+    while (!call.isDone()) {
+        co_await nextFrame();
+        if (onProgress) onProgress(call.progress());
+    }
+}
+
+void logError(const std::string& url, std::string_view cause) {
+    Log::error("Download error: {} ({})", cause, web::loggable(url));
+}
+
+}  // namespace
+
+Routine DownloadHelper::downloadTextFile(std::string url, Path filePath, std::function<bool(std::string_view)> isGood,
+                                         std::function<void(std::optional<std::string>)> onComplete,
+                                         OnProgress onProgress) {
+    const web::Call call = requestSongFile(url, web::Request().maxBytes);
+    co_await untilDone(call, onProgress);
+
+    const web::Response& response = call.response();
+    const bool isUsable = response.ok() && isGood(response.body);
+    if (!isUsable) logError(url, response.ok() ? "the file can't be read" : response.error);
+    onComplete(isUsable && files::write(filePath, response.body) ? std::optional(response.body) : std::nullopt);
+}
+
+Routine DownloadHelper::downloadAudio(std::string url, Path filePath,
+                                      std::function<void(std::shared_ptr<AudioClip>)> onComplete,
+                                      OnProgress onProgress) {
+    web::Call call = requestSongFile(url, AudioClip::largestFile);
+    co_await untilDone(call, onProgress);
+    if (!call.response().ok()) {
+        logError(url, call.response().error);
+        onComplete(nullptr);
+        co_return;
+    }
+
+    const auto clip = AudioClip::decodeBytes(call.takeBody(), [filePath](std::string_view mp3, float) {
+        if (!files::write(filePath, mp3)) throw std::runtime_error("it can't be stored");
+    });
+    co_await clip->untilDecoded();
+    if (!clip->isReady()) logError(url, clip->error());
+    onComplete(clip->isReady() ? clip : nullptr);
+}
+
+Routine DownloadHelper::downloadTexture(std::string url, Path filePath, std::function<void(Picture)> onComplete) {
+    const web::Call call = web::send({.url = url});
+    co_await untilDone(call);
+
+    const Picture picture = call.response().ok() ? Picture::fromBytes(call.response().body) : Picture();
+    if (picture) files::write(filePath, picture.toPng());
+    onComplete(picture);
+}
