@@ -21,7 +21,7 @@ struct BitmapSize {
     int height = 0;
 };
 
-// Rows run from the top. Colours are premultiplied by their alpha.
+/// Rows run from the top. Colours are premultiplied by their alpha.
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -30,9 +30,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {});
 
-    // The size that a PNG or JPEG file declares in its header.
+    /// The size that a PNG or JPEG file declares in its header.
     static std::optional<BitmapSize> measure(std::string_view bytes);
-    // Nothing when the file is damaged, of another format, or over 4096 pixels a side.
+    /// Nothing when the file is damaged, of another format, or over 4096 pixels a side.
     static std::optional<Bitmap> decode(std::string_view bytes);
     std::string toPng() const;
 

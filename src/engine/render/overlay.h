@@ -7,18 +7,18 @@ class Painter;
 
 class Overlay {
 public:
-    // Overlays are painted in rising order, after every camera whose own order is not above firstOrder + theirs.
-    static constexpr int firstOrder = 1000;
+    /// Overlays are painted in rising order, after every camera whose own order is not above FIRST_ORDER + theirs.
+    static constexpr int FIRST_ORDER = 1000;
 
     Overlay() = default;
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
     virtual ~Overlay();
 
-    // The painter starts in screen pixels, without a clip.
+    /// The painter starts in screen pixels, without a clip.
     virtual void paint(Painter& painter) = 0;
 
-    // Among equal orders, the overlay shown last is on top. Showing again changes the order.
+    /// Among equal orders, the overlay shown last is on top. Showing again changes the order.
     void showOverlay(int order = 0);
     void hideOverlay();
     int overlayOrder() const { return order_; }

@@ -12,7 +12,7 @@
 struct Bitmap;
 struct PictureData;
 
-// The margins of a nine-slice picture that do not stretch, in its own pixels.
+/// The margins of a nine-slice picture that do not stretch, in its own pixels.
 struct Borders {
     float left = 0;
     float bottom = 0;
@@ -27,18 +27,18 @@ class Picture {
 public:
     Picture() = default;
 
-    // The resource pictures/NAME.png, as in "icons/gem". A missing one is logged and gives an empty handle.
+    /// The resource pictures/NAME.png, as in "icons/gem". A missing one is logged and gives an empty handle.
     static Picture load(std::string_view name);
     static bool exists(std::string_view name);
 
-    // PNG or JPEG from outside. Empty when it is damaged or unreasonably large; reduced to 512 pixels a side at most.
+    /// PNG or JPEG from outside. Empty when it is damaged or unreasonably large; reduced to 512 pixels a side at most.
     static Picture fromBytes(std::string_view bytes);
     static Picture fromFile(const std::filesystem::path& file);
 
-    // Pixels made in code.
+    /// Pixels made in code.
     static Picture fromBitmap(Bitmap bitmap);
 
-    // The same pixels with nine-slice borders.
+    /// The same pixels with nine-slice borders.
     Picture sliced(Borders borders) const;
     Picture sliced(float margin) const { return sliced(Borders::all(margin)); }
 
@@ -49,14 +49,14 @@ public:
     Vec2 size() const;                // pixels
     const Borders& borders() const { return borders_; }
 
-    // `uv` runs from (0, 0) at the bottom left to (1, 1). Outside, the alpha is 0.
+    /// `uv` runs from (0, 0) at the bottom left to (1, 1). Outside, the alpha is 0.
     float alphaAt(Vec2 uv) const;
 
-    // The bytes of a PNG file; empty for an empty handle.
+    /// The bytes of a PNG file; empty for an empty handle.
     std::string toPng() const;
 
-    // Has the picture made ready for the world's cameras with the next drawn frame, so that its first appearance
-    // costs nothing. Renderers do this for the pictures they are given, even while inactive.
+    /// Has the picture made ready for the world's cameras with the next drawn frame, so that its first appearance
+    /// costs nothing. Renderers do this for the pictures they are given, even while inactive.
     void warmUp() const;
 
     const std::shared_ptr<PictureData>& data() const { return data_; }

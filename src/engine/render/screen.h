@@ -5,7 +5,7 @@
 
 namespace screen {
 
-// 720 x 1280 until a window or a test says otherwise.
+/// 720 x 1280 until a window or a test says otherwise.
 Vec2 size();
 float aspect();  // width over height
 void setSize(Vec2 size);

@@ -11,7 +11,7 @@
 
 enum class Font : uint8_t { Bold, Regular, Medium, BoldItalic };
 
-// Start and End follow the text's own direction: Start is the right side for Arabic.
+/// Start and End follow the text's own direction: Start is the right side for Arabic.
 enum class TextAlign : uint8_t { Left, Center, Right, Start, End };
 enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
 
@@ -46,7 +46,7 @@ public:
     TextLayout() = default;
     explicit TextLayout(std::string_view text, const TextStyle& style = {}, float maxWidth = 0);
 
-    // Setters are cheap: shaping waits until something is measured or drawn, and only happens after a change.
+    /// Setters are cheap: shaping waits until something is measured or drawn, and only happens after a change.
     void setText(std::string_view text);  // UTF-8; '\n' breaks a line
     void setStyle(const TextStyle& style);
     void setMaxWidth(float maxWidth);  // lines wrap at this width; 0 never wraps
@@ -60,18 +60,18 @@ public:
     int lineCount() const;
     bool isRightToLeft() const;  // the direction of the first line
 
-    // The largest size between `minSize` and the style's at which the text fits `box`, wrapped at the box's width if
-    // `wrap`, with no word split and within the style's maxLines.
+    /// The largest size between `minSize` and the style's at which the text fits `box`, wrapped at the box's width if
+    /// `wrap`, with no word split and within the style's maxLines.
     float bestFitSize(Vec2 box, float minSize, bool wrap) const;
 
     std::span<const Line> lines() const;
     std::span<const PlacedGlyph> glyphs(const Line& line) const;  // from left to right
 
-    // Where the baseline of a line begins when the text is aligned in `box` (y up).
+    /// Where the baseline of a line begins when the text is aligned in `box` (y up).
     Vec2 lineOrigin(size_t line, const Rect& box) const;
 
 private:
-    // The text between two line breaks, shaped as one line.
+    /// The text between two line breaks, shaped as one line.
     struct Paragraph {
         std::u32string characters;
         std::vector<PlacedGlyph> glyphs;

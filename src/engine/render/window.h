@@ -21,7 +21,7 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Starts SDL's video. Throws std::runtime_error with one line for the player when there is no display or OpenGL.
+    /// Starts SDL's video. Throws std::runtime_error with one line for the player when there is no display or OpenGL.
     explicit Window(const WindowSettings& settings);
     ~Window();
     Window(const Window&) = delete;
@@ -29,23 +29,23 @@ public:
 
     static Window* current();  // null when there is none
 
-    // Brings screen::size() up to date after a resize. A window far wider or taller than a phone gets bars.
+    /// Brings screen::size() up to date after a resize. A window far wider or taller than a phone gets bars.
     void syncSize();
-    // From the coordinates of SDL's mouse events to a screen point.
+    /// From the coordinates of SDL's mouse events to a screen point.
     Vec2 toScreen(Vec2 windowPoint) const;
 
-    // Draws every camera, then the overlays, and returns how many draw calls that took.
+    /// Draws every camera, then the overlays, and returns how many draw calls that took.
     int draw();
-    // Shows what was drawn, in step with the display where it can.
+    /// Shows what was drawn, in step with the display where it can.
     void present();
-    // Waits until all drawing has been carried out.
+    /// Waits until all drawing has been carried out.
     void finish();
 
-    // Each draws a frame of its own.
+    /// Each draws a frame of its own.
     Bitmap capture();
     bool saveScreenshot(const std::filesystem::path& png);
 
-    // One blended, textured quad over the whole screen: the yardstick for a frame's cost.
+    /// One blended, textured quad over the whole screen: the yardstick for a frame's cost.
     void drawReferenceLayer();
 
 private:

@@ -1,0 +1,38 @@
+// What a scene may add to change how its perspective cameras see everything: light, fog and the bend of the world.
+#pragma once
+
+#include "engine/render/roster.h"
+#include "engine/scene/math.h"
+
+struct Light {
+    Color ambient{0.45f, 0.45f, 0.5f};
+    Color sun{0.75f, 0.75f, 0.7f};
+    Vec3 direction{0.4f, -0.8f, 0.45f};  // in which the sunlight travels
+};
+
+/// Covers meshes, evenly more from `start` to `end` units from the camera.
+struct Fog {
+    Color color = Color::clear();  // its alpha is the fog's full strength
+    float start = 20;
+    float end = 60;
+};
+
+/// Without one, meshes have the default light and no fog.
+class Lighting : public Roster<Lighting> {
+public:
+    Light light;
+    Fog fog;
+};
+
+/// Curves what lies ahead of the camera along +z. Only the picture bends: positions and physics stay straight.
+/// A point moves by size x strength x d x d, where d is how far it lies beyond `start` plus the offset.
+class WorldBend : public Roster<WorldBend> {
+public:
+    float upDownSize = 0;     // positive is up
+    float leftRightSize = 0;  // positive is right
+    float upDownOffset = 0;
+    float leftRightOffset = 0;
+
+    float start = 4;
+    float strength = 0.0004f;
+};

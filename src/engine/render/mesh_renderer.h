@@ -1,0 +1,49 @@
+// A lit mesh with depth. Renderers of equal meshes with the same texture share one draw call, whatever their colours.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/mesh.h"
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
+
+struct Material {
+    Color color;
+    Picture texture;  // repeats
+    Vec2 tiling{1, 1};
+    Vec2 offset{0, 0};
+    /// From 0, shaded by the scene's light, to 1, showing its own colours whatever the light.
+    float selfLit = 0;
+    Color emission = Color::black();  // added everywhere
+    Color rim = Color::black();       // added where the surface turns away from the eye
+    /// Sorted among the sprites instead of hiding them. An alpha below 1, or adding, has the same effect; this is for
+    /// alpha in the texture or the vertices.
+    bool transparent = false;
+    /// Fades the outline of a round, convex body so that it has no steps. Makes it transparent.
+    bool softEdge = false;
+    bool doubleSided = false;
+    bool fogged = true;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    explicit MeshRenderer(const Mesh& mesh, const Material& material = {});
+    /// A change to a shared material shows on all who share it.
+    MeshRenderer(const Mesh& mesh, std::shared_ptr<Material> material);
+
+    const Mesh& mesh() const { return *mesh_; }
+    void setMesh(const Mesh& mesh);
+
+    Material& material() const { return *material_; }
+    void setMaterial(const Material& material) { setMaterial(std::make_shared<Material>(material)); }
+    void setMaterial(std::shared_ptr<Material> material);
+
+private:
+    friend class MeshBatch;
+
+    bool isSolid() const override;
+    void draw(CameraPass& pass) const override;
+
+    std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+};
