@@ -24,7 +24,8 @@ foreach(language IN LISTS languages)
     copy_resource(${ASSETS}/${language} ${language})
 endforeach()
 
-foreach(font IN ITEMS Inter-Bold.otf Inter-BoldItalic.otf Inter-Medium.otf NotoSansArabic-Bold.ttf)
+foreach(font IN ITEMS Inter-Bold.otf Inter-BoldItalic.otf Inter-Medium.otf Inter-Regular.otf NotoSansArabic-Bold.ttf
+                      NotoSansArabic-Regular.ttf)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/inter truetype/noto REQUIRED)
     copy_resource(${FONT_${font}} fonts/${font})
 endforeach()

@@ -13,7 +13,9 @@ constexpr int MAX_SIDE = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
 
 uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
     uint32_t value = 0;

@@ -16,7 +16,7 @@ namespace {
 
 // The first four are in the order of Font.
 constexpr std::array FACE_FILES{"Inter-Bold.otf",       "Inter-Regular.otf",       "Inter-Medium.otf",
-                               "Inter-BoldItalic.otf", "NotoSansArabic-Bold.ttf", "NotoSansArabic-Regular.ttf"};
+                                "Inter-BoldItalic.otf", "NotoSansArabic-Bold.ttf", "NotoSansArabic-Regular.ttf"};
 constexpr uint8_t ARABIC_BOLD = 4;
 constexpr uint8_t ARABIC_REGULAR = 5;
 
@@ -42,7 +42,9 @@ public:
         return slot;
     }
 
-    uint8_t numberOf(FT_Face face) const { return static_cast<uint8_t>(std::ranges::find(faces_, face) - faces_.begin()); }
+    uint8_t numberOf(FT_Face face) const {
+        return static_cast<uint8_t>(std::ranges::find(faces_, face) - faces_.begin());
+    }
 
 private:
     FT_Library library_ = nullptr;
@@ -63,7 +65,9 @@ bool isLeftToRightLetter(char32_t c) {
     return c >= 0xc0 && c != U'×' && c != U'÷' && (c < 0x2000 || c > 0x2bff);
 }
 
-bool isJoiner(char32_t c) { return c == 0x200c || c == 0x200d; }
+bool isJoiner(char32_t c) {
+    return c == 0x200c || c == 0x200d;
+}
 
 FT_Face faceFor(char32_t c, Font font) {
     const bool bold = font == Font::Bold || font == Font::BoldItalic;
@@ -88,7 +92,8 @@ void blur(std::vector<float>& values, int width, int height, int radius) {
 }  // namespace
 
 bool startsRightToLeft(std::u32string_view text) {
-    const auto first = std::ranges::find_if(text, [](char32_t c) { return isRightToLeft(c) || isLeftToRightLetter(c); });
+    const auto first =
+        std::ranges::find_if(text, [](char32_t c) { return isRightToLeft(c) || isLeftToRightLetter(c); });
     return first != text.end() && isRightToLeft(*first);
 }
 

@@ -153,7 +153,8 @@ Mesh Mesh::faceted() const {
     Mesh mesh;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const auto corner = [&](size_t i) { return vertices[indices[first + i]]; };
-        const Vec3 normal = faceNormal(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 normal =
+            faceNormal(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         for (size_t i = 0; i < 3; ++i) {
             mesh.indices.push_back(uint32_t(mesh.vertices.size()));
             mesh.vertices.push_back({corner(i).position, normal, corner(i).uv, corner(i).color});

@@ -13,7 +13,9 @@ std::vector<Overlay*>& overlays() {
 
 }  // namespace
 
-Overlay::~Overlay() { hideOverlay(); }
+Overlay::~Overlay() {
+    hideOverlay();
+}
 
 void Overlay::showOverlay(int order) {
     hideOverlay();
@@ -21,6 +23,10 @@ void Overlay::showOverlay(int order) {
     overlays().insert(std::ranges::upper_bound(overlays(), order, {}, &Overlay::order_), this);
 }
 
-void Overlay::hideOverlay() { std::erase(overlays(), this); }
+void Overlay::hideOverlay() {
+    std::erase(overlays(), this);
+}
 
-std::span<Overlay* const> Overlay::shown() { return overlays(); }
+std::span<Overlay* const> Overlay::shown() {
+    return overlays();
+}

@@ -52,7 +52,9 @@ Picture Picture::load(std::string_view name) {
     return Picture(found->second);
 }
 
-bool Picture::exists(std::string_view name) { return files::exists(resourceFile(name)); }
+bool Picture::exists(std::string_view name) {
+    return files::exists(resourceFile(name));
+}
 
 Picture Picture::fromBytes(std::string_view bytes) {
     auto bitmap = bytes.size() <= MAX_FILE_BYTES ? Bitmap::decode(bytes) : std::nullopt;
@@ -86,7 +88,9 @@ const std::string& Picture::name() const {
     return data_ ? data_->name : none;
 }
 
-Vec2 Picture::size() const { return data_ ? Vec2(data_->size.width, data_->size.height) : Vec2(0); }
+Vec2 Picture::size() const {
+    return data_ ? Vec2(data_->size.width, data_->size.height) : Vec2(0);
+}
 
 float Picture::alphaAt(Vec2 uv) const {
     if (!data_ || !(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)) return 0;
@@ -100,7 +104,9 @@ float Picture::alphaAt(Vec2 uv) const {
     return data_->alpha[y * width + x] / 255.0f;
 }
 
-std::string Picture::toPng() const { return data_ ? data_->pixels().toPng() : std::string(); }
+std::string Picture::toPng() const {
+    return data_ ? data_->pixels().toPng() : std::string();
+}
 
 void Picture::warmUp() const {
     if (!data_ || data_->awaitsWarmUp) return;

@@ -11,7 +11,7 @@ namespace {
 constexpr char32_t REPLACEMENT_CHARACTER = 0xfffd;
 constexpr float CAP_HEIGHT = 0.727f;    // ems; capitals are centred in their line
 constexpr float ELLIPSIS_WIDTH = 1.0f;  // ems, generously
-constexpr float TOLERANCE = 0.002f;    // ems; a box as wide as the measured text must not wrap it
+constexpr float TOLERANCE = 0.002f;     // ems; a box as wide as the measured text must not wrap it
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
@@ -103,7 +103,9 @@ float TextLayout::naturalWidth() const {
     return width * style_.size;
 }
 
-int TextLayout::lineCount() const { return static_cast<int>(lines().size()); }
+int TextLayout::lineCount() const {
+    return static_cast<int>(lines().size());
+}
 
 bool TextLayout::isRightToLeft() const {
     shape();
