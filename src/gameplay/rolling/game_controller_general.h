@@ -1,0 +1,173 @@
+// The run controller of the floating, rush and zigzag modes. Each concern has a file of its own: run_lifecycle,
+// run_layout, run_appearance, run_judging and run_tutorial.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/events.h"
+#include "engine/tween/tween.h"
+#include "gameplay/rolling/laid_track.h"
+#include "gameplay/rolling/song_clock.h"
+#include "gameplay/rolling/track_rules.h"
+#include "gameplay/run/game_controller.h"
+
+class FxArrow;
+class RollingPlayer;
+class Tutorial;
+
+class GameControllerGeneral : public Listening<GameController, int, TouchScreenSideEvent> {
+public:
+    /// The run plays itself. Set by whoever opens the tutorial scene; the home screen clears it.
+    static inline bool tutorialAutoplay = false;
+    /// Development switches: every run plays itself; a scene opened with no song takes the test song.
+    static inline bool autoplayFirstLap = false;
+    bool quickTestEndlessMode = false;
+
+    // What the scene wires.
+    Node* runner = nullptr;
+    RollingPlayer* player = nullptr;
+    Node* platformContainer = nullptr;
+    ParticleSystem* runnerAppearanceParticle = nullptr;
+    FxArrow* fxArrow = nullptr;                       // may be absent
+    std::function<Tutorial&(Node& parent)> tutorial;  // may be absent
+    int renderDistanceFromRunner = 20;
+    float platformSinkPower = -0.1f;
+
+    /// The mode's tutorial is being shown.
+    bool launchingTutorial = false;
+
+    const LaidTrack& track() const { return track_; }
+    const TrackMetrics& metrics() const { return metrics_; }
+    float runnerSpeed() const { return runnerSpeed_; }
+    Vec3 runnerDirection() const { return runnerDirection_; }
+    bool isJumpLocked() const { return lockJump_; }
+    /// The tutorial has paused the run until the next touch.
+    bool isWaitingForTouch() const { return tutorialPauseGame_; }
+
+    void onCreate() override;
+    void update() override;
+    void onDestroy() override;
+    void OnEvent(int code) override;
+    void OnEvent(TouchScreenSideEvent touch) override;
+
+    void doGameOver() override;
+    void returnPlatformToPool(VirtualPlatform& platform) override;
+    float getTotalPassedDistance() const override;
+    void pauseGame() override;
+    void exitTutorialAutoplay();
+
+private:
+    static constexpr float INIT_COMPLETION_GATE_POS_Z = -100;
+
+    /// What a platform brings besides itself.
+    enum class Brings { Nothing, Character, LapEnd };
+
+    // Lifecycle
+    Routine startWithoutChosenSong();
+    void prepareRun();
+    void setupGameMode();
+    void initNewGame();
+    void initRunner();
+    void clearRun();
+    Routine doAppearCharacter();
+    void onTapToStart();
+    void onEnterCompletionGate();
+    void setSpeed(int lap);
+    void onCollectStar();
+    void showPopupCongratFirstLap();
+    void onPauseRequested();
+    void resumeGame();
+    void stopRun();
+    void onPlayerDied();
+    void continueGame();
+    void restartGame();
+    void flyToTheEnd();
+    /// In real time, held by a pause, and dropped when the run ends or starts anew.
+    Tween callLater(float seconds, std::function<void()> call);
+
+    // Layout
+    void startSpawning();
+    Routine spawnPlatforms();
+    bool needsPlatform() const;
+    void spawnNextPlatform();
+    void spawnFirstPlatform(int noteIndex, float runUp);
+    void spawnNotePlatform(int noteIndex);
+    void spawnLapWrap();
+    void spawnPlatform(float noteLength, PlatformData data, Brings brings);
+    LaidPlatform spawnPlatformFloating(VirtualPlatform& platform, float noteLength, const PlatformData& data);
+    LaidPlatform spawnPlatformRush(VirtualPlatform& platform, float noteLength, const PlatformData& data);
+    LaidPlatform spawnPlatformZigZag(VirtualPlatform& platform, float noteLength, PlatformData data);
+    int chooseDirection(int noteIndex, float noteLength);
+    int getRandomDirection();
+    void calculateNextLaneModeZigZag(PlatformData& data) const;
+    void returnAllPlatformsToPool();
+    float noteTime(int noteIndex) const;
+    float secondsBetween(int earlierNote, int laterNote) const;
+    float shareOfSong(int noteIndex) const;
+
+    // Appearance
+    void initStarIndexes();
+    void applyAppearanceEffect(VirtualPlatform& platform, Brings brings);
+    void sortAgainstGate(VirtualPlatform& platform) const;
+    bool canShowStarOnPlatform(int noteIndex) const;
+    void placePickUp(const VirtualPlatform& platform);
+    Vec3 pickUpPosition(const VirtualPlatform& platform) const;
+    Vec3 lastStarPosition(const VirtualPlatform& wrap) const;
+    void doAppearCompletionGate(const VirtualPlatform& wrap);
+
+    // Judging
+    void placeRunner(glm::dvec3 position);
+    void moveRunner();
+    void passRushSegment();
+    bool checkGrounded() const;
+    void doPlayerJump(int side);
+    void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy);
+    void doPlayerJumpZigZag(BeatActionAccuracy accuracy);
+    BeatActionAccuracy judgeJump();
+    BeatActionAccuracy determineBeatActionAccuracy() const;
+    void onPlayerJumpDone();
+    bool moveOntoNextPlatform();
+    void replayBufferedTouch();
+    void updateScore();
+    void doSinkPlatform();
+    void checkToRotateCameraZigZag();
+    void postponeCameraTurn();
+    void lockJumpWithDuration(float duration);
+    void releaseLockJump();
+
+    // Tutorial
+    void stepAutoplay();
+    void checkToLaunchTutorial();
+    void createTutorial(int step);
+    void pauseForTutorial(int noteIndex);
+
+    TrackMetrics metrics_;
+    int sampleRate_ = 1;
+    SongClock songClock_;
+    RoutineHandle characterEntry_;
+
+    // Sums of many small steps are doubles: in single precision a long run would drift from its music.
+    glm::dvec3 runnerPosition_{0};
+    Vec3 runnerDirection_{0, 0, 1};
+    float runnerSpeed_ = 0;
+
+    LaidTrack track_;
+    RoutineHandle spawning_;
+    glm::dvec3 lastRenderedPerfectPoint_{0};  // in the rush mode, the last segment's far end
+    int lastDirection_ = 0;
+    float completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
+    /// Where the next lap's music is due, from the laying of a lap's wrap until its gate is entered.
+    std::optional<Vec3> startMusicPositionOnNewLap_;
+    int layoutSerial_ = 0;  // tells the platforms of this track from those of one that was cleared
+
+    int nextTouch_ = 0;  // the side of a touch that came during a jump
+    bool lockJump_ = false;
+    Tween lockJumpRelease_;
+    double timeToRotateCameraZigZag_ = 0;
+
+    bool tutorialPauseGame_ = false;
+    Node* tutorialSteps_ = nullptr;
+    int autoplayNoteIndex_ = 0;
+    int tutorialNoteIndex_ = 0;  // the next note for which the hand taps
+};
