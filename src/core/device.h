@@ -1,6 +1,8 @@
 // Facts about the screen and the processor. Sizes are canvas units and follow the window as it is resized.
 #pragma once
 
+#include "platform/device_info.h"
+
 enum class DevicePerformance { XHigh, High, Medium, Low };
 
 class Device {
@@ -22,6 +24,7 @@ public:
     static float matchedHeightWidth() { return refHeight * screenAspect(); }
     static float matchedHeightHeight() { return refHeight; }
 
-    static bool isEmulator();
-    static DevicePerformance getDevicePerformance();
+    static bool isEmulator(const deviceInfo::Build& build = deviceInfo::build());
+    static DevicePerformance getDevicePerformance(int processors = deviceInfo::processorCount(),
+                                                  int megahertz = deviceInfo::processorFrequency());
 };

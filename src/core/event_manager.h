@@ -95,7 +95,6 @@ class Listening : public Base, public EventListener<Events>... {
 public:
     using Base::Base;
 
-protected:
     void onEnable() override {
         Base::onEnable();
         EventRegister::StartEventListener<Events...>(*this);

@@ -1,8 +1,9 @@
 // Typed readers of the remote configuration. Each has a fallback, so play never depends on the service.
 #pragma once
 
-#include <map>
 #include <string>
+
+#include "engine/io/json.h"
 
 enum class FirstPlayingMode { normal, zigzag, mix };
 
@@ -12,7 +13,7 @@ public:
     // The configured backend address; empty when there is none.
     static std::string PARSE_CLOUD_URL();
 
-    static std::map<std::string, std::string> getDefaultConfigs();
+    static json::Object getDefaultConfigs();
     // Hands the defaults to the service. Until then the readers give their fallbacks.
     static void installDefaultConfigs();
     static bool isDefaultConfigAvailable();

@@ -3,10 +3,10 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "core/port.h"
+#include "engine/io/translation.h"
 
 // The button actions of a dialog, which owns it: attach them at once and keep no reference.
 class DialogActionListener {
@@ -41,15 +41,14 @@ public:
 
 class Screens : public Port<Screens> {
 public:
-    // Dialogs take translated texts. An empty title leaves the title line out.
-    virtual DialogActionListener& showDialogOneButton(const std::string& title, const std::string& content,
-                                                      const std::string& button);
-    virtual DialogActionListener& showDialogTwoButton(const std::string& title, const std::string& content,
-                                                      const std::string& button1, const std::string& button2);
+    // An empty title leaves the title line out.
+    virtual DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button);
+    virtual DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
+                                                      const Text& button2);
     DialogActionListener& showDialogUnknownError();
 
     // The busy overlay.
-    virtual void showIndicator(const std::string& /*msg*/) {}
+    virtual void showIndicator(const Text& /*msg*/) {}
     virtual void hideIndicator() {}
 
     // The overlay that covers a scene change. It is shown transparent and above everything; SceneHelper fades it.
@@ -58,7 +57,7 @@ public:
     virtual void hideSceneTransition() {}
 
     // Never null. The Cancel button closes the popup itself and then calls onCancel.
-    virtual std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const std::string& title,
+    virtual std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const Text& title,
                                                                             std::function<void()> onCancel);
 
     // A run hides the whole popup canvas while it is played.

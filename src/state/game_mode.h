@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "engine/io/translation.h"
+
 enum class GameMode { Normal, LeftOrRight, InvisibleSpace, Heroic, AlienFight, PlanetRush, Tunnel, ZigZag, Hop };
 
 inline constexpr std::array ALL_GAME_MODES{GameMode::Normal, GameMode::LeftOrRight, GameMode::InvisibleSpace,
@@ -30,6 +32,6 @@ struct GameModeInfo {
     static void setGemFindingRateForVipMember();
     static bool isModeInvisible(const GameModeInfo* info);
 
-    static std::string getGameModeLocalized(GameMode mode);
-    static std::string getGameModeDescriptionLocalized(GameMode mode);
+    static Text getGameModeLocalized(GameMode mode);
+    static Text getGameModeDescriptionLocalized(GameMode mode);
 };

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/translation.h"
+
 struct NobilityData {
     int level = 0;  // the lowest level of the rank
     std::string label;
 
     // The label in the current language.
-    std::string localizedLabel() const;
+    Text localizedLabel() const;
 };
 
 class NobilityHelper {

@@ -1,0 +1,128 @@
+#include "core/game_setting.h"
+
+#include <optional>
+
+#include "core/device.h"
+#include "core/prefs_x.h"
+#include "engine/audio/audio.h"
+#include "engine/io/prefs.h"
+
+namespace {
+
+struct Switch {
+    const char* key;
+    bool on = true;
+
+    void load() { on = PrefsX::getBool(key, true); }
+
+    void set(bool value) {
+        on = value;
+        PrefsX::setBool(key, value);
+    }
+};
+
+Switch trail{"trail_fx"};
+Switch counter{"perfect_counter"};
+Switch progressBar{"show_progress_bar"};
+Switch fillProgress{"fill_progress_fx"};
+Switch spaceDust{"space_dust_fx"};
+Switch jumping{"jumping_fx"};
+Switch effects{"sound"};
+Switch preview{"auto_preview"};
+
+constexpr const char* LATENCY_KEY = "music_latency";
+float latency = 0;
+
+float defaultLatency() {
+    if (const std::optional<double> reported = audio::outputLatency()) return float(*reported);
+    if (Device::isEmulator()) return 0.4f;
+    switch (Device::getDevicePerformance()) {
+        case DevicePerformance::XHigh: return 0.16f;
+        case DevicePerformance::High: return 0.2f;
+        case DevicePerformance::Medium: return 0.25f;
+        case DevicePerformance::Low: break;
+    }
+    return 0.32f;
+}
+
+}  // namespace
+
+void GameSetting::initSetting() {
+    for (Switch* each : {&trail, &counter, &progressBar, &fillProgress, &spaceDust, &jumping, &effects, &preview}) {
+        each->load();
+    }
+    latency = prefs::getFloat(LATENCY_KEY, defaultLatency());
+}
+
+bool GameSetting::trailFx() {
+    return trail.on;
+}
+
+void GameSetting::setTrailFxSetting(bool on) {
+    trail.set(on);
+}
+
+bool GameSetting::perfectCounter() {
+    return counter.on;
+}
+
+void GameSetting::setPerfectCounterSetting(bool on) {
+    counter.set(on);
+}
+
+bool GameSetting::showProgressBar() {
+    return progressBar.on;
+}
+
+void GameSetting::setShowProgressBarSetting(bool on) {
+    progressBar.set(on);
+}
+
+bool GameSetting::fillProgressFx() {
+    return fillProgress.on;
+}
+
+void GameSetting::setFillProgressFx(bool on) {
+    fillProgress.set(on);
+}
+
+bool GameSetting::spaceDustFx() {
+    return spaceDust.on;
+}
+
+void GameSetting::setSpaceDustFx(bool on) {
+    spaceDust.set(on);
+}
+
+bool GameSetting::jumpingFx() {
+    return jumping.on;
+}
+
+void GameSetting::setJumpingFx(bool on) {
+    jumping.set(on);
+}
+
+bool GameSetting::sound() {
+    return effects.on;
+}
+
+void GameSetting::setSoundSetting(bool on) {
+    effects.set(on);
+}
+
+bool GameSetting::autoPreview() {
+    return preview.on;
+}
+
+void GameSetting::setAutoPreview(bool on) {
+    preview.set(on);
+}
+
+float GameSetting::musicLatency() {
+    return latency;
+}
+
+void GameSetting::setMusicLatency(float seconds) {
+    latency = seconds;
+    prefs::setFloat(LATENCY_KEY, seconds);
+}
