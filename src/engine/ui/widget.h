@@ -1,0 +1,73 @@
+// The bases of the components that paint a box or change its look.
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/ui/box.h"
+
+/// Changes to how a box and all within it are drawn, which leave its node alone.
+struct Look {
+    float opacity = 1;
+    float scale = 1;
+    float degrees = 0;
+};
+
+/// Derive from `Placeable<YourWidget, Widget>`, or from `Placeable<YourWidget, Graphic>` to have a colour.
+class Widget : public Component {
+public:
+    Widget() : box_(Box::of(node())) {}
+
+    Box& box() const { return box_; }
+
+    /// Beneath the children of the box.
+    virtual void paint(Painter& /*painter*/, const Rect& /*rect*/) {}
+    virtual void adjustLook(Look& /*look*/) const {}
+    /// What `FIT` comes to. Call `box().invalidate()` when the answers change.
+    virtual float naturalWidth() { return 0; }
+    virtual float naturalHeight(float /*width*/) { return 0; }
+
+private:
+    Box& box_;
+};
+
+class Graphic : public Widget {
+public:
+    Color color() const { return paint_.from; }
+    void setColor(Color color) { paint_.from = paint_.to = color; }
+    float alpha() const { return paint_.from.a; }
+    /// Keeps a gradient.
+    void setAlpha(float alpha) { paint_.from.a = paint_.to.a = alpha; }
+    void setPaint(const Paint& paint) { paint_ = paint; }
+
+protected:
+    Paint paint_;
+};
+
+/// Fades a subtree as one, and switches its input.
+class CanvasGroup : public Placeable<CanvasGroup, Widget> {
+public:
+    /// The node's group, added if it has none.
+    static CanvasGroup& of(Node& node) {
+        auto* group = node.get<CanvasGroup>();
+        return group ? *group : node.add<CanvasGroup>();
+    }
+
+    float alpha() const { return alpha_; }
+    void setAlpha(float alpha) { alpha_ = alpha; }
+    void adjustLook(Look& look) const override { look.opacity *= alpha_; }
+
+    bool takesTouches = true;  // false: presses pass through to what lies beneath
+    bool interactable = true;  // false: presses stop here and do nothing
+
+private:
+    float alpha_ = 1;
+};
+
+/// Visits the enabled components of the node that are a `T`.
+template <class T, class Visit>
+void forEachEnabled(const Node& node, Visit&& visit) {
+    for (size_t i = 0; i < node.components().size(); ++i) {
+        Component& component = *node.components()[i];
+        auto* found = dynamic_cast<T*>(&component);
+        if (found && component.isEnabled() && !component.isDestroyed()) visit(*found);
+    }
+}
