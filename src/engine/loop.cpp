@@ -1,13 +1,10 @@
 #include "engine/loop.h"
 
-#include <SDL.h>
-
 #include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
 #include "engine/physics/physics.h"
-#include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -17,51 +14,6 @@ namespace loop {
 namespace {
 
 bool quitting = false;
-bool inBackground = false;
-
-void setInBackground(bool background) {
-    if (std::exchange(inBackground, background) == background) return;
-    audio::setSuspended(background);
-    Lifecycle::notifyApplicationPause(background);
-    prefs::commit();
-}
-
-void onWindowEvent(const SDL_WindowEvent& event, Window& window) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return window.syncSize();
-        case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
-    }
-}
-
-void onKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE: return input::reportKey(Key::Back);
-        case SDLK_LEFT: return input::reportKey(Key::Left);
-        case SDLK_RIGHT: return input::reportKey(Key::Right);
-    }
-}
-
-void onButton(const SDL_MouseButtonEvent& event, const Window& window) {
-    if (event.button != SDL_BUTTON_LEFT) return;
-    const auto report = event.state == SDL_PRESSED ? input::reportPress : input::reportRelease;
-    report(window.toScreen({event.x, event.y}));
-}
-
-void onEvent(const SDL_Event& event, Window& window) {
-    switch (event.type) {
-        case SDL_QUIT: return quit();
-        case SDL_WINDOWEVENT: return onWindowEvent(event.window, window);
-        case SDL_KEYDOWN: return onKey(event.key);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return onButton(event.button, window);
-        case SDL_MOUSEMOTION: return input::reportMove(window.toScreen({event.motion.x, event.motion.y}));
-        case SDL_MOUSEWHEEL: return input::reportWheel(event.wheel.preciseY);
-    }
-}
 
 }  // namespace
 
@@ -83,20 +35,6 @@ void runFrame(const std::function<void()>& draw) {
     scenes::finishLoading();
     audio::step();
     prefs::commit();
-}
-
-void run(Window& window) {
-    while (!quitting) {
-        for (SDL_Event event; SDL_PollEvent(&event);) onEvent(event, window);
-        const int due = inBackground ? 0 : audio::framesDue();
-        if (due == 0) {
-            SDL_Delay(inBackground ? 50 : 1);
-            continue;
-        }
-        for (int i = 1; i < due; ++i) runFrame();
-        runFrame([&window] { window.draw(); });
-        window.present();
-    }
 }
 
 void quit() {

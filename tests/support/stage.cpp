@@ -1,6 +1,5 @@
 #include "support/stage.h"
 
-#include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/prefs.h"
 #include "engine/loop.h"
@@ -14,7 +13,6 @@ Stage::Stage() {
     Log::observe([this](Log::Level, std::string_view line) { log_.emplace_back(line); });
     rng::seed(1);
     calendar::set(*calendar::parseLocal("2027-03-01T12:00:00"));
-    files::openDataFolder(data.path());
 }
 
 Stage::~Stage() {

@@ -9,7 +9,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
-#include "support/temp_folder.h"
+#include "support/data_folder.h"
 
 class Stage : public testing::Test {
 public:
@@ -26,7 +26,7 @@ public:
     /// Whether a line of the log, of any level, has held that text.
     bool logged(std::string_view text) const;
 
-    TempFolder data;
+    DataFolder data;
 
 private:
     std::vector<std::string> log_;
