@@ -14,17 +14,18 @@
 #include "core/widgets/button_icon_text.h"
 #include "core/widgets/two_state_object.h"
 #include "engine/ui/build.h"
+#include "platform/palette.h"
 
 namespace style {
 
-inline constexpr Color NIGHT = Color::hex(0x09031A);
-inline constexpr Color CARD = Color::hex(0x1B1240);
-inline constexpr Color LINE = Color::hex(0x35276B);
-inline constexpr Color TEXT = Color::hex(0xF4F1FF);
-inline constexpr Color QUIET = Color::hex(0xA79CD3);
-inline constexpr Color MINT = Color::hex(0x35F0C8);    // the one main action of a screen
-inline constexpr Color ROSE = Color::hex(0xFF4F9A);    // gems
-inline constexpr Color GOLD = Color::hex(0xFFCD55);    // stars and records
+inline constexpr Color NIGHT = palette::night;
+inline constexpr Color CARD = palette::card;
+inline constexpr Color LINE = palette::line;
+inline constexpr Color TEXT = palette::text;
+inline constexpr Color QUIET = palette::quiet;
+inline constexpr Color MINT = palette::mint;           // the one main action of a screen
+inline constexpr Color ROSE = palette::rose;           // gems
+inline constexpr Color GOLD = palette::gold;           // stars and records
 inline constexpr Color VIOLET = Color::hex(0x5B2FD6);  // the two ends of a hero card
 inline constexpr Color MAGENTA = Color::hex(0xB02A8F);
 

@@ -40,6 +40,7 @@ struct Layout {
     Vec2 pivot{0.5f};
     Insets margin;
     bool floats = false;
+    bool overflows = false;  // a `FIT` width that does not give way
 
     Flow flow = Flow::Stack;
     Vec2 align{0.5f};
