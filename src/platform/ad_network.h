@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -48,10 +49,14 @@ public:
 
     // Once closed, it discards itself.
     void show();
-    bool isShowing() const;
+    bool isShowing() const { return bool(card_); }
+
+    void onDestroy() override;
 
 private:
     Kind kind_;
+    Ref<Node> card_;
+    std::optional<float> heldTimeScale_;
 };
 
 // A strip along the bottom of the screen, which shows itself once loaded unless it has been hidden.

@@ -97,6 +97,12 @@ void setSuspended(bool suspended) {
     if (state.output == Output::Device) state.device->setPaused(suspended);
 }
 
+void setSourcesHeld(bool held) {
+    mixer().sourcesHeld = held;
+    if (!held) return;
+    for (Voice* voice : mixer().voices) voice->silence();
+}
+
 double outputLatency() {
     return mixer().output == Output::Device ? mixer().device->latency() : 0;
 }

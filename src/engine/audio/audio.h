@@ -31,6 +31,9 @@ int framesDue();
 // While suspended, nothing sounds and the clock stands still.
 void setSuspended(bool suspended);
 
+// While held, every source is silent and keeps its place, but the clock and the frames go on.
+void setSourcesHeld(bool held);
+
 // Seconds from a sample being mixed to its leaving the device, as far as the device knows.
 double outputLatency();
 

@@ -38,6 +38,7 @@ struct Mixer {
     DeviceClock clock;
     std::int64_t steps = 0;
     bool suspended = false;
+    bool sourcesHeld = false;
     std::vector<Voice*> voices;
     std::vector<Decoder> decoders;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> effects;

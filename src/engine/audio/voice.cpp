@@ -60,7 +60,7 @@ void Voice::setPitch(float pitch) {
 }
 
 void Voice::steer() {
-    if (state_ != State::Playing) return;
+    if (state_ != State::Playing || mixer().sourcesHeld) return;
     if (!started_) {
         start();
     } else if (clip_->samples()->isMusic) {
@@ -71,7 +71,7 @@ void Voice::steer() {
 }
 
 void Voice::advance(double seconds) {
-    if (state_ != State::Playing) return;
+    if (state_ != State::Playing || mixer().sourcesHeld) return;
     time_ += seconds * pitch_;
     if (time_ < clip_->length()) return;
     if (channel_) channel_->held = false;  // an effect that started late still rings out

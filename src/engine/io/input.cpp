@@ -12,11 +12,24 @@ struct PointerReport {
     Vec2 position;
 };
 
+struct Capture {
+    Tracked::Life owner;
+    std::function<void()> onBack;
+};
+
 Pointer state;
 std::vector<PointerReport> reports;
 float reportedWheel = 0;
 std::bitset<3> keys;
 std::bitset<3> reportedKeys;
+std::vector<Capture> captures;
+
+void divertCapturedKeys() {
+    std::erase_if(captures, [](const Capture& capture) { return capture.owner.isOver(); });
+    if (captures.empty() || !std::exchange(keys, {})[size_t(Key::Back)]) return;
+    const auto onBack = captures.back().onBack;  // a copy, as it may capture again
+    onBack();
+}
 
 }  // namespace
 
@@ -30,6 +43,10 @@ bool wentDown(Key key) {
 
 void consume(Key key) {
     keys.reset(size_t(key));
+}
+
+void captureKeys(const Tracked& owner, std::function<void()> onBack) {
+    captures.push_back({owner.life(), std::move(onBack)});
 }
 
 void reportMove(Vec2 position) {
@@ -55,6 +72,7 @@ void reportKey(Key key) {
 // A frame takes reports up to the first press or release, so that a click shorter than a frame is still both.
 void beginFrame() {
     keys = std::exchange(reportedKeys, {});
+    divertCapturedKeys();
     state.wheel = std::exchange(reportedWheel, 0);
     state.wentDown = state.wentUp = false;
     auto report = reports.begin();

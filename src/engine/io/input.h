@@ -1,7 +1,10 @@
 // The one pointer and the few keys, as this frame sees them. Positions are window pixels from the bottom left.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/math.h"
+#include "engine/scene/ref.h"
 
 enum class Key { Back, Left, Right };
 
@@ -19,6 +22,8 @@ const Pointer& pointer();
 bool wentDown(Key key);
 /// Hides this frame's press of the key from whoever asks later.
 void consume(Key key);
+/// For as long as the owner lives, no key reaches the game and the back key goes to `onBack`. The latest owner wins.
+void captureKeys(const Tracked& owner, std::function<void()> onBack);
 
 // What the window, or a test, reports. It takes effect at the start of the next frame.
 void reportMove(Vec2 position);
