@@ -8,12 +8,14 @@
 #include <csignal>
 #include <random>
 
-#include "support/data_folder.h"
+#include "engine/io/files.h"
+#include "support/temp_folder.h"
 
 using namespace std::string_literals;
 
 TEST(Prefs, ValuesSurviveARelaunchWithTheirTypes) {
-    const DataFolder folder;
+    const TempFolder folder;
+    files::openDataFolder(folder.path());
     prefs::open();
     prefs::setInt("gone", 1);
     prefs::commit();
@@ -35,7 +37,8 @@ TEST(Prefs, ValuesSurviveARelaunchWithTheirTypes) {
 }
 
 TEST(Prefs, ADamagedFileIsSetAsideAndNeverOverwritten) {
-    const DataFolder folder;
+    const TempFolder folder;
+    files::openDataFolder(folder.path());
     prefs::open();
     for (int i = 0; i < 2000; ++i) prefs::setInt("key" + std::to_string(i), i);
     prefs::close();
@@ -59,7 +62,8 @@ TEST(Prefs, ADamagedFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST(Prefs, WritesThatMetAFullDiskAreTriedAgain) {
-    const DataFolder folder;
+    const TempFolder folder;
+    files::openDataFolder(folder.path());
     prefs::open();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit roomy{};
@@ -94,7 +98,8 @@ namespace {
 }  // namespace
 
 TEST(Prefs, AKilledProcessNeverLeavesHalfAPair) {
-    const DataFolder folder;
+    const TempFolder folder;
+    files::openDataFolder(folder.path());
     std::mt19937 random(1);
     int boughtBefore = 0;
     for (int round = 0; round < 40; ++round) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_folder.h"
+#include "engine/io/files.h"
 #include "support/http_peer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(Web, EveryFaultIsOneFailureWithoutABody) {
 }
 
 TEST(Web, FilesNeedLeaveAndRedirectsCarryNoKeys) {
-    const DataFolder folder;
+    const TempFolder folder;
     files::write(folder / "a #1.txt", "private");
     const std::string fileUrl = web::fileUrl((folder / "a #1.txt").string());
     HttpPeer peer;
