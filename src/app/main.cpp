@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engine/io/log.h"
 #include "engine/loop.h"
+#include "platform/links.h"
 
 int main(int argc, char** argv) {
     LaunchOptions options;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
+        links::setOpener(links::openOnDesktop);
         Application application(options);
         loop::run(application.window());
     } catch (const std::runtime_error& error) {

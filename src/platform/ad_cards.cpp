@@ -122,7 +122,8 @@ Node& buildInterstitial(const OnClosed& onClosed) {
 
 Node& buildRewarded(const OnClosed& onClosed) {
     const auto [sheet, footer] = buildPoster("AdRewarded", onClosed);
-    Label& label = ui::label(footer, "Countdown", tr("ad_reward_in", {{"SECONDS", rewardedSeconds}}), 30, palette::mint);
+    Label& label =
+        ui::label(footer, "Countdown", tr("ad_reward_in", {{"SECONDS", rewardedSeconds}}), 30, palette::mint);
     auto& bar = footer.addChild("Progress").add<ProgressBar>(palette::mint, palette::line).size(FILL, 16);
     sheet.node().add<Countdown>(sheet, bar, label, onClosed);
     return sheet.node();

@@ -47,9 +47,16 @@ void Sheet::adjustLook(Look& look) const {
 Button& sheetButton(Node& parent, std::string name, Text text, Emphasis emphasis) {
     const bool isMain = emphasis == Emphasis::Main;
     const bool isQuiet = emphasis == Emphasis::Quiet;
-    Shape& face = ui::shape(parent, std::move(name), isMain ? palette::mint : isQuiet ? Color::clear() : palette::line, ROUND);
+    Shape& face = ui::shape(parent, std::move(name),
+                            isMain    ? palette::mint
+                            : isQuiet ? Color::clear()
+                                      : palette::line,
+                            ROUND);
     face.size(FILL, isQuiet ? 72 : 88).padding(32, 0);
     if (isMain) face.glow(palette::mint.withAlpha(0.35f));
-    ui::label(face, "Text", std::move(text), isQuiet ? 26 : 30, isMain ? palette::night : isQuiet ? palette::quiet : palette::text);
+    ui::label(face, "Text", std::move(text), isQuiet ? 26 : 30,
+              isMain    ? palette::night
+              : isQuiet ? palette::quiet
+                        : palette::text);
     return face.node().add<Button>();
 }

@@ -10,8 +10,8 @@
 namespace toast {
 namespace {
 
-constexpr float shortestStay = 2;      // seconds
-constexpr float lettersASecond = 18;   // a longer text stays until it can have been read
+constexpr float shortestStay = 2;     // seconds
+constexpr float lettersASecond = 18;  // a longer text stays until it can have been read
 constexpr float fadeSeconds = 0.2f;
 
 class Notice final : public Widget {

@@ -6,3 +6,5 @@
 void addEngineCommands(Driver& driver);
 
 void addMeasureCommand(Driver& driver);
+
+void addPlatformCommands(Driver& driver);

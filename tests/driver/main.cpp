@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         Driver driver(application.window());
         addEngineCommands(driver);
         addMeasureCommand(driver);
+        addPlatformCommands(driver);
         return answerAll(driver) ? 0 : 1;
     } catch (const std::runtime_error& error) {
         Log::error("{}", error.what());

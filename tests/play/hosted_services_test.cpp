@@ -37,7 +37,8 @@ TEST(RemoteValues, TakeEffectAndOutlastAServerThatFails) {
     const Json tuned = launchWith(server.url("/good"));
     EXPECT_EQ(tuned["adInterval"], 45);
     EXPECT_EQ(tuned["firstTheme"], "Theme3");
-    for (const char* path : {"/html", "/list", "/error", "/silent"}) EXPECT_EQ(launchWith(server.url(path)), tuned) << path;
+    for (const char* path : {"/html", "/list", "/error", "/silent"})
+        EXPECT_EQ(launchWith(server.url(path)), tuned) << path;
     EXPECT_EQ(launchWith(HttpPeer::deadUrl()), tuned);
     EXPECT_EQ(launchWith("")["adInterval"], 60);
 }

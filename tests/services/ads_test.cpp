@@ -115,10 +115,10 @@ TEST_F(Ads, AFormatThatFailsToLoadIsGivenUpAndTheOthersGoOn) {
 
     EXPECT_FALSE(AdManager::isRewardedAdReady());
     EXPECT_TRUE(AdManager::isInterstitialAdReady());
-    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
-                                    R"(load_rewarded_ad {"service":"Admob"})",
-                                    R"(load_ad_failed {"service":"Admob","format":"Rewarded","error":"No fill"})",
-                                    R"(load_interstitial_ad {"location":"challenge","service":"Admob"})"}));
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string>{R"(load_rewarded_ad {"service":"Admob"})",
+                                        R"(load_ad_failed {"service":"Admob","format":"Rewarded","error":"No fill"})",
+                                        R"(load_interstitial_ad {"location":"challenge","service":"Admob"})"}));
 }
 
 TEST_F(Ads, BannersComeAndGoAndMembersSeeOnlyRewardedAds) {

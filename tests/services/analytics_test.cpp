@@ -22,16 +22,17 @@ TEST_F(Analytics, EachServiceHearsOnlyOnceItIsReadyAndInItsOwnForm) {
     AnalyticHelper::logEventSetMusicLatency(0.259f);
 
     EXPECT_EQ(recordedEvents("userProperty"), Events{R"(level {"value":"2"})"});
-    EXPECT_EQ(recordedEvents(),
-              (Events{R"(start_song {"songId":"song","gameMode":"Hop","theme":")" + ThemeHelper::themeId() + R"(","sessionTime":2})",
-                      R"(music_latency {"second":"0.53"})", R"(music_latency {"second":"0.25"})"}));
+    EXPECT_EQ(recordedEvents(), (Events{R"(start_song {"songId":"song","gameMode":"Hop","theme":")" +
+                                            ThemeHelper::themeId() + R"(","sessionTime":2})",
+                                        R"(music_latency {"second":"0.53"})", R"(music_latency {"second":"0.25"})"}));
     EXPECT_EQ(recordedEvents("appEvents"),
               (Events{"level_up null", R"(start_song {"songId":"song","gameMode":"Hop","sessionTime":2})",
                       R"(music_latency {"second":0.53})", R"(music_latency {"second":0.25})"}));
 }
 
 TEST_F(Analytics, CountsFallIntoBuckets) {
-    const int cases[][3] = {{0, 0, 0}, {1, 0, 1}, {2, 2, 2}, {4, 3, 2}, {9, 5, 5}, {10, 10, 10}, {49, 10, 20}, {50, 10, 50}};
+    const int cases[][3] = {{0, 0, 0}, {1, 0, 1},    {2, 2, 2},    {4, 3, 2},
+                            {9, 5, 5}, {10, 10, 10}, {49, 10, 20}, {50, 10, 50}};
     for (const auto& [count, sessionLevel, playLevel] : cases) {
         prefs::setInt("num_sessions", count);
         prefs::setInt("play_count", count);
