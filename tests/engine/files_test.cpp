@@ -5,13 +5,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "support/temp_folder.h"
+#include "support/data_folder.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 TEST(Files, TheDataFolderIsPrivateAndRefusesASecondLaunch) {
-    const TempFolder scratch;
+    const DataFolder scratch;
     fs::create_directory(scratch / "taken");
     const int otherLaunch = ::open((scratch / "taken").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(otherLaunch, LOCK_EX), 0);
@@ -25,7 +25,7 @@ TEST(Files, TheDataFolderIsPrivateAndRefusesASecondLaunch) {
 }
 
 TEST(Files, AFailedWriteLeavesTheFileAsItWas) {
-    const TempFolder folder;
+    const DataFolder folder;
     ASSERT_TRUE(files::write(folder / "new/file", "a\0b"s));
     fs::create_symlink("/dev/full", folder / "new/file.part");
 

@@ -8,14 +8,12 @@
 #include <csignal>
 #include <random>
 
-#include "engine/io/files.h"
-#include "support/temp_folder.h"
+#include "support/data_folder.h"
 
 using namespace std::string_literals;
 
 TEST(Prefs, ValuesSurviveARelaunchWithTheirTypes) {
-    const TempFolder folder;
-    files::openDataFolder(folder.path());
+    const DataFolder folder;
     prefs::open();
     prefs::setInt("gone", 1);
     prefs::commit();
@@ -37,8 +35,7 @@ TEST(Prefs, ValuesSurviveARelaunchWithTheirTypes) {
 }
 
 TEST(Prefs, ADamagedFileIsSetAsideAndNeverOverwritten) {
-    const TempFolder folder;
-    files::openDataFolder(folder.path());
+    const DataFolder folder;
     prefs::open();
     for (int i = 0; i < 2000; ++i) prefs::setInt("key" + std::to_string(i), i);
     prefs::close();
@@ -62,8 +59,7 @@ TEST(Prefs, ADamagedFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST(Prefs, WritesThatMetAFullDiskAreTriedAgain) {
-    const TempFolder folder;
-    files::openDataFolder(folder.path());
+    const DataFolder folder;
     prefs::open();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit roomy{};
@@ -98,8 +94,7 @@ namespace {
 }  // namespace
 
 TEST(Prefs, AKilledProcessNeverLeavesHalfAPair) {
-    const TempFolder folder;
-    files::openDataFolder(folder.path());
+    const DataFolder folder;
     std::mt19937 random(1);
     int boughtBefore = 0;
     for (int round = 0; round < 40; ++round) {

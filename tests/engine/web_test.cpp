@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/io/files.h"
+#include "support/data_folder.h"
 #include "support/http_peer.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TEST(Web, EveryFaultIsOneFailureWithoutABody) {
 }
 
 TEST(Web, FilesNeedLeaveAndRedirectsCarryNoKeys) {
-    const TempFolder folder;
+    const DataFolder folder;
     files::write(folder / "a #1.txt", "private");
     const std::string fileUrl = web::fileUrl((folder / "a #1.txt").string());
     HttpPeer peer;
