@@ -19,6 +19,8 @@ struct Pixel {
 struct BitmapSize {
     int width = 0;
     int height = 0;
+
+    bool operator==(const BitmapSize&) const = default;
 };
 
 /// Rows run from the top. Colours are premultiplied by their alpha.

@@ -2,6 +2,7 @@
 // Coordinates have y up and pass through the current transform to screen pixels, (0, 0) at the bottom left.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -90,9 +91,14 @@ public:
 private:
     class Brush;
 
+    Rect clip() const;
+    bool prepareClipFor(const Rect& rect);
+    void glyphs(const TextLayout& layout, const Rect& box, const Paint& paint, bool blurred);
+
     Gpu& gpu_;
     Transform2 transform_;
     float pixelsPerUnit_ = 1;
     float opacity_ = 1;
     std::vector<Rect> clips_;
+    std::optional<Rect> scissor_;
 };

@@ -126,6 +126,7 @@ private:
     bool emitting_ = false;
     bool paused_ = false;
     bool burstDue_ = false;
+    bool prewarmDue_ = false;
     float roundTime_ = 0;
     float owed_ = 0;  // the part of a particle that earlier frames left over
     std::optional<Vec3> lastPosition_;

@@ -1,0 +1,89 @@
+#include "engine/render/trail_renderer.h"
+
+#include "engine/render/gpu/camera_pass.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+
+TrailRenderer::TrailRenderer(TrailSettings initial) : settings(std::move(initial)) {
+    sortingOrder = settings.sortingOrder;
+    additive = settings.additive;
+    joints_.reserve(size_t(settings.lifetime * frame::RATE) + 8);
+    settings.picture.warmUp();
+}
+
+void TrailRenderer::clear() {
+    joints_.clear();
+    attached_ = false;
+}
+
+void TrailRenderer::onDisable() {
+    Renderer::onDisable();
+    clear();
+}
+
+void TrailRenderer::lateUpdate() {
+    for (Joint& joint : joints_) joint.age += frame::delta();
+    attached_ = attached_ && emitting;
+    if (emitting) follow();
+    expire();
+}
+
+void TrailRenderer::follow() {
+    const Vec3 position = node().position();
+    if (!std::exchange(attached_, true)) {
+        joints_.push_back({position, 0, true});
+        joints_.push_back({position});
+    } else if (glm::distance(joints_.back().position, joints_.end()[-2].position) >= settings.spacing) {
+        joints_.push_back({position});
+    } else {
+        joints_.back() = {position};
+    }
+}
+
+// The oldest joint slides along to where the ribbon ends now, so the tail shortens smoothly.
+void TrailRenderer::expire() {
+    const auto isOver = [this](const Joint& joint) { return joint.age > settings.lifetime; };
+    auto living = std::ranges::find_if_not(joints_, isOver);
+    if (living != joints_.begin() && living != joints_.end() && !living->beginsRibbon) {
+        Joint& tail = living[-1];
+        const float share = (tail.age - settings.lifetime) / (tail.age - living->age);
+        tail = {glm::mix(tail.position, living->position, share), settings.lifetime, true};
+        --living;
+    }
+    joints_.erase(joints_.begin(), living);
+    if (joints_.size() < 2) clear();
+}
+
+void TrailRenderer::draw(CameraPass& pass) const {
+    for (auto begin = joints_.begin(); begin != joints_.end();) {
+        const auto end = std::ranges::find_if(begin + 1, joints_.end(), &Joint::beginsRibbon);
+        drawRibbon(pass, {begin, end});
+        begin = end;
+    }
+}
+
+void TrailRenderer::drawRibbon(CameraPass& pass, std::span<const Joint> ribbon) const {
+    if (ribbon.size() < 2 || ribbon.front().age <= 0) return;
+    const Region region = pass.regionOf(settings.picture);
+    const float core = 1 - clamp01(settings.softness);
+    const std::array<Vec2, 4> section{{{-1, 0}, {-core, 1}, {core, 1}, {1, 0}}};  // sideways, and strength
+    SpriteBatch& batch = pass.sprites();
+    batch.begin(region);
+    Vec3 side(0);
+    for (size_t i = 0; i < ribbon.size(); ++i) {
+        const Vec3 position = ribbon[i].position;
+        const Vec3 heading = ribbon[std::min(i + 1, ribbon.size() - 1)].position - ribbon[i == 0 ? 0 : i - 1].position;
+        const Vec3 normal = glm::cross(heading, settings.faceCamera ? pass.toEye(position) : Vec3(0, 1, 0));
+        // Where the way points at the eye the side flips over, which would twist the ribbon.
+        if (glm::dot(normal, normal) > 1e-12f) side = glm::normalize(glm::dot(normal, side) < 0 ? -normal : normal);
+
+        const float share = ribbon[i].age / ribbon.front().age;
+        const float half = settings.width * settings.widthOverLength(share) / 2;
+        const Color tint = settings.colorOverLength(share) * color();
+        for (const Vec2 point : section) {
+            batch.add({position + side * half * point.x, float(bends), region.at({share, 0.5f + point.x / 2}),
+                       premultiplied(tint.withAlpha(tint.a * point.y), additive)});
+        }
+    }
+    batch.joinRows(section.size());
+}
