@@ -1,0 +1,56 @@
+// The pending-sync store: every change that the backend has not accepted yet, kept across launches. A change stays
+// here while its request is in flight, and an answer takes out only what its request carried.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/challenge/challenge_data.h"
+#include "online/wire/records.h"
+
+class ATTLHelper {
+public:
+    static constexpr int NO_CHOICE = -1;
+
+    // Sums of changes; the writers add to them.
+    static int getATTLGems();
+    static void updateGems(int amount);
+    static int getATTLXp();
+    static void updateXp(int amountXp);
+    static int getATTLMagicBoxes();
+    static void setATTLMagicBoxes(int amount);
+
+    // Choices. An empty text, NO_CHOICE and the sticker 0 mean that none is pending.
+    static std::string getATTLTheme();
+    static void setATTLTheme(const std::string& id);
+    static int getATTLPlanet();
+    static void setATTLPlanet(int id);
+    static int getATTLRoad();
+    static void setATTLRoad(int id);
+    static std::string getATTLCountryCode();
+    static void setATTLCountryCode(const std::string& code);
+    static int getATTLVipSticker();
+    static void setATTLVipSticker(int id);
+
+    // Purchases; each id is listed once.
+    static std::vector<std::string> getATTLPurchasedThemes();
+    static void addATTLPurchasedTheme(const std::string& id);
+    static std::vector<int> getATTLPurchasedPlanets();
+    static void addATTLPurchasedPlanet(int id);
+    static std::vector<int> getATTLPurchasedRoads();
+    static void addATTLPurchasedRoad(int id);
+    static std::vector<std::string> getATTLPurchasedSongs();
+    static void addATTLPurchasedSong(const std::string& id);
+
+    // Takes out what the accepted request carried. A theme, planet or road goes only when the answer confirms it.
+    static void settle(const ParseUser& request, const ParseUser& answer);
+
+    static std::vector<SongRecordCompact> getATTLRecords(GameMode mode);
+    static void addATTLRecord(const std::string& songId, GameMode mode, int score, int stars);
+    // A pending score above the accepted one stays.
+    static void deleteATTLRecord(const std::string& songId, GameMode mode, int acceptedScore);
+
+    static std::optional<ChallengeRecord> getATTLChallengeRecord();
+    static void setATTLChallengeRecord(const std::optional<ChallengeRecord>& record);
+};
