@@ -46,7 +46,7 @@ void addMeasureCommand(Driver& driver) {
         }
         Answer answer;
         for (const auto& [name, values] : samples) {
-            const Spread spread = Spread::of(values);
+            const Percentiles spread = Percentiles::of(values);
             answer[name] = {{"median", spread.median}, {"p99", spread.p99}, {"max", spread.max}};
         }
         return answer;

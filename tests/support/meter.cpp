@@ -14,7 +14,7 @@ size_t allocationCount() {
     return allocations;
 }
 
-Spread Spread::of(std::vector<double> samples) {
+Percentiles Percentiles::of(std::vector<double> samples) {
     if (samples.empty()) return {};
     std::ranges::sort(samples);
     return {samples[samples.size() / 2], samples[(samples.size() - 1) * 99 / 100], samples.back()};

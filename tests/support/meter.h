@@ -21,10 +21,10 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-struct Spread {
+struct Percentiles {
     double median = 0;
     double p99 = 0;
     double max = 0;
 
-    static Spread of(std::vector<double> samples);
+    static Percentiles of(std::vector<double> samples);
 };

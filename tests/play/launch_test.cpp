@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/desktop.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::vector<std::string> lines;
+};
+
+// Runs the real program with no display, and gathers what it prints on both streams.
+Outcome launchHeadless(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"sh", "-c", R"(unset DISPLAY WAYLAND_DISPLAY; exec "$0" "$@" 2>&1)",
+                                     builtProgram("zumbrel")};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Process program(command);
+    std::vector<std::string> lines;
+    while (const auto line = program.readLine()) lines.push_back(*line);
+    return {program.finish(), lines};
+}
+
+TEST(Launch, WhatCannotStartSaysWhyInOneLine) {
+    DrivenGame running;
+    running.play("wait 0");
+    const TempFolder folder;
+    std::ofstream(folder / "broken.json") << "{ \"backend\": ";
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data", folder / "data", "--config", folder / "broken.json"}, "broken.json"},
+        {{"--data", folder / "data", "--config", folder / "missing.json"}, "missing.json"},
+        {{"--data", running.dataFolder()}, "already"},
+        {{"--data", folder / "data"}, "display"},
+    };
+    for (const auto& [arguments, cause] : cases) {
+        const Outcome outcome = launchHeadless(arguments);
+        EXPECT_EQ(outcome.status, 1) << cause;
+        ASSERT_EQ(outcome.lines.size(), 1u) << testing::PrintToString(outcome.lines);
+        EXPECT_NE(outcome.lines[0].find(cause), std::string::npos) << outcome.lines[0];
+    }
+    EXPECT_EQ(launchHeadless({"--version"}).lines, std::vector<std::string>{"Zumbrel " ZUMBREL_VERSION});
+}
+
+TEST(Launch, TheDriverAnswersAMistakeAndGoesOn) {
+    DrivenGame game;
+    for (const char* mistake : {"dance", "wait", "wait soon", "key up", "until scene Nowhere 0.1"}) {
+        EXPECT_EQ(game.attempt(mistake)["ok"], false) << mistake;
+    }
+    EXPECT_NEAR(game.play("wait 0.4; state")["time"], 0.5, 1e-6);
+}
+
+}  // namespace

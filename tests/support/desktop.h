@@ -1,0 +1,33 @@
+// A display of the test's own, on which the real program runs and takes a real mouse and keys.
+#pragma once
+
+#include <functional>
+
+#include "support/driven_game.h"
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    /// Starts build/zumbrel on that player's data and configuration, and waits for its window. The window is
+    /// 720 x 1280, so the places that the driver's `tree` gives hold for it.
+    Process& launch(const DrivenGame& player, const std::vector<std::string>& environment = {});
+
+    /// In the window's pixels from its top left.
+    void click(int x, int y);
+    void pressKey(const std::string& name);
+    /// Runs xdotool and gives the first line that it prints.
+    std::string xdotool(std::vector<std::string> arguments);
+
+    const std::string& window() const { return window_; }
+
+private:
+    Process server_;
+    std::string display_;
+    std::string window_;
+    std::optional<Process> game_;
+};
+
+/// Asks again and again, in real time, for two minutes at most.
+[[nodiscard]] bool eventually(const std::function<bool()>& holds);
