@@ -1,16 +1,14 @@
 #include "music/song_data.h"
 
-#include <fmt/chrono.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/fb_remote_config_helper.h"
+#include "core/stored_time.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/log.h"
 #include "engine/io/prefs.h"
-#include "engine/scene/calendar.h"
 #include "platform/song_picker.h"
 
 namespace {
@@ -112,9 +110,8 @@ void SongData::sortSongList() {
 }
 
 void SongData::cacheCloudSongsV3(std::string_view text) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(calendar::now());
     prefs::setString(cachedListKey, text);
-    prefs::setString("time_caching_cloud_song", fmt::format("{:%F %T}", fmt::localtime(now)));
+    StoredTime::stamp("time_caching_cloud_song");
 }
 
 std::vector<SongRef> SongData::GetUsersSongList() {

@@ -2,6 +2,7 @@
 // Add one beside the Image that it fills.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -28,10 +29,17 @@ public:
     // Shows the fallback and drops its download: for a view that goes back to its pool.
     void clear();
 
+    ~NetworkPicture() override { cancel(); }
     void onDestroy() override { cancel(); }
 
 protected:
-    class Downloads;
+    // Those of one kind.
+    struct Downloads {
+        ActionQueue queue;
+        RoutineHandle running;
+
+        void cancelAll();
+    };
 
     explicit NetworkPicture(Downloads& downloads) : downloads_(downloads) {}
 
@@ -39,11 +47,14 @@ protected:
     void load(Component& owner, NetworkImageData data, bool viaPeopleLookup);
 
 private:
-    bool showCached();
+    class Turn;
+
+    std::filesystem::path file() const;
+    void showCached();
     void show(const Picture& picture);
-    void report(bool loaded) const;
+    void finish(const Picture& picture);
     void cancel();
-    Routine download(bool viaPeopleLookup, GeneralAction::Completion onComplete);
+    Routine download(bool viaPeopleLookup, Turn turn);
 
     Downloads& downloads_;
     NetworkImageData data_;

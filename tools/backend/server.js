@@ -112,5 +112,5 @@ async function main() {
 
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => stop());
 process.on('uncaughtException', stop);
-if (options.attached) process.stdin.on('close', () => stop()).resume();
+if (options.attached) for (const event of ['end', 'error']) process.stdin.on(event, () => stop()).resume();
 main().catch(stop);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saturating.h"
 #include "music/song_data.h"
 #include "online/wire/parse_user.h"
 #include "state/game_mode.h"
@@ -47,7 +48,7 @@ struct MyRecord {
     }
 
     int& score(int song) { return song == 1 ? score1 : song == 2 ? score2 : score3; }
-    int total() const { return score1 + score2 + score3; }
+    int total() const { return saturatingAdd(saturatingAdd(score1, score2), score3); }
 };
 
 // One song of a season as a screen shows it.

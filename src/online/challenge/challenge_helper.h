@@ -15,15 +15,6 @@ struct ChallengePrize {
     int magicBoxes = 0;
 };
 
-// What a challenge run achieved.
-struct ChallengeRun {
-    std::string songId;
-    int score = 0;
-    int currentLap = 1;
-    int platformRollingOn = 0;
-    int noteCount = 0;
-};
-
 class ChallengeHelper {
 public:
     static constexpr int LEADERBOARD_LIMIT = 100;  // a rank beyond it is shown as "100+"
@@ -33,8 +24,8 @@ public:
     // The season on the challenge screen. It outlives the screen, for the run and for the next opening.
     static std::optional<ChallengeData>& challengeData();
 
-    // Keeps and sends the run's score if it is the song's best of this season, and says whether it was.
-    static bool recordRun(const ChallengeRun& run);
+    // Keeps and sends a run's score if it is the song's best of this season, and says whether it was.
+    static bool recordRun(const std::string& songId, int score, int completionPercent);
     // Opens song 2 or song 3, once it is paid for.
     static void setSongUnlocked(const std::string& songId);
     // Puts the player's scores into the season's leaderboard, ahead of the backend's answer.

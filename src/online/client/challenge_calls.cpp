@@ -1,0 +1,177 @@
+// ParseClient: the seasons of the challenge, the player's scores in them and the claim of a prize.
+#include "core/events.h"
+#include "online/attl_helper.h"
+#include "online/challenge/challenge_helper.h"
+#include "online/client/cloud_call.h"
+#include "online/parse_client.h"
+#include "state/client_user.h"
+
+namespace {
+
+// Added to every time left, so that the backend has moved on by the time a countdown ends and asks.
+constexpr std::int64_t GRACE_MS = 30'000;
+// Ten years: keeps the arithmetic on a wild answer in range.
+constexpr std::int64_t LONGEST_MS = 315'360'000'000;
+
+int scoreUploadsUnderWay = 0;
+
+std::int64_t withGrace(std::int64_t timeLeft) {
+    return std::clamp(timeLeft, -LONGEST_MS, LONGEST_MS) + GRACE_MS;
+}
+
+web::Fields uidForm() {
+    return {{"uid", ClientUser::main().id}};
+}
+
+web::Fields scoreForm(const ChallengeRecord& record) {
+    return {{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
+            {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
+            {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
+}
+
+// The season on the challenge screen, if it is that one.
+ChallengeData* shownSeason(int season) {
+    std::optional<ChallengeData>& shown = ChallengeHelper::challengeData();
+    return shown && shown->season == season ? &*shown : nullptr;
+}
+
+void learnTimeLeft(ChallengeData& running) {
+    running.timeLeft = withGrace(running.timeLeft);
+    ChallengeHelper::cacheRemainingTimeSeconds(running.timeLeft / 1000);
+}
+
+void learnRunningSeason(ChallengeData& running) {
+    ChallengeHelper::syncChallengeCaches(running.season);
+    learnTimeLeft(running);
+}
+
+// Lets `store` cache the season of an answer, and then hands it to the caller.
+cloud::Handler<ChallengeData> onSeason(const char* operation, ParseClient::ChallengeCallback callback,
+                                       std::function<void(ChallengeData&, const std::string& text)> store) {
+    return [=](cloud::Answer<ChallengeData> answer) {
+        if (answer.result && answer.result->season == 0) {
+            Log::error("Server error: {}: challengeId = 0", operation);
+            answer.result.reset();
+        }
+        if (answer.result) store(*answer.result, answer.text);
+        callback(std::move(answer.result));
+    };
+}
+
+void showAcceptedScores(int season, const UpdateChallengeRecordResponse& accepted) {
+    ChallengeData* shown = shownSeason(season);
+    if (!shown || !shown->isCurrent) return;
+    shown->myRecord = MyRecord{accepted.myRecord->s1, accepted.myRecord->s2, accepted.myRecord->s3};
+    if (accepted.records && !accepted.records->empty()) shown->records = accepted.records;
+    ChallengeHelper::cacheChallengeDataWithRecord(*shown);
+    EventManager::TriggerEvent(UpdateChallengeLBEvent{});
+}
+
+}  // namespace
+
+void ParseClient::getChallengeTimeLeft(std::function<void(std::optional<ChallengeTimeLeft>)> callback) {
+    cloud::sendNow<ChallengeTimeLeft>({"getChallengeTimeLeft"}, [callback](cloud::Answer<ChallengeTimeLeft> answer) {
+        if (answer.result) {
+            ChallengeHelper::syncChallengeCaches(answer.result->season);
+            if (answer.result->timeLeft > 0) answer.result->timeLeft = withGrace(answer.result->timeLeft);
+        }
+        callback(answer.result);
+    });
+}
+
+void ParseClient::getChallengeData(ChallengeCallback callback) {
+    const auto store = [](ChallengeData& data, const std::string& text) {
+        Log::debug("get challenge data success: ");
+        learnTimeLeft(data);
+        if (shownSeason(data.season)) return;
+        ChallengeHelper::syncChallengeCaches(data.season);
+        ChallengeHelper::cacheChallengeData(text);
+    };
+    const web::Fields form = ClientUser::main().isSignedIn() ? uidForm() : web::Fields{};
+    cloud::sendQueued({"getCurrentChallengeDataWithRecord", form}, onSeason("getChallengeData", callback, store));
+}
+
+void ParseClient::getChallengeDataOldBeforeNew(ChallengeCallback callback) {
+    if (!ClientUser::main().isSignedIn()) return getChallengeData(std::move(callback));
+
+    const auto store = [](ChallengeData& data, const std::string& text) {
+        Log::debug("getChallengeDataOldBeforeNew success: ");
+        if (!data.isCurrent) {
+            data.isFinal = true;
+            ChallengeHelper::clearCurrentChallengeDataCache();
+            ChallengeHelper::cacheOldChallengeData(data);
+            ChallengeHelper::cacheChallengeDataBySeason(data.season, text);
+            return;
+        }
+        learnRunningSeason(data);
+        if (const ChallengeData* shown = shownSeason(data.season); shown && shown->records) {
+            data.records = shown->records;
+            ChallengeHelper::cacheChallengeData(data);
+        } else {
+            ChallengeHelper::cacheChallengeData(text);
+        }
+        ChallengeHelper::setOldChallengeDataToFinal(true);
+    };
+    constexpr const char* NAME = "getChallengeDataOldBeforeNew";
+    cloud::sendQueued({NAME, uidForm()}, onSeason(NAME, callback, store));
+}
+
+void ParseClient::getChallengeRecordBySeason(int season, ChallengeCallback callback) {
+    const auto store = [season](ChallengeData& data, const std::string& text) {
+        const ChallengeData* shown = shownSeason(data.season);
+        if (shown) {
+            data.myRecord = shown->myRecord;
+            data.completion = shown->completion;
+            data.isFinal = shown->isFinal;
+            data.isClaimed = shown->isClaimed;
+        }
+        // An ended season on the screen must not take the place of the running one in the caches.
+        if (shown && shown->isCurrent && data.isCurrent) {
+            learnRunningSeason(data);
+            ChallengeHelper::cacheChallengeDataWithRecord(data);
+        } else {
+            ChallengeHelper::cacheChallengeDataBySeason(season, text);
+        }
+    };
+    cloud::sendQueued({"getChallengeDataWithRecordBySeason", web::Fields{{"season", std::to_string(season)}}},
+                      onSeason("getChallengeRecordBySeason", callback, store));
+}
+
+void ParseClient::setClaimedToRecord(int season, ChallengeCallback callback) {
+    const auto store = [](ChallengeData& data, const std::string& text) {
+        Log::debug("setClaimedToRecord success: ");
+        learnRunningSeason(data);
+        ChallengeHelper::cacheChallengeData(text);
+    };
+    web::Fields form = uidForm();
+    form.emplace_back("season", std::to_string(season));
+    cloud::sendNow({"setClaimedToRecord", form}, onSeason("setClaimedToRecord", callback, store));
+}
+
+void ParseClient::updateChallengeRecord(int season, int score1, int score2, int score3, int completion) {
+    const ChallengeRecord record{.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion};
+    // The store holds one record. That of another season gives way, and returns once this one is accepted.
+    std::optional<ChallengeRecord> displaced = ATTLHelper::getATTLChallengeRecord();
+    if (displaced && displaced->ss == season) displaced.reset();
+    ATTLHelper::setATTLChallengeRecord(record);
+    ++scoreUploadsUnderWay;
+
+    const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
+    cloud::sendQueued<UpdateChallengeRecordResponse>(call, [record, displaced](const auto& answer) {
+        --scoreUploadsUnderWay;
+        if (!answer.result) {
+            Log::info("updateChallengeRecord error: {}: {:.200}", answer.reason, answer.text);
+        } else if (ATTLHelper::getATTLChallengeRecord() == record) {  // else newer scores are on their way
+            ATTLHelper::setATTLChallengeRecord(displaced);
+            showAcceptedScores(record.ss, *answer.result);
+        }
+    });
+}
+
+void ParseClient::syncATTLChallengeRecordToServer() {
+    const std::optional<ChallengeRecord> record = ATTLHelper::getATTLChallengeRecord();
+    if (!record || scoreUploadsUnderWay > 0) return;
+    cloud::sendQueued<cloud::Accepted>({"syncATTLChallengeRecord", scoreForm(*record)}, [record](const auto& answer) {
+        if (answer.result && ATTLHelper::getATTLChallengeRecord() == record) ATTLHelper::setATTLChallengeRecord({});
+    });
+}

@@ -1,0 +1,139 @@
+// ParseClient: the song list, best records and song leaderboards.
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+#include "core/screens.h"
+#include "engine/tween/tween.h"
+#include "music/song_data.h"
+#include "online/attl_helper.h"
+#include "online/client/cloud_call.h"
+#include "online/leaderboard_helper.h"
+#include "online/parse_client.h"
+#include "state/client_user.h"
+
+namespace {
+
+// The modes with functions of their own on the backend; the others share Normal's.
+constexpr std::array MODES_WITH_ENDING{GameMode::LeftOrRight, GameMode::InvisibleSpace, GameMode::Heroic,
+                                       GameMode::PlanetRush,  GameMode::ZigZag,         GameMode::Hop};
+
+std::string methodName(const char* base, GameMode mode) {
+    return std::ranges::count(MODES_WITH_ENDING, mode) > 0 ? base + gameModeName(mode) : base;
+}
+
+// The pending records that a request is carrying, or waiting to carry. No other request takes them meanwhile.
+std::set<std::tuple<GameMode, std::string, int>> underWay;
+
+std::vector<SongRecordCompact> takePendingRecords(GameMode mode) {
+    std::vector<SongRecordCompact> taken;
+    for (const SongRecordCompact& record : ATTLHelper::getATTLRecords(mode)) {
+        if (underWay.emplace(mode, record.songId, record.score).second) taken.push_back(record);
+    }
+    return taken;
+}
+
+void finishUpload(GameMode mode, const std::string& songId, int score, bool accepted) {
+    underWay.erase({mode, songId, score});
+    if (accepted) ATTLHelper::deleteATTLRecord(songId, mode, score);
+}
+
+}  // namespace
+
+void ParseClient::getSongListFromServer() {
+    ParseConnection::sendRequest("getSongListV3")
+        .OnSuccess([](const std::string& text) {
+            try {
+                SongData::buildListSongWithCloudSongsV3(text);
+                SongData::cacheCloudSongsV3(text);
+                Screens::get().reloadSongList();
+            } catch (const std::runtime_error& failure) {
+                Log::error("getSongListFromServer: error:{}", failure.what());
+            }
+        })
+        .OnError([](const std::string& reason, const std::string& body) {
+            Log::info("getSongListFromServer: reason = {}, error = {:.200}", reason, body);
+        });
+}
+
+void ParseClient::updateSongRecord(const std::string& songId, GameMode mode, int score, int stars) {
+    if (!ClientUser::main().isSignedIn()) return;
+    ATTLHelper::addATTLRecord(songId, mode, score, stars);
+    underWay.emplace(mode, songId, score);
+    const web::Fields form{{"uid", ClientUser::main().id},
+                           {"songId", songId},
+                           {"score", std::to_string(score)},
+                           {"stars", std::to_string(stars)}};
+    cloud::sendQueued<SongRecord>({methodName("updateSongRecord", mode), form}, [=](cloud::Answer<SongRecord> answer) {
+        if (answer.result) GameProgress::updateLocalRecord(songId, mode, answer.result->score, answer.result->stars);
+        finishUpload(mode, songId, score, answer.result.has_value());
+    });
+}
+
+void ParseClient::syncATTLRecordsToServer() {
+    for (GameMode mode : ALL_GAME_MODES) {
+        const ATTLRecordRequest request{takePendingRecords(mode), ClientUser::main().id};
+        if (request.records.empty()) continue;
+        const cloud::Call call{methodName("updateSongRecords", mode), json::toValue(request)};
+        cloud::sendNow<cloud::Accepted>(call, [request, mode](const auto& answer) {
+            for (const auto& row : request.records) finishUpload(mode, row.songId, row.score, bool(answer.result));
+        });
+    }
+}
+
+void ParseClient::keepLocalRecordsPending() {
+    for (const SongRef& song : SongData::listSong()) {
+        for (GameMode mode : ALL_GAME_MODES) {
+            const int score = GameProgress::getSongScore(song->id, mode);
+            if (score > 0) ATTLHelper::addATTLRecord(song->id, mode, score, GameProgress::getSongStars(song->id, mode));
+        }
+    }
+}
+
+void ParseClient::syncLocalRecordsToServer() {
+    ATTLLocalRecordRequest request{{}, ClientUser::main().id};
+    for (GameMode mode : ALL_GAME_MODES) {
+        for (const auto& row : takePendingRecords(mode)) {
+            request.records.push_back({{row.songId, mode, row.score, row.stars}});
+        }
+    }
+    if (request.records.empty()) return;
+    // Song by song, in the catalogue's order.
+    std::ranges::stable_sort(request.records, {}, [](const LocalRecord& row) {
+        return std::ranges::find(SongData::listSong(), row.songId, &SongData::id);
+    });
+    cloud::sendNow<cloud::Accepted>({"setSongRecords", json::toValue(request)}, [request](const auto& answer) {
+        for (const auto& row : request.records) finishUpload(row.mode, row.songId, row.score, bool(answer.result));
+    });
+}
+
+void ParseClient::getDataFromServerToLocal() {
+    constexpr float PAUSE = 0.5f;
+    float delay = 0;
+    for (GameMode mode : MODES_WITH_ENDING) {
+        tween::after(delay, [mode] { getSongRecords(mode); });
+        delay += PAUSE;
+    }
+    tween::after(delay, [] { getSongRecords(GameMode::Normal); });
+}
+
+void ParseClient::getSongRecords(GameMode mode) {
+    if (!ClientUser::main().isSignedIn()) return;
+    const cloud::Call call{methodName("getSongRecords", mode), web::Fields{{"uid", ClientUser::main().id}}};
+    cloud::sendNow<std::vector<SongRecord>>(call, [mode](const auto& answer) {
+        const std::vector<SongRecord> rows = emptyIfNull(answer.result);
+        for (const SongRecord& row : rows) GameProgress::updateLocalRecord(row.songId, mode, row.score, row.stars);
+        if (mode != GameMode::Normal || rows.empty()) return;
+        tween::after(2, [] { Screens::get().reloadSongList(); }).unscaled();
+    });
+}
+
+void ParseClient::getSongLeaderboardGlobal(const std::string& songId, GameMode mode,
+                                           std::function<void(std::vector<SongRecord>)> callback) {
+    const cloud::Call call{methodName("getSongLeaderboardGlobal", mode), web::Fields{{"songId", songId}}};
+    cloud::sendQueued<std::vector<SongRecord>>(call, [=](const auto& answer) {
+        std::vector<SongRecord> rows = emptyIfNull(answer.result);
+        if (!rows.empty()) LeaderboardHelper::cacheSongLeaderboardGlobal(songId, mode, answer.text);
+        callback(std::move(rows));
+    });
+}

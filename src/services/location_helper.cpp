@@ -1,0 +1,109 @@
+#include "services/location_helper.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/stored_time.h"
+#include "engine/io/encoding.h"
+#include "engine/io/log.h"
+#include "engine/io/prefs.h"
+#include "engine/scene/component.h"
+#include "platform/config.h"
+#include "platform/device_info.h"
+#include "services/analytic_helper.h"
+#include "services/network_request.h"
+#include "state/client_user.h"
+#include "state/player_sync.h"
+
+namespace {
+
+constexpr const char* LAST_UPDATE = "last_update_location";
+constexpr std::chrono::days DETECTION_INTERVAL{7};
+
+struct GeoService {
+    const char* logName;
+    const char* addressKey;
+    const char* path;
+    bool isJsonp;  // the answer is wrapped in one character on each side
+    const json::Value& (*code)(const json::Value& answer);
+};
+
+constexpr std::array<GeoService, 3> GEO_SERVICES{
+    {{"detectCountry", "geoIp.jsonpUrl", "/jsonp", true,
+      [](const json::Value& answer) -> auto& {return answer["address"]["country_code"];
+}  // namespace
+}
+, {"detectCountryV2", "geoIp.jsonUrl", "/json/?fields=countryCode", false,
+   [](const json::Value& answer) -> auto& {return answer["countryCode"];
+}
+}
+, {"detectCountryV3", "geoIp.secondJsonUrl", "/json/", false,
+   [](const json::Value& answer) -> auto& {return answer["country_code"];
+}
+}
+,
+}
+}
+;
+
+std::string configuredAddress(const char* key, const std::string& path) {
+    const std::string host = config::getString(key);
+    return host.empty() ? host : host + path;
+}
+
+bool saveIfValid(const std::string& code) {
+    const bool valid = LocationHelper::isValidCountry(code);
+    if (valid) LocationHelper::saveCountryCode(code);
+    return valid;
+}
+
+// Only a readable answer without a country moves on. A failure ends the chain, and the next launch tries again.
+void ask(Component& owner, size_t step) {
+    if (step == GEO_SERVICES.size()) {
+        saveIfValid(encoding::toLower(deviceInfo::localeCountry()));
+        return;
+    }
+    const GeoService& service = GEO_SERVICES[step];
+    NetworkRequest::sendGetRequest(owner, configuredAddress(service.addressKey, service.path))
+        .OnSuccess([&owner, &service, step](const std::string& body) {
+            const bool unwrap = service.isJsonp && body.size() >= 2;
+            const auto answer = json::parse(unwrap ? body.substr(1, body.size() - 2) : body);
+            const auto named = answer ? service.code(*answer).toString() : std::nullopt;
+            if (!named) return;
+            const std::string code = encoding::toLower(*named);
+            Log::debug("{}: code = {}", service.logName, code);
+            if (!saveIfValid(code)) ask(owner, step + 1);
+        });
+}
+
+}  // namespace
+
+void LocationHelper::detectCountry(Component& owner) {
+    if (needToDetectCountry()) ask(owner, 0);
+}
+
+bool LocationHelper::needToDetectCountry() {
+    return !StoredTime::isWithin(LAST_UPDATE, DETECTION_INTERVAL);
+}
+
+void LocationHelper::saveCountryCode(const std::string& code) {
+    ClientUser& user = ClientUser::main();  // loaded before the stored code changes
+    prefs::setString("user_country_code", code);
+    StoredTime::stamp(LAST_UPDATE);
+    AnalyticHelper::setUserProperty("country", code);
+    if (code == user.country) return;
+    user.country = code;
+    AnalyticHelper::logEventDetectCountry(code);
+    if (user.isSignedIn()) PlayerSync::get().recordCountryCode(code);
+}
+
+bool LocationHelper::isValidCountry(const std::string& code) {
+    return !code.empty() && code != "xx";
+}
+
+std::string LocationHelper::getFlagDownloadUrl(const std::string& code) {
+    const std::string lower = encoding::toLower(code);
+    const bool isPlain = lower.size() == 2 && std::ranges::all_of(lower, [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!isPlain || !isValidCountry(lower)) return {};
+    return configuredAddress("pictures.flagsUrl", "/data/flags/small/" + lower + ".png");
+}
