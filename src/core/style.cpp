@@ -1,6 +1,7 @@
 #include "core/style.h"
 
 #include "core/sound_effect.h"
+#include "core/widgets/fitters.h"
 #include "engine/tween/tween.h"
 
 namespace style {
@@ -48,7 +49,9 @@ void playClick() {
 }
 
 Image& backdrop(Node& parent) {
-    return image(parent, "Backdrop", "ui/backdrop").cover().size(FILL).floating().solid();
+    Image& sky = image(box(parent, "Backdrop").floating().solid().clip(), "Sky", "ui/backdrop").size(FILL).floating();
+    sky.node().add<ImageFitter>();
+    return sky;
 }
 
 Box& page(Node& parent, std::string name) {

@@ -43,6 +43,7 @@ inline constexpr float FONT_TITLE = 42;
 // Orders of canvases.
 inline constexpr int ORDER_SCENE = 0;
 inline constexpr int ORDER_POPUPS = 100;
+inline constexpr int ORDER_TRANSITION = 150;
 
 /// 1234567 as "1,234,567".
 std::string number(int64_t value);

@@ -9,6 +9,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace loop {
 namespace {
@@ -20,6 +22,7 @@ bool quitting = false;
 void runFrame(const std::function<void()>& draw) {
     frame::advance();
     input::beginFrame();
+    ui::dispatchPointer();
     web::poll();
     if (frame::timeScale() > 0) {
         Lifecycle::run(Lifecycle::PHYSICS_UPDATE);
@@ -29,6 +32,7 @@ void runFrame(const std::function<void()>& draw) {
     routines::resumeDue();
     tween::step();
     Lifecycle::run(Lifecycle::LATE_UPDATE);
+    Canvas::layOutAll();
     if (draw) draw();
     routines::resumeAtEndOfFrame();
     Lifecycle::freeDestroyed();

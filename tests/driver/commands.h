@@ -5,6 +5,8 @@
 
 void addEngineCommands(Driver& driver);
 
+void addInterfaceCommands(Driver& driver);
+
 void addMeasureCommand(Driver& driver);
 
 void addPlatformCommands(Driver& driver);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         Application application(applyCommandLine(argc, argv));
         Driver driver(application.window());
         addEngineCommands(driver);
+        addInterfaceCommands(driver);
         addMeasureCommand(driver);
         addPlatformCommands(driver);
         return answerAll(driver) ? 0 : 1;

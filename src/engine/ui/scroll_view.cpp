@@ -80,10 +80,7 @@ float ScrollView::offsetOf(Node& row) const {
 }
 
 void ScrollView::reveal(Node& row) {
-    const float start = offsetOf(row);
-    const float end = start + lengthOf(Box::of(row)) - lengthOf(box());
-    const float needed = std::clamp(offset(), std::min(start, end), std::max(start, end));
-    if (needed != offset()) setOffset(needed);
+    setOffset(offsetOf(row) + (lengthOf(Box::of(row)) - lengthOf(box())) / 2);
 }
 
 void ScrollView::update() {

@@ -23,7 +23,7 @@ public:
     void scrollTo(float offset, float seconds);
     /// The offset that brings a node of the content to the start of the window.
     float offsetOf(Node& row) const;
-    /// Scrolls at once, and no further than it takes to show that node.
+    /// At once, to the middle of the window as far as the ends allow.
     void reveal(Node& row);
 
     void update() override;

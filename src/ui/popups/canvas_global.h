@@ -1,0 +1,62 @@
+// The canvas that outlives scenes. It opens every popup and carries the busy overlay and the fade between scenes.
+#pragma once
+
+#include <functional>
+
+#include "core/screens.h"
+#include "engine/scene/node.h"
+
+class CanvasGroup;
+class Label;
+class Popup;
+
+class CanvasGlobal : public Component, public Screens {
+public:
+    static inline Ref<CanvasGlobal> instance;
+
+    /// Builds a popup above the others, creates its components and opens it.
+    template <class T>
+    T& open(T& (*build)(Node& parent)) {
+        T& popup = instantiate(build, *canvasExpand);
+        popup.Open();
+        return popup;
+    }
+
+    template <class T>
+    T& openImmediately(T& (*build)(Node& parent)) {
+        T& popup = instantiate(build, *canvasExpand);
+        popup.OpenImmediately();
+        return popup;
+    }
+
+    /// Both add what they announce. Confirming the gems counts the gem label up.
+    void showPopupReceivedGems(const Text& title, int gems, std::function<void()> onConfirm = {});
+    void showPopupReceivedMagicBox(const Text& title, int amount);
+
+    DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override;
+    DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
+                                              const Text& button2) override;
+    std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const Text& title,
+                                                                    std::function<void()> onCancel) override;
+    void showIndicator(const Text& msg) override;
+    void hideIndicator() override;
+    void showSceneTransition() override;
+    void setSceneTransitionAlpha(float alpha) override;
+    void hideSceneTransition() override;
+    void setPopupCanvasActive(bool active) override;
+    void refreshGemLabels() override;
+
+    /// The topmost that is shown, closing or not; or null.
+    Popup* topPopup() const;
+    bool isBusy() const { return indicator->isActive(); }
+
+    void onCreate() override;
+    void onStart() override;
+
+    Node* canvasExpand = nullptr;
+    Node* indicator = nullptr;
+    Label* textIndicator = nullptr;
+    CanvasGroup* groupSceneTransition = nullptr;
+};
+
+CanvasGlobal& buildCanvasGlobal(Node& parent);
