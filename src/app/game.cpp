@@ -1,3 +1,8 @@
 #include "app/game.h"
 
-void startGame() {}
+#include "engine/scene/scenes.h"
+#include "ui/popups/canvas_global.h"
+
+void startGame() {
+    Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
+}

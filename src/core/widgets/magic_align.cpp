@@ -48,8 +48,11 @@ void MagicAlign::moveIntoMask() {
 }
 
 void MagicAlign::applyRunning(float toX) {
-    tween::moveLocalX(textRef->node(), toX, speed).speedBased().ease(Ease::Linear).delay(1).onComplete(
-        [self = Ref(*this), toX] {
+    tween::moveLocalX(textRef->node(), toX, speed)
+        .speedBased()
+        .ease(Ease::Linear)
+        .delay(1)
+        .onComplete([self = Ref(*this), toX] {
             if (self) self->applyRunning(-toX);
         });
 }
