@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr BitmapSize PAGE{2048, 1024};
 constexpr int SHELF_STEP = 8;
 
 int roundedUp(int value, int step) {
@@ -37,11 +36,11 @@ Region Atlas::white(unsigned texture) {
 }
 
 float Atlas::usage() const {
-    return pages_.empty() ? 0 : float(pages_.size() - 1) + float(pages_.back().filled) / PAGE.height;
+    return pages_.empty() ? 0 : float(pages_.size() - 1) + float(pages_.back().filled) / pageSize_.height;
 }
 
 Atlas::Page& Atlas::addPage() {
-    Page& page = pages_.emplace_back(Page{std::make_unique<Texture>(PAGE, levels_)});
+    Page& page = pages_.emplace_back(Page{std::make_unique<Texture>(pageSize_, levels_)});
     page.white = place(page, Bitmap(2, 2, {255, 255, 255, 255})).value();
     page.white.bottomLeft = page.white.topRight = page.white.at(Vec2(0.5f));
     return page;
@@ -54,17 +53,17 @@ std::optional<Region> Atlas::place(Page& page, const Bitmap& bitmap) const {
 
     auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& candidate) {
         return candidate.height >= height && candidate.height <= height * 3 / 2 &&
-               candidate.filled + cell.width <= PAGE.width;
+               candidate.filled + cell.width <= pageSize_.width;
     });
     if (shelf == page.shelves.end()) {
-        if (page.filled + height > PAGE.height) return std::nullopt;
+        if (page.filled + height > pageSize_.height) return std::nullopt;
         shelf = page.shelves.insert(shelf, {page.filled, height});
         page.filled += height;
     }
 
     page.texture->write(padded(bitmap, margin, cell), shelf->filled, shelf->y);
     const Vec2 topLeft(shelf->filled + margin, shelf->y + margin);
-    const Vec2 pageSize(PAGE.width, PAGE.height);
+    const Vec2 pageSize(pageSize_.width, pageSize_.height);
     shelf->filled += cell.width;
     return Region{page.texture->id(), levels_ > 1 ? Sampling::Mipmapped : Sampling::Flat,
                   (topLeft + Vec2(0, bitmap.height)) / pageSize, (topLeft + Vec2(bitmap.width, 0)) / pageSize};

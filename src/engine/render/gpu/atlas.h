@@ -24,7 +24,7 @@ class Atlas {
 public:
     static constexpr int MAX_SIDE = 384;
 
-    explicit Atlas(int levels) : levels_(levels) {}
+    Atlas(BitmapSize pageSize, int levels) : pageSize_(pageSize), levels_(levels) {}
 
     static bool takes(BitmapSize size) { return std::max(size.width, size.height) <= MAX_SIDE; }
     Region add(const Bitmap& bitmap);
@@ -51,6 +51,7 @@ private:
     Page& addPage();
     std::optional<Region> place(Page& page, const Bitmap& bitmap) const;
 
+    BitmapSize pageSize_;
     int levels_;
     std::vector<Page> pages_;
 };

@@ -79,12 +79,7 @@ float CameraPass::pixelsPerUnitAt(Vec3 point) const {
 }
 
 Region CameraPass::regionOf(const Picture& picture) const {
-    if (!picture) return textures_.deepWhite(sprites_.texture());
-    Region region = textures_.deep(picture);
-    // A backdrop is shown at about its own size, where choosing a level would be wasted work for every pixel.
-    const bool isLarge = std::max(picture.size().x, picture.size().y) >= 1000;
-    if (camera_->orthographic && isLarge) region.sampling = Sampling::Flat;
-    return region;
+    return picture ? textures_.deep(picture) : textures_.deepWhite(sprites_.texture());
 }
 
 SpriteBatch& CameraPass::sprites() const {

@@ -40,8 +40,9 @@ int Gpu::drawFrame(const Rect& windowViewport) {
         cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
     }
 
-    device.drawCalls = 0;
     bindTarget(windowViewport);
+    for (const Region& region : textures.warmedUp()) rehearse(region);
+    device.drawCalls = 0;
     drawLayers();
     if (multisampling_) resolveInto(windowViewport);
     return device.drawCalls;
@@ -70,6 +71,21 @@ void Gpu::resolveInto(const Rect& windowViewport) {
     blit(multisampling_->resolved, multisampling_->size, 0, windowViewport.min);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     viewport = windowViewport;
+}
+
+// Drivers compile a shader anew for each mix of switches. A triangle of no area has them do it ahead of play.
+void Gpu::rehearse(const Region& region) {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    for (const auto setDepthTest : {glEnable, glDisable}) {
+        setDepthTest(GL_DEPTH_TEST);
+        for (const bool solid : {true, false}) {
+            sprites.begin(region, solid);
+            sprites.add({});
+            sprites.triangle(0, 0, 0);
+        }
+        sprites.flush();
+    }
 }
 
 void Gpu::clear(Color color) {
@@ -101,8 +117,7 @@ void Gpu::beginPainting() {
 }
 
 void Gpu::drawReferenceLayer() {
-    const auto [width, height] = sizeOf({Vec2(0), screen::size()});
-    if (!referenceLayer_) referenceLayer_ = Picture::fromBitmap(Bitmap(width, height, {40, 20, 60, 128}));
+    if (!referenceLayer_) referenceLayer_ = Picture::fromBitmap(Bitmap(512, 512, {40, 20, 60, 128}));
     beginPainting();
     painter_.picture(referenceLayer_, {Vec2(0), screen::size()});
     sprites.flush();

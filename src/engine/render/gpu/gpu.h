@@ -33,6 +33,7 @@ private:
 
     void bindTarget(const Rect& windowViewport);
     void resolveInto(const Rect& windowViewport);
+    void rehearse(const Region& region);
     void clear(Color color);
     void drawLayers();
     void beginPainting();

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/texture_store.h"
 
+#include <malloc.h>
+
 #include <bit>
 
 #include "engine/render/fonts.h"
@@ -10,6 +12,7 @@ namespace {
 // Long enough for a picture that is only swapped out for a moment to stay.
 constexpr int GRACE_FRAMES = 180;
 constexpr int MIN_FRAMES_BETWEEN_CLEARS = 600;
+constexpr int BACKDROP_SIDE = 1100;
 
 // The store holds one reference, and the table of resources another.
 bool isWanted(const std::shared_ptr<PictureData>& picture) {
@@ -49,11 +52,16 @@ Region TextureStore::repeating(const Picture& picture) {
 }
 
 Region TextureStore::own(const Key& picture, Sampling sampling) {
+    // A backdrop is shown at about its own size: smaller levels would only cost memory, and time for every pixel.
+    const int side = std::max(picture->size.width, picture->size.height);
+    const bool isBackdrop = side >= BACKDROP_SIDE;
+    if (isBackdrop && sampling == Sampling::Mipmapped) sampling = Sampling::Flat;
+
     Entry& entry = entries_[picture];
     if (!entry.own) {
         Bitmap bitmap = picture->pixels();
         entry.opaque = bitmap.isOpaque();
-        const int levels = std::bit_width(unsigned(std::max(bitmap.width, bitmap.height)));
+        const int levels = isBackdrop ? 1 : std::bit_width(unsigned(side));
         entry.own = std::make_unique<Texture>(picture->size, levels);
         entry.own->write(std::move(bitmap));
     }
@@ -88,6 +96,7 @@ void TextureStore::beginFrame() {
 
 void TextureStore::warmUp() {
     auto& queue = PictureData::warmUpQueue();
+    warmedUp_.clear();
     bool madeRoom = false;
     for (const auto& waiting : queue) {
         if (waiting.expired()) continue;
@@ -99,10 +108,12 @@ void TextureStore::warmUp() {
             releaseUnwanted(0);
             if (flatAtlas_.usage() > 0.6f) clearFlatAtlas();
             if (deepAtlas_.usage() > 0.6f) repackDeepAtlas();
+            warmedUp_.clear();
         }
-        deep(picture);
+        warmedUp_.push_back(deep(picture));
     }
     queue.clear();
+    if (madeRoom) malloc_trim(0);  // or the heap would keep the room that decoding took
 }
 
 void TextureStore::releaseUnwanted(int afterFrames) {

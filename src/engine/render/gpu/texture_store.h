@@ -40,6 +40,8 @@ public:
 
     /// Frees what is no longer wanted and brings in what is to be warmed up. No drawing may be pending.
     void beginFrame();
+    /// What the last `beginFrame` brought in.
+    std::span<const Region> warmedUp() const { return warmedUp_; }
 
 private:
     static constexpr int FLAT_LEVELS = 5;
@@ -68,7 +70,8 @@ private:
 
     std::unordered_map<Key, Entry> entries_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    Atlas flatAtlas_{1};
-    Atlas deepAtlas_{4};
+    Atlas flatAtlas_{{2048, 1024}, 1};
+    Atlas deepAtlas_{{1024, 1024}, 4};
+    std::vector<Region> warmedUp_;
     int framesSinceFlatClear_ = 0;
 };
