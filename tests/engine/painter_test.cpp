@@ -30,8 +30,13 @@ TEST_F(Painter2d, ShapesHaveTheirFormsAndSmoothEdges) {
         painter.arc({100, 100}, 60, 20, 0.25f, BLUE);
         painter.filledPicture({}, {{80, 80}, {120, 120}}, FillFrom::CounterClockwise, 0.3f);
     });
-    for (const auto& [point, rgb] : {std::pair{Vec2(3, 100), 0xff0000}, {{9, 100}, 0}, {{135, 135}, 0x0000ff},
-                                     {{65, 135}, 0}, {{82, 118}, 0xffffff}, {{82, 82}, 0}, {{118, 118}, 0}}) {
+    for (const auto& [point, rgb] : {std::pair{Vec2(3, 100), 0xff0000},
+                                     {{9, 100}, 0},
+                                     {{135, 135}, 0x0000ff},
+                                     {{65, 135}, 0},
+                                     {{82, 118}, 0xffffff},
+                                     {{82, 82}, 0},
+                                     {{118, 118}, 0}}) {
         EXPECT_TRUE(shows(point, rgb));
     }
 }

@@ -73,7 +73,8 @@ TEST(TextLayout, ShrinksToFitWithoutSplittingAWord) {
 
 TEST(TextLayout, TakesAnyBytes) {
     using namespace std::string_view_literals;
-    for (const auto text : {"\xff\xfe"sv, "a\xe2\x82"sv, "\xf7\xbf\xbf\xbf\xed\xa0\x80"sv, "a\0b"sv, "\u202e\u0301😀"sv}) {
+    for (const auto text :
+         {"\xff\xfe"sv, "a\xe2\x82"sv, "\xf7\xbf\xbf\xbf\xed\xa0\x80"sv, "a\0b"sv, "\u202e\u0301😀"sv}) {
         EXPECT_GT(TextLayout(text, {}, 40).size().x, 0);
     }
     EXPECT_EQ(TextLayout("").size(), Vec2(0));

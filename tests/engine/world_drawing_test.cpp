@@ -87,10 +87,10 @@ TEST_F(WorldDrawing, EveryPrimitiveShowsItsOutsideToTheLightAndTheFog) {
     lighting.light = {.ambient = BLUE, .sun = RED, .direction = {0, 0, 1}};
     const Mesh triangle = Mesh().addTriangle({-1, -1, 0}, {1, -1, 0}, {0, 1, 0});
     auto& renderer = at({0, 0, 5}).add<MeshRenderer>(triangle);
-    for (const Mesh& mesh : {triangle, Mesh::sphere(1), Mesh::sphere(1).faceted(), Mesh::box(Vec3(1), 3),
-                             Mesh::box(Vec3(1)).placed(Vec3(0), {0, 90, 0}, {-1, 1, 1}), Mesh::cylinder(1, 1),
-                             Mesh::cone(0.3f, 3), Mesh::torus(1, 0.5f), Mesh::quad({1, 1}),
-                             Mesh::plane({1, 1}).placed(Vec3(0), {-90, 0, 0})}) {
+    for (const Mesh& mesh :
+         {triangle, Mesh::sphere(1), Mesh::sphere(1).faceted(), Mesh::box(Vec3(1), 3),
+          Mesh::box(Vec3(1)).placed(Vec3(0), {0, 90, 0}, {-1, 1, 1}), Mesh::cylinder(1, 1), Mesh::cone(0.3f, 3),
+          Mesh::torus(1, 0.5f), Mesh::quad({1, 1}), Mesh::plane({1, 1}).placed(Vec3(0), {-90, 0, 0})}) {
         renderer.setMesh(mesh);
         renderer.node().setScale({-renderer.node().scale().x, 1, 1});
         shoot();
@@ -141,8 +141,9 @@ TEST_F(WorldDrawing, ABlackHoleSwallowsItsPictureFromTheMiddle) {
 }
 
 TEST_F(WorldDrawing, ATrailHasAGapWhereItDidNotEmitAndFadesAway) {
-    auto& trail = at({-3, 0, 6}).add<TrailRenderer>(
-        TrailSettings{.lifetime = 2, .width = 1, .widthOverLength = {}, .colorOverLength = {}});
+    auto& trail =
+        at({-3, 0, 6})
+            .add<TrailRenderer>(TrailSettings{.lifetime = 2, .width = 1, .widthOverLength = {}, .colorOverLength = {}});
     for (const bool emitting : {true, false, true}) {
         trail.emitting = emitting;
         for (int i = 0; i < 20; ++i) {

@@ -28,7 +28,8 @@ public:
 
     testing::AssertionResult shows(Vec2 point, uint32_t rgb, int tolerance = 4) const {
         const Vec4 difference = glm::abs(Color::hex(colorAt(point)).vector() - Color::hex(rgb).vector()) * 255.0f;
-        if (std::max({difference.r, difference.g, difference.b}) <= tolerance + 0.5f) return testing::AssertionSuccess();
+        if (std::max({difference.r, difference.g, difference.b}) <= tolerance + 0.5f)
+            return testing::AssertionSuccess();
         return testing::AssertionFailure() << fmt::format("({}, {}) is {:06x}", point.x, point.y, colorAt(point));
     }
 
