@@ -10,3 +10,5 @@ void addInterfaceCommands(Driver& driver);
 void addMeasureCommand(Driver& driver);
 
 void addPlatformCommands(Driver& driver);
+
+void addSongCommands(Driver& driver);

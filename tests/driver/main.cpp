@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         addInterfaceCommands(driver);
         addMeasureCommand(driver);
         addPlatformCommands(driver);
+        addSongCommands(driver);
         return answerAll(driver) ? 0 : 1;
     } catch (const std::runtime_error& error) {
         Log::error("{}", error.what());

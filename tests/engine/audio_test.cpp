@@ -1,0 +1,190 @@
+#include "engine/audio/audio.h"
+
+#include <random>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/device_clock.h"
+#include "engine/audio/mp3.h"
+#include "engine/audio/wav.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "support/click_track.h"
+#include "support/pacing.h"
+#include "support/stage.h"
+
+namespace {
+
+class Audio : public Stage {
+public:
+    Audio() { audio::open(audio::Output::Loopback, mix); }
+    ~Audio() override { audio::close(); }
+
+    static std::shared_ptr<AudioClip> decoded(std::string mp3) {
+        const auto clip = AudioClip::decodeBytes(std::move(mp3));
+        waitForOutsideWork();
+        return clip;
+    }
+
+    void expectClicks(const std::vector<double>& expected, double tolerance) const {
+        const auto heard = clickTimes(mix);
+        ASSERT_EQ(heard.size(), expected.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], expected[i], tolerance) << "click " << i;
+    }
+
+    const std::filesystem::path mix = data / "mix.wav";
+    AudioSource& source = root().addChild("Source").add<AudioSource>();
+};
+
+TEST_F(Audio, SeeksAndPausesLandOnTheirSample) {
+    source.setClip(decoded(ClickTrack::steady(1, 8).mp3()));
+    run(0.5f);
+    source.setTime(2.7f);
+    source.play();
+    run(1);
+    source.setTime(0.9f);
+    run(0.5f);
+    source.pause();
+    run(1);
+    source.unpause();
+    run(1);
+    expectClicks({0.8, 1.6, 3.6}, 0.0005);
+    EXPECT_NEAR(source.time(), 2.4, 1e-4);
+}
+
+TEST_F(Audio, SpeedRaisesTempoAndPitchTogether) {
+    source.setClip(decoded(ClickTrack::steady(1.2, 3, 1.2).mp3()));
+    source.setPitch(1.2f);
+    source.play();
+    run(3.5f);
+    expectClicks({1, 2, 3}, 0.001);
+    EXPECT_NEAR(clickPitch(mix, 2), 1.2 * ClickTrack::toneHz, 20);
+}
+
+// Left alone, the device's rounding of this pitch is 12 ms out after a minute.
+TEST_F(Audio, ALongSongDoesNotDrift) {
+    const float pitch = 4200.9f / 4096;
+    const auto track = ClickTrack::steady(10, 7);
+    source.setClip(decoded(track.mp3()));
+    source.setPitch(pitch);
+    source.play();
+    run(61);
+    std::vector<double> expected;
+    for (const double beat : track.beats) expected.push_back(beat / pitch);
+    expectClicks(expected, 0.001);
+}
+
+TEST_F(Audio, EveryKindOfMp3PlaysAtItsOwnSpeedAndLength) {
+    const std::vector<std::string> kinds[] = {
+        {"-m", "m"}, {"--resample", "22.05", "-b", "64"}, {"--resample", "48"}, {"-V", "4"}};
+    std::vector<double> expected;
+    for (const auto& options : kinds) {
+        source.setClip(decoded(ClickTrack{{0.5, 1.5}, 2}.mp3(options)));
+        EXPECT_NEAR(source.clip()->length(), 2, 0.001) << options[1];
+        expected.insert(expected.end(), {frame::realTime() + 0.5, frame::realTime() + 1.5});
+        source.play();
+        run(2.5f);
+    }
+    expectClicks(expected, 0.002);
+}
+
+TEST_F(Audio, WhatIsNotAudioFailsWithoutAWord) {
+    std::mt19937 random(1);
+    std::string noise(1 << 20, 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+
+    testing::internal::CaptureStderr();
+    for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"), noise}) {
+        const auto clip = decoded(bytes);
+        EXPECT_FALSE(clip->isReady() || clip->isLoading()) << bytes.size();
+        source.setClip(clip);
+        source.play();
+        EXPECT_FALSE(source.isPlaying());
+    }
+    for (const auto& path : {data / "gone.mp3", data.path(), std::filesystem::path("/dev/zero")}) {
+        const auto clip = AudioClip::decodeFile(path);
+        waitForOutsideWork();
+        EXPECT_NE(clip->error(), "") << path;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Audio, ASourceKeepsItsTimeAndRulesWithNoDevice) {
+    audio::close();
+    source.setClip(decoded(ClickTrack{{1}, 2}.mp3()));
+    source.unpause();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.setPitch(2);
+    source.play();
+    run(0.5f);
+    EXPECT_NEAR(source.time(), 1, 1e-4);
+    source.play();
+    EXPECT_EQ(source.time(), 0);
+    run(1.1f);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.play();
+    source.node().setActive(false);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(Audio, AnEffectSoundsInItsOwnFrameAndFreesItsChannel) {
+    const auto effect = audio::readWav(files::resourceFolder() / "sounds/metronome.wav").stereo;
+    const int frames = framesIn(AudioClip::effect("metronome")->length()) + 2;
+    for (int i = 0; i < 60; ++i) {
+        audio::play("metronome");
+        runFrames(frames);
+    }
+    const auto heard = audio::readWav(mix).stereo;
+    EXPECT_TRUE(std::equal(effect.begin(), effect.end(), heard.end() - 2 * 735 * frames));
+
+    audio::play("no_such_sound");
+    EXPECT_TRUE(logged("no_such_sound"));
+}
+
+// The device mixes 23 ms at a time; the game looks every 5 ms.
+struct ClockRig {
+    void pass(double seconds, bool deviceRuns = true) {
+        for (const double end = wall + seconds; wall < end; wall += 0.005) {
+            if (deviceRuns) played += 0.005;
+            const double before = clock.time();
+            const double step = clock.advance(wall, mixed(), before + 1) - before;
+            ASSERT_GE(step, 0);
+            largestStep = std::max(largestStep, step);
+        }
+    }
+    double mixed() const { return std::floor(played / 0.023) * 0.023; }
+
+    audio::DeviceClock clock;
+    double wall = 100;
+    double played = 0;
+    double largestStep = 0;
+};
+
+TEST(DeviceClock, IsSmoothAndFollowsTheDeviceThroughStallsAndUnderruns) {
+    ClockRig rig;
+    rig.pass(10);
+    EXPECT_LT(rig.largestStep, 0.006);
+    EXPECT_NEAR(rig.clock.time(), rig.mixed(), 0.03);
+
+    rig.pass(0.2, false);  // an underrun
+    rig.wall += 0.3;       // a stall
+    rig.played += 0.3;
+    rig.pass(0.01);
+    EXPECT_NEAR(rig.clock.time(), rig.mixed(), 0.03);
+}
+
+TEST(DeviceClock, ForgivesALongStallAndOutlivesItsDevice) {
+    ClockRig rig;
+    rig.pass(1);
+    rig.wall += 60;
+    rig.played += 60;
+    rig.pass(1);
+    EXPECT_NEAR(rig.clock.time(), 3, 0.06);
+    EXPECT_NEAR(rig.clock.fromDevice(rig.mixed()), rig.clock.time(), 0.03);
+
+    rig.pass(5.5, false);
+    EXPECT_NEAR(rig.clock.time(), 8, 0.1);
+}
+
+}  // namespace
