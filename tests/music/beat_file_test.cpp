@@ -17,11 +17,11 @@ TEST_F(BeatFile, RoundsOnsetsAndRefusesWhatNoTrackCanFollow) {
     EXPECT_EQ(read(R"({"sampleRate": 44100, "events": [0, 2.5, 3.5, 19229.99904]})")->events, (Onsets{0, 2, 4, 19230}));
 
     EXPECT_FALSE(readBeatFile("not Base64!"));
-    for (const char* json : {"rubbish", R"({"sampleRate": 44100})", R"({"events": [1]})",
-                             R"({"sampleRate": 44100, "events": []})", R"({"sampleRate": -1, "events": [1]})",
-                             R"({"sampleRate": 44100, "events": [-1, 5]})", R"({"sampleRate": 44100, "events": [5, 4]})",
-                             R"({"sampleRate": 44100, "events": [1, 2147483647]})",
-                             R"({"sampleRate": 44100, "events": [1, 1e30]})"}) {
+    for (const char* json :
+         {"rubbish", R"({"sampleRate": 44100})", R"({"events": [1]})", R"({"sampleRate": 44100, "events": []})",
+          R"({"sampleRate": -1, "events": [1]})", R"({"sampleRate": 44100, "events": [-1, 5]})",
+          R"({"sampleRate": 44100, "events": [5, 4]})", R"({"sampleRate": 44100, "events": [1, 2147483647]})",
+          R"({"sampleRate": 44100, "events": [1, 1e30]})"}) {
         EXPECT_FALSE(read(json)) << json;
     }
 }

@@ -30,7 +30,8 @@ TEST_F(Catalogue, StartsAsTheBuiltInTableByLevel) {
 }
 
 TEST_F(Catalogue, ACachedListReplacesTheTableUnlessItIsUnreadable) {
-    SongData::cacheCloudSongsV3(listOf(R"({"sId": "b_n", "fAudio": "b", "level": 4, "dif": 1, "revision": 2, "at": null},
+    SongData::cacheCloudSongsV3(
+        listOf(R"({"sId": "b_n", "fAudio": "b", "level": 4, "dif": 1, "revision": 2, "at": null},
                                          {"sId": "a_e", "fAudio": "a", "level": 1, "so2": -97, "lyric": 1})"));
     SongData::buildListSong();
     EXPECT_EQ(ids(), (Ids{"a_e", "b_n"}));
@@ -73,7 +74,8 @@ TEST_F(Catalogue, TheNextDifficultyStaysInItsSeries) {
     EXPECT_EQ(next("far_side_n")->id, "far_side_h");
     EXPECT_FALSE(next("far_side_h") || next("paper_comet_n") || next("unknown"));
 
-    SongData::buildListSongWithCloudSongsV3(listOf(R"({"sId": "a", "fAudio": "a"}, {"sId": "b", "fAudio": "b", "dif": 1})"));
+    SongData::buildListSongWithCloudSongsV3(
+        listOf(R"({"sId": "a", "fAudio": "a"}, {"sId": "b", "fAudio": "b", "dif": 1})"));
     EXPECT_FALSE(next("a"));
 }
 

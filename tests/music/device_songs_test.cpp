@@ -73,7 +73,8 @@ TEST_F(DeviceSongs, AnUnfitFileIsExplainedAndChangesNothing) {
     EXPECT_FALSE(load(listed().at(0)));
 
     const std::string unreadable = "msg_song_file_unreadable";
-    EXPECT_EQ(screens.dialogs, (std::vector<std::string>{unreadable, unreadable, unreadable, "msg_song_too_short", unreadable}));
+    EXPECT_EQ(screens.dialogs,
+              (std::vector<std::string>{unreadable, unreadable, unreadable, "msg_song_too_short", unreadable}));
     EXPECT_TRUE(cachedFiles().empty());
 }
 

@@ -22,13 +22,12 @@ public:
         std::function<void()> onCancel;
     };
 
-    DialogActionListener& showDialogOneButton(const std::string& title, const std::string& content,
-                                              const std::string& button) override {
+    DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override {
         dialogs.push_back(content);
         return Screens::showDialogOneButton(title, content, button);
     }
 
-    std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const std::string&,
+    std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const Text&,
                                                                     std::function<void()> onCancel) override {
         popups.emplace_back().onCancel = std::move(onCancel);
         return std::make_unique<Handle>(popups.back());
