@@ -24,6 +24,7 @@ EAR_WEIGHTING = "highpass 38 treble 4 1500 0.7q".split()
 SYNTH_SETTINGS = {
     "synth.dynamic-sample-loading": 1,  # unpacks only the instruments that the song uses
     "synth.lock-memory": 0,
+    "synth.chorus.level": 0.7,
     "synth.reverb.room-size": 0.62,
     "synth.reverb.damp": 0.35,
     "synth.reverb.width": 0.9,
