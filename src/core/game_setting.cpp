@@ -31,7 +31,7 @@ Switch effects{"sound"};
 Switch preview{"auto_preview"};
 
 constexpr const char* LATENCY_KEY = "music_latency";
-float latency = 0;
+std::optional<float> latency;
 
 float defaultLatency() {
     if (const std::optional<double> reported = audio::outputLatency()) return float(*reported);
@@ -51,7 +51,7 @@ void GameSetting::initSetting() {
     for (Switch* each : {&trail, &counter, &progressBar, &fillProgress, &spaceDust, &jumping, &effects, &preview}) {
         each->load();
     }
-    latency = prefs::getFloat(LATENCY_KEY, defaultLatency());
+    latency.reset();
 }
 
 bool GameSetting::trailFx() {
@@ -119,7 +119,9 @@ void GameSetting::setAutoPreview(bool on) {
 }
 
 float GameSetting::musicLatency() {
-    return latency;
+    // Settled on first use: a sound device that has only just opened does not know its latency yet.
+    if (!latency) latency = prefs::getFloat(LATENCY_KEY, defaultLatency());
+    return *latency;
 }
 
 void GameSetting::setMusicLatency(float seconds) {

@@ -6,6 +6,7 @@
 void addEngineCommands(Driver& driver);
 
 void addInterfaceCommands(Driver& driver);
+void addPlayerState(Driver& driver);
 
 void addMeasureCommand(Driver& driver);
 

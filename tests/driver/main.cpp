@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         Driver driver(application.window());
         addEngineCommands(driver);
         addInterfaceCommands(driver);
+        addPlayerState(driver);
         addMeasureCommand(driver);
         addPlatformCommands(driver);
         addSongCommands(driver);

@@ -103,8 +103,10 @@ void setSourcesHeld(bool held) {
     for (Voice* voice : mixer().voices) voice->silence();
 }
 
-double outputLatency() {
-    return mixer().output == Output::Device ? mixer().device->latency() : 0;
+std::optional<double> outputLatency() {
+    if (mixer().output != Output::Device) return 0;
+    const double reported = mixer().device->latency();  // 0 from a device that does not know
+    return reported > 0 ? std::optional(reported) : std::nullopt;
 }
 
 bool isDecoding() {

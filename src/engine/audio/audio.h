@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace audio {
@@ -34,8 +35,8 @@ void setSuspended(bool suspended);
 // While held, every source is silent and keeps its place, but the clock and the frames go on.
 void setSourcesHeld(bool held);
 
-// Seconds from a sample being mixed to its leaving the device, as far as the device knows.
-double outputLatency();
+// Seconds from a sample being mixed to its leaving the device, when the device tells.
+std::optional<double> outputLatency();
 
 // Whether a clip is still being decoded.
 bool isDecoding();

@@ -1,0 +1,6 @@
+// Every scene of the game, by name.
+#pragma once
+
+inline constexpr const char* FIRST_SCENE = "Loading";
+
+void defineScenes();
