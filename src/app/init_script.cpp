@@ -51,7 +51,7 @@ void InitScript::onCreate() {
 }
 
 void InitScript::loadPlayerState() {
-    if (prefs::wasDamaged()) toast::show(tr("msg_data_damaged"));
+    if (prefs::wasDamaged()) toast::show(tr("saved_data_damaged"));
     PlanetHelper::initPlanetId();
     RoadHelper::initRoadId();
     LevelHelper::initLevel();

@@ -16,3 +16,5 @@ private:
 
     bool isFirstSession_ = false;
 };
+
+LoadingScene& buildLoadingScene(Node& parent);

@@ -9,7 +9,7 @@ namespace {
 
 void buildFirstScene(Node& root) {
     root.addChild("InitScript").add<InitScript>();
-    root.addChild("LoadingScene").add<LoadingScene>();
+    buildLoadingScene(root);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Today {
 // Where the streak stands today. One that is lost is forgotten on the way.
 Today reviewStreak() {
     const std::optional<int> days = daysSinceStoredDay(DAY_KEY);
-    const int claim = prefs::getInt(CLAIM_KEY);
+    const int claim = prefs::getInt(CLAIM_KEY, -1);
     if (claim >= 0 && claim / 10 < PACK_COUNT) {
         if (days == 0) return {claim / 10, claim % 10};
         if (days == 1) return {(claim / 10 + 1) % PACK_COUNT, 0};

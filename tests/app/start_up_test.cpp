@@ -74,7 +74,7 @@ TEST_F(StartUp, LaterLaunchesGoHome) {
 TEST_F(StartUp, TheFirstLaunchGoesHomeWithoutASong) {
     launch();
     run(2);
-    SongData::publish({});
+    SongData::buildListSongWithCloudSongsV3(R"({"result": {"songs": []}})");
     EXPECT_EQ(nextScene(), "Songbook");
 }
 
@@ -82,7 +82,8 @@ TEST_F(StartUp, TheFirstLaunchGoesHomeWhenItsSongCannotBeHad) {
     config::set("fileStore.url", HttpPeer::deadUrl());
     launch();
     run(2);
-    SongData::publish({SongData::listSong().back()});
+    SongData::buildListSongWithCloudSongsV3(R"({"result": {"songs": [{"sId": "far_e", "fAudio": "far"}]}})");
+    ASSERT_EQ(SongData::listSong().size(), 1u);
     EXPECT_EQ(nextScene(), "Songbook");
     EXPECT_FALSE(GameControllerGeneral::tutorialAutoplay);
 }
@@ -101,10 +102,10 @@ void changeEverythingAndDie() {
     RoadHelper::setOwnedAndSetCurrent(9);
     GameProgress::setSongRecord("abc", GameMode::PlanetRush, 700, 2);
     GameModeHelper::setUnlockMode(GameMode::PlanetRush, "abc");
-    for (const auto set : {GameSetting::setTrailFxSetting, GameSetting::setPerfectCounterSetting,
-                           GameSetting::setShowProgressBarSetting, GameSetting::setFillProgressFx,
-                           GameSetting::setSpaceDustFx, GameSetting::setJumpingFx, GameSetting::setSoundSetting,
-                           GameSetting::setAutoPreview}) {
+    for (const auto set :
+         {GameSetting::setTrailFxSetting, GameSetting::setPerfectCounterSetting, GameSetting::setShowProgressBarSetting,
+          GameSetting::setFillProgressFx, GameSetting::setSpaceDustFx, GameSetting::setJumpingFx,
+          GameSetting::setSoundSetting, GameSetting::setAutoPreview}) {
         set(false);
     }
     GameSetting::setMusicLatency(0.3f);
@@ -118,12 +119,29 @@ TEST_F(StartUp, EveryValueSurvivesIntoAnotherProcessUnderItsKey) {
     ASSERT_EXIT(changeEverythingAndDie(), testing::ExitedWithCode(0), "");
     prefs::open();
     const std::pair<const char*, int> stored[] = {
-        {"gems", 42}, {"magic_boxes", 3}, {"free_mb_claim_date", 20270301}, {"user_xp_highBits", 1},
-        {"dr_last_reward_data", 42}, {"vip_sticker_id", 3}, {"owned_themeTheme3", 1}, {"current_planet", 102},
-        {"owned_planet102", 1}, {"current_road", 9}, {"owned_road9", 1}, {"song_scoreabcPlanetRush", 700},
-        {"song_starabcPlanetRush", 2}, {"mode_unlockedPlanetRushabc", 1}, {"trail_fx", 0}, {"perfect_counter", 0},
-        {"show_progress_bar", 0}, {"fill_progress_fx", 0}, {"space_dust_fx", 0}, {"jumping_fx", 0}, {"sound", 0},
-        {"auto_preview", 0}, {"num_sessions", 1},
+        {"gems", 42},
+        {"magic_boxes", 3},
+        {"free_mb_claim_date", 20270301},
+        {"user_xp_highBits", 1},
+        {"dr_last_reward_data", 42},
+        {"vip_sticker_id", 3},
+        {"owned_themeTheme3", 1},
+        {"current_planet", 102},
+        {"owned_planet102", 1},
+        {"current_road", 9},
+        {"owned_road9", 1},
+        {"song_scoreabcPlanetRush", 700},
+        {"song_starabcPlanetRush", 2},
+        {"mode_unlockedPlanetRushabc", 1},
+        {"trail_fx", 0},
+        {"perfect_counter", 0},
+        {"show_progress_bar", 0},
+        {"fill_progress_fx", 0},
+        {"space_dust_fx", 0},
+        {"jumping_fx", 0},
+        {"sound", 0},
+        {"auto_preview", 0},
+        {"num_sessions", 1},
     };
     for (const auto& [key, value] : stored) EXPECT_EQ(prefs::getInt(key, -1), value) << key;
 
@@ -137,9 +155,9 @@ TEST_F(StartUp, EveryValueSurvivesIntoAnotherProcessUnderItsKey) {
     EXPECT_EQ(ThemeHelper::themeId(), "Theme3");
     EXPECT_EQ(PlanetHelper::getCurrentPlanetInfo().name, "Spaceship Diamond");
     EXPECT_EQ(RoadHelper::getCurrentRoadFilePath(), "platform09");
-    for (const auto isOn : {GameSetting::trailFx, GameSetting::perfectCounter, GameSetting::showProgressBar,
-                            GameSetting::fillProgressFx, GameSetting::spaceDustFx, GameSetting::jumpingFx,
-                            GameSetting::sound, GameSetting::autoPreview}) {
+    for (const auto isOn :
+         {GameSetting::trailFx, GameSetting::perfectCounter, GameSetting::showProgressBar, GameSetting::fillProgressFx,
+          GameSetting::spaceDustFx, GameSetting::jumpingFx, GameSetting::sound, GameSetting::autoPreview}) {
         EXPECT_FALSE(isOn());
     }
     EXPECT_EQ(GameSetting::musicLatency(), 0.3f);

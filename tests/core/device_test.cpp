@@ -18,7 +18,7 @@ TEST(DeviceFacts, GrowTheCanvasToTheScreen) {
 TEST(DeviceFacts, RankTheProcessor) {
     using enum DevicePerformance;
     const std::tuple<int, int, DevicePerformance> cases[] = {
-        {8, 2200, XHigh}, {8, 1800, High}, {4, 1701, High}, {4, 1600, Medium},
+        {8, 2200, XHigh}, {8, 1800, High},   {4, 1701, High}, {4, 1600, Medium},
         {4, 1300, Low},   {2, 2400, Medium}, {2, 2000, Low},
     };
     for (const auto& [processors, megahertz, tier] : cases) {

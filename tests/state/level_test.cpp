@@ -11,9 +11,9 @@ using Level = Stage;
 
 TEST_F(Level, FollowsTheThresholds) {
     const std::tuple<int, float, std::string> cases[] = {
-        {-40, 1, "Novice"},       {0, 1, "Novice"},    {499, 1.998f, "Novice"},
-        {500, 2, "Novice"},       {875, 2.5f, "Novice"}, {1250, 3, "Apprentice"},
-        {4250, 5, "Elite"},       {361250, 39, "King"}, {380500, 40, "Legendary"},
+        {-40, 1, "Novice"}, {0, 1, "Novice"},      {499, 1.998f, "Novice"},
+        {500, 2, "Novice"}, {875, 2.5f, "Novice"}, {1250, 3, "Apprentice"},
+        {4250, 5, "Elite"}, {361250, 39, "King"},  {380500, 40, "Legendary"},
     };
     for (const auto& [xp, level, rank] : cases) {
         EXPECT_FLOAT_EQ(LevelHelper::xpToLevel(xp), level) << xp;
