@@ -29,10 +29,10 @@ struct Physics : Stage {
 };
 
 TEST(Shapes, TouchByTheirTrueOutlines) {
-    const Shape cube{.halfSize = Vec3(1)};
+    const Volume cube{.halfSize = Vec3(1)};
     const glm::mat3 turned = glm::mat3_cast(rotationFromAngles({0, 45, 0}));
-    const auto sphere = [](Vec3 centre) { return Shape{true, centre, Vec3(0.5f)}; };
-    const auto diamond = [&](Vec3 centre) { return Shape{false, centre, Vec3(1), turned}; };
+    const auto sphere = [](Vec3 centre) { return Volume{true, centre, Vec3(0.5f)}; };
+    const auto diamond = [&](Vec3 centre) { return Volume{false, centre, Vec3(1), turned}; };
     EXPECT_TRUE(overlaps(cube, sphere({1.3f, 1.3f, 0})));
     EXPECT_FALSE(overlaps(cube, sphere({1.4f, 1.4f, 0})));
     EXPECT_TRUE(overlaps(cube, diamond({2.4f, 0, 0})));

@@ -17,16 +17,16 @@ bool Collider::hasTag(std::string_view tag) const {
     return node().tag() == tag;
 }
 
-Shape Collider::shape() const {
-    Shape shape = shapeAtScale(node().worldScale());
+Volume Collider::shape() const {
+    Volume shape = shapeAtScale(node().worldScale());
     shape.centre = node().toWorld(centre);
     return shape;
 }
 
-Shape BoxCollider::shapeAtScale(Vec3 scale) const {
+Volume BoxCollider::shapeAtScale(Vec3 scale) const {
     return {.halfSize = glm::abs(size) * scale / 2.0f, .axes = glm::mat3_cast(node().rotation())};
 }
 
-Shape SphereCollider::shapeAtScale(Vec3 scale) const {
+Volume SphereCollider::shapeAtScale(Vec3 scale) const {
     return {.isSphere = true, .halfSize = Vec3(radius * std::max({scale.x, scale.y, scale.z}))};
 }

@@ -27,7 +27,7 @@ public:
     void onDisable() override;
 
     bool hasTag(std::string_view tag) const;
-    Shape shape() const;
+    Volume shape() const;
     /// Its next move is a jump that touches nothing on the way. Any move of over 4 units in a frame is one anyway.
     void skipSweep() { lastCentre_.reset(); }
 
@@ -39,7 +39,7 @@ protected:
 private:
     friend class Contacts;
 
-    virtual Shape shapeAtScale(Vec3 scale) const = 0;
+    virtual Volume shapeAtScale(Vec3 scale) const = 0;
 
     std::optional<Vec3> lastCentre_;
     bool isHeard_ = false;
@@ -52,7 +52,7 @@ public:
     Vec3 size;
 
 private:
-    Shape shapeAtScale(Vec3 scale) const override;
+    Volume shapeAtScale(Vec3 scale) const override;
 };
 
 class SphereCollider final : public Collider {
@@ -62,5 +62,5 @@ public:
     float radius;
 
 private:
-    Shape shapeAtScale(Vec3 scale) const override;
+    Volume shapeAtScale(Vec3 scale) const override;
 };

@@ -19,7 +19,7 @@ struct Pair {
 };
 
 struct Swept {
-    Shape shape;
+    Volume shape;
     Vec3 travel;
     Vec3 reach;  // half the size of an upright box around the shape and its way
     bool jumped;
@@ -38,7 +38,7 @@ std::vector<Pair> touching;
 std::vector<Swept> swept;
 std::vector<News> news;
 
-Swept sweptFrom(std::optional<Vec3> lastCentre, const Shape& shape) {
+Swept sweptFrom(std::optional<Vec3> lastCentre, const Volume& shape) {
     const bool jumped = !lastCentre || glm::distance(*lastCentre, shape.centre) > LONGEST_SWEEP;
     const Vec3 travel = jumped ? Vec3(0) : shape.centre - *lastCentre;
     Vec3 reach = glm::abs(travel);

@@ -36,7 +36,7 @@ std::optional<float> pointAgainstSphere(Vec3 start, Vec3 travel, float radius) {
 }
 
 // `start` counts from the box's centre.
-std::optional<float> sphereAgainstBox(Vec3 start, Vec3 travel, float radius, const Shape& box) {
+std::optional<float> sphereAgainstBox(Vec3 start, Vec3 travel, float radius, const Volume& box) {
     const Vec3 from = start * box.axes;
     const Vec3 way = travel * box.axes;
     Span span;
@@ -64,7 +64,7 @@ std::optional<float> sphereAgainstBox(Vec3 start, Vec3 travel, float radius, con
 }
 
 // Two boxes touch while no face's normal and no pair of edges' normal separates them.
-std::optional<float> boxAgainstBox(Vec3 start, Vec3 travel, const Shape& a, const Shape& b) {
+std::optional<float> boxAgainstBox(Vec3 start, Vec3 travel, const Volume& a, const Volume& b) {
     Span span;
     const auto tryAxis = [&](Vec3 axis) {
         if (glm::dot(axis, axis) < 1e-8f) return;
@@ -82,7 +82,7 @@ std::optional<float> boxAgainstBox(Vec3 start, Vec3 travel, const Shape& a, cons
 
 }  // namespace
 
-std::optional<float> sweep(const Shape& moving, Vec3 travel, const Shape& still) {
+std::optional<float> sweep(const Volume& moving, Vec3 travel, const Volume& still) {
     const Vec3 start = moving.centre - travel - still.centre;
     if (moving.isSphere && still.isSphere) {
         return pointAgainstSphere(start, travel, moving.halfSize.x + still.halfSize.x);
@@ -92,7 +92,7 @@ std::optional<float> sweep(const Shape& moving, Vec3 travel, const Shape& still)
     return boxAgainstBox(start, travel, moving, still);
 }
 
-std::optional<float> depthBelow(Vec3 origin, float length, const Shape& shape) {
+std::optional<float> depthBelow(Vec3 origin, float length, const Volume& shape) {
     const Vec3 travel(0, -length, 0);
     const auto time = sweep({.isSphere = true, .centre = origin + travel}, travel, shape);
     if (!time || *time == 0) return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/math.h"
 
-struct Shape {
+struct Volume {
     bool isSphere = false;
     Vec3 centre{0};
     Vec3 halfSize{0};   // a sphere has its radius in all three
@@ -13,11 +13,11 @@ struct Shape {
 };
 
 /// Where in [0, 1] of its way `moving`, carried along `travel` to where it stands now, is found touching `still`.
-std::optional<float> sweep(const Shape& moving, Vec3 travel, const Shape& still);
+std::optional<float> sweep(const Volume& moving, Vec3 travel, const Volume& still);
 
-inline bool overlaps(const Shape& a, const Shape& b) {
+inline bool overlaps(const Volume& a, const Volume& b) {
     return sweep(a, Vec3(0), b).has_value();
 }
 
 /// How far below `origin` the shape begins, if within `length`. A shape that holds the origin is not hit.
-std::optional<float> depthBelow(Vec3 origin, float length, const Shape& shape);
+std::optional<float> depthBelow(Vec3 origin, float length, const Volume& shape);
