@@ -199,6 +199,13 @@ TEST_F(RemoteStartUp, RubbishChangesNothing) {
     expectDefaults();
 }
 
+TEST_F(RemoteStartUp, AServerThatIsDownChangesNothing) {
+    launchWith({values});
+    config::set("remoteConfig.url", HttpPeer::deadUrl());  // before the fetch begins
+    ASSERT_TRUE(runUntil([&] { return logged("No remote configuration"); }, 20));
+    expectDefaults();
+}
+
 TEST_F(RemoteStartUp, ASilentServerHoldsNothingUp) {
     launchWith({.body = values, .fault = HttpPeer::Fault::Silent});
     expectDefaults();
