@@ -13,3 +13,5 @@ void addMeasureCommand(Driver& driver);
 void addPlatformCommands(Driver& driver);
 
 void addSongCommands(Driver& driver);
+
+void addShowcaseCommands(Driver& driver);

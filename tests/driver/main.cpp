@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         addMeasureCommand(driver);
         addPlatformCommands(driver);
         addSongCommands(driver);
+        addShowcaseCommands(driver);
         return answerAll(driver) ? 0 : 1;
     } catch (const std::runtime_error& error) {
         Log::error("{}", error.what());
