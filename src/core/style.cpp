@@ -213,7 +213,7 @@ ButtonIconText& partsOf(Node& button) {
 }
 
 Button& tab(Node& parent, std::string name, Text text) {
-    Box& tab = box(parent, std::move(name)).height(TOUCH);
+    Box& tab = box(parent, std::move(name)).height(TOUCH).grow().padding(8, 0);
     label(tab, "Unselected", text, 24, QUIET).upper();
     Label& selected = label(tab, "Selected", std::move(text), 24, MINT).upper();
     shape(selected, "Underline", MINT, ROUND).height(6).margin(-8, 0).floating(Anchor::Bottom, {0, -16});

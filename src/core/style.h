@@ -126,8 +126,8 @@ Button& pageHeader(Node& parent, Text title);
 /// The icon, label and shape of a button.
 ButtonIconText& partsOf(Node& button);
 
-/// For a row of tabs, FILL x 72: capitals, underlined in mint when selected. Its node's `TwoStateObject` is in state 2
-/// when selected.
+/// For a row of tabs, which share its width by the lengths of their texts: capitals, underlined in mint when selected.
+/// Its node's `TwoStateObject` is in state 2 when selected.
 Button& tab(Node& parent, std::string name, Text text);
 /// Likewise, for a footer: an icon and a text, on a capsule when selected.
 Button& pillTab(Node& parent, std::string name, Text text, std::string_view icon = {});

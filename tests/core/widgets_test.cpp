@@ -18,8 +18,8 @@ protected:
 };
 
 TEST(Style, GroupsThousands) {
-    const std::pair<int64_t, const char*> cases[]{
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-123, "-123"}, {-123456, "-123,456"}, {1234567890, "1,234,567,890"}};
+    const std::pair<int64_t, const char*> cases[]{{0, "0"},       {999, "999"},          {1000, "1,000"},
+                                                  {-123, "-123"}, {-123456, "-123,456"}, {1234567890, "1,234,567,890"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(style::number(value), text);
 }
 

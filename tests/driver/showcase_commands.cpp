@@ -30,24 +30,26 @@ void buildWorld(Node& root) {
     ball.add<TrailRenderer>(TrailSettings{.additive = true, .lifetime = 0.8f, .width = 0.6f}).setColor(style::MINT);
     tween::moveLocalX(ball, 1.6f, 1).ease(Ease::InOutSine).loops(Tween::FOREVER, Loop::Yoyo);
 
-    root.addChild("Sparks").setLocalPosition({-2, 1, 6}).add<ParticleSystem>(ParticleSettings{
-        .picture = Picture::load("fx/spark"),
-        .additive = true,
-        .rate = 40,
-        .shape = EmitterShape::Sphere,
-        .speed = {0.5f, 1.5f},
-        .size = 0.6f,
-        .startColor = style::GOLD,
-    });
+    root.addChild("Sparks")
+        .setLocalPosition({-2, 1, 6})
+        .add<ParticleSystem>(ParticleSettings{
+            .picture = Picture::load("fx/spark"),
+            .additive = true,
+            .rate = 40,
+            .shape = EmitterShape::Sphere,
+            .speed = {0.5f, 1.5f},
+            .size = 0.6f,
+            .startColor = style::GOLD,
+        });
 }
 
 void buildLanguages(Node& root) {
     Node& canvas = style::canvas(root, "Canvas");
-    ScrollView& list = style::list(canvas, "Languages").height(620).at(Anchor::Bottom);
+    ScrollView& list = style::list(canvas, "Languages").height(640).at(Anchor::Bottom);
     list.content().grid(2, style::GAP);
     for (const LanguageInfo& language : LanguageHelper::listLanguage()) {
         style::menuRow(list.content(), language.code, "language", language.localizedName)
-            .height(116)
+            .height(112)
             .onClick([code = language.code] { translation::setLanguage(code); });
     }
 }

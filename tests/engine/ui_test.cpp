@@ -81,7 +81,8 @@ TEST_F(Interface, LabelsGiveWayWrapAndFollowTheLanguage) {
 }
 
 TEST(Capitals, CoverTheAlphabetsOfTheGame) {
-    EXPECT_EQ(toUpperCase("größe, cœur, não, đồng ý ươ, да ёж, نعم ÷ 1"), "GRÖSSE, CŒUR, NÃO, ĐỒNG Ý ƯƠ, ДА ЁЖ, نعم ÷ 1");
+    EXPECT_EQ(toUpperCase("größe, cœur, não, đồng ý ươ, да ёж, نعم ÷ 1"),
+              "GRÖSSE, CŒUR, NÃO, ĐỒNG Ý ƯƠ, ДА ЁЖ, نعم ÷ 1");
     EXPECT_EQ(toUpperCase("cut\xE1\xBA"), "CUT\xE1\xBA");
 }
 

@@ -11,6 +11,10 @@ bool isFixed(float length) {
     return length >= 0;
 }
 
+bool takesSpareWidth(const Layout& layout) {
+    return layout.size.x == FILL || (layout.size.x == FIT && layout.grows);
+}
+
 }  // namespace
 
 Box& Box::of(Node& node) {
@@ -181,12 +185,12 @@ void Box::shareRowWidth(float width) {
         child->rowShare_ = wish.size.x == FILL ? wish.minSize.x : child->naturalWidth();
         spare -= child->rowShare_ + wish.margin.total().x;
         if (wish.size.x == FIT) fitted += child->rowShare_;
-        if (wish.size.x == FILL) weights += wish.weight;
+        if (takesSpareWidth(wish)) weights += wish.weight;
     }
     for (Box* child : flowing_) {
         const Layout& wish = child->layout_;
         float& share = child->rowShare_;
-        if (spare > 0 && wish.size.x == FILL && weights > 0) {
+        if (spare > 0 && takesSpareWidth(wish) && weights > 0) {
             share = child->limited(share + spare * wish.weight / weights, 0);
         } else if (spare < 0 && wish.size.x == FIT && fitted > 0) {
             share = child->limited(share + spare * share / fitted, 0);

@@ -17,6 +17,12 @@ char32_t capitalOf(char32_t letter) {
     return letter;
 }
 
+// Such a label stays flush with its neighbours when it shrinks, wraps or is cut short.
+bool hugsTheLeft(Box& box) {
+    const Layout& own = box.layout();
+    return own.size.x == FIT && own.anchor.value_or(Box::of(*box.node().parent()).layout().align).x == 0;
+}
+
 }  // namespace
 
 // Every capital has as many bytes as its small letter, so the text is changed in place.
@@ -144,6 +150,7 @@ void Label::fitTo(Vec2 room) {
     } else {
         fitted.maxLines = int(std::ranges::count(text(), '\n')) + 1;
     }
+    if (fitted.align == TextAlign::Center && hugsTheLeft(box())) fitted.align = TextAlign::Left;
     lines_.setStyle(fitted);
     lines_.setMaxWidth(room.x + 2 * SLACK);
     fittedTo_ = room;

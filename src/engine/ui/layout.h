@@ -36,6 +36,7 @@ struct Layout {
     Vec2 minSize{0};
     Vec2 maxSize{UNLIMITED};
     float weight = 1;
+    bool grows = false;
     std::optional<Vec2> anchor;  // unset: the parent's `align`
     Vec2 pivot{0.5f};
     Insets margin;
@@ -70,6 +71,8 @@ public:
     Self& maxSize(float width, float height = Layout::UNLIMITED) { return set(&Layout::maxSize, {width, height}); }
     /// Its share among the `FILL` children of a row or a column.
     Self& weight(float weight) { return set(&Layout::weight, weight); }
+    /// In a row: as wide as its content, and a share of the spare room on top of that.
+    Self& grow() { return width(FIT).set(&Layout::grows, true); }
 
     /// Lays that point of the box on the same point of its room. The offset is the node's local position, which
     /// layout never touches, so it can be tweened. In a row or a column only the crosswise part of the anchor counts.

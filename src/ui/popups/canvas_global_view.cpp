@@ -8,7 +8,7 @@ CanvasGlobal& buildCanvasGlobal(Node& parent) {
     root.add<BackPressHandler>();
     global.canvasExpand = &style::canvas(root, "CanvasExpand", style::ORDER_POPUPS).node();
 
-    Shape& indicator = style::shape(*global.canvasExpand, "Indicator", style::NIGHT.withAlpha(0.85f)).solid().hidden();
+    Shape& indicator = style::shape(*global.canvasExpand, "Indicator", style::NIGHT.withAlpha(0.92f)).solid().hidden();
     indicator.column(32).align(Anchor::Center).padding(64);
     style::fadeStates(indicator).unscaled = true;
     style::spinner(indicator, 96);
