@@ -13,7 +13,8 @@
 
 namespace {
 
-// On the device's own clock and thread, as in the real program; what is mixed goes to a file.
+// On the device's own clock and thread, as in the real program; what is mixed goes to a file. OpenAL reads
+// its configuration once, so each case needs a process of its own.
 class SongBench : public Stage {
 public:
     SongBench() {

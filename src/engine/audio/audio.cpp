@@ -68,7 +68,8 @@ void step() {
         if (state.output == Output::Loopback) clock();
         for (Voice* voice : state.voices) voice->steer();
         if (state.output == Output::Loopback) mixFrame(state);
-        state.device->tidy();
+        state.device->freeChannels();
+        if (!isDecoding()) state.device->freeBuffers();
     }
     for (Voice* voice : state.voices) voice->advance(1.0 / frame::RATE);
     ++state.steps;

@@ -15,6 +15,7 @@ namespace audio {
 namespace {
 
 constexpr ALint cubicResampler = 2;
+constexpr std::size_t spareBuffers = 128;        // the next song fills these again, which is quicker than new memory
 constexpr std::size_t buffersFreedPerFrame = 4;  // a whole song at once would cost milliseconds
 
 // The limiter looks a millisecond ahead, which would delay a recording.
@@ -96,7 +97,11 @@ void Device::mix(std::span<float> stereo) {
 
 unsigned Device::upload(std::span<const std::int16_t> stereo, int rate) {
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
+    if (const std::lock_guard lock(discardedMutex_); !discarded_.empty()) {
+        buffer = discarded_.back();
+        discarded_.pop_back();
+    }
+    if (buffer == 0) alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size_bytes()), rate);
     return buffer;
 }
@@ -140,13 +145,16 @@ void Device::stop(Channel& channel) {
     channel.held = false;
 }
 
-void Device::tidy() {
+void Device::freeChannels() {
     for (Channel& channel : channels_) {
         if (channel.samples && !channel.held && !isPlaying(channel.source)) stop(channel);
     }
+}
+
+void Device::freeBuffers() {
     const std::lock_guard lock(discardedMutex_);
-    const std::size_t count = std::min(discarded_.size(), buffersFreedPerFrame);
-    if (count == 0) return;
+    if (discarded_.size() <= spareBuffers) return;
+    const std::size_t count = std::min(discarded_.size() - spareBuffers, buffersFreedPerFrame);
     alDeleteBuffers(static_cast<ALsizei>(count), &discarded_[discarded_.size() - count]);
     discarded_.resize(discarded_.size() - count);
 }

@@ -47,8 +47,8 @@ public:
     std::optional<Position> position(const Channel& channel) const;  // nothing once it has played out
     void stop(Channel& channel);
 
-    // Frees the channels that have played out, and a few discarded buffers.
-    void tidy();
+    void freeChannels();  // those that have played out
+    void freeBuffers();   // a few of those discarded; it has to wait for an upload
 
 private:
     struct Handles;

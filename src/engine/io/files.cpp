@@ -125,6 +125,8 @@ std::optional<std::string> read(const Path& file) {
     const Descriptor in(file, O_RDONLY);
     if (!in.isOpen()) return std::nullopt;
     std::string bytes;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(file, unknown); !unknown) bytes.reserve(size);
     char block[1 << 16];
     while (const ssize_t count = ::read(in.id(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return std::nullopt;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 
 namespace web {
@@ -23,6 +26,7 @@ struct Transfer {
     Clock::time_point lastProgress = Clock::now();
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
+    std::future<Response> file;  // curl would read the whole of it inside one poll
 };
 
 namespace {
@@ -42,8 +46,21 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) 
     return count;
 }
 
+constexpr std::string_view fileScheme = "file://";
+
 bool isFileAddress(const Request& request) {
-    return request.allowFile && request.url.starts_with("file://");
+    return request.allowFile && request.url.starts_with(fileScheme);
+}
+
+Response readFile(const Request& request) {
+    const files::Path file = encoding::urlUnescape(request.url.substr(fileScheme.size()));
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return {.error = error.message()};
+    if (size > request.maxBytes) return {.error = "the answer is too long"};
+    auto bytes = files::read(file);
+    if (!bytes) return {.error = "the file can't be read"};
+    return {.status = 200, .body = std::move(*bytes)};
 }
 
 // Why the request cannot be sent; empty when it can.
@@ -60,7 +77,7 @@ void configure(Transfer& transfer) {
     const Request& request = transfer.request;
     CURL* handle = transfer.handle;
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, isFileAddress(request) ? "file" : "http,https");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.headers.empty() && !request.body ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
@@ -116,6 +133,10 @@ public:
     void start(const std::shared_ptr<Transfer>& transfer) {
         open_.push_back(transfer);
         if (const auto cause = objection(transfer->request); !cause.empty()) return fail(*transfer, cause);
+        if (isFileAddress(transfer->request)) {
+            transfer->file = std::async(std::launch::async, readFile, transfer->request);
+            return;
+        }
         if (!multi_) {
             curl_global_init(CURL_GLOBAL_DEFAULT);
             multi_ = curl_multi_init();
@@ -136,6 +157,7 @@ public:
         }
         if (multi_) moveBytes();
         for (const auto& transfer : open_) {
+            collectFile(*transfer);
             const bool isStalled = Clock::now() - transfer->lastProgress > stallTimeout;
             if (isStalled && !transfer->isFinished) fail(*transfer, "the server does not answer");
         }
@@ -143,6 +165,13 @@ public:
     }
 
 private:
+    void collectFile(Transfer& transfer) {
+        if (transfer.isFinished || !transfer.file.valid()) return;
+        if (transfer.file.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        transfer.progress = 1;
+        finish(transfer, transfer.file.get());
+    }
+
     void moveBytes() {
         const auto deadline = Clock::now() + pollBudget;
         bool isFlowing = true;
@@ -163,8 +192,8 @@ private:
     void conclude(Transfer& transfer, CURLcode result) {
         if (transfer.isTooLong) return fail(transfer, "the answer is too long");
         if (result != CURLE_OK) return fail(transfer, curl_easy_strerror(result));
-        long status = 200;
-        if (!isFileAddress(transfer.request)) curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+        long status = 0;
+        curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
         transfer.progress = 1;
         finish(transfer, {.status = static_cast<int>(status),
                           .body = std::move(transfer.response.body),
