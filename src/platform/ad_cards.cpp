@@ -46,7 +46,7 @@ public:
     void update() override {
         if (sheet_.isClosing()) return;
         --framesLeft_;
-        bar_.setValue(1 - static_cast<float>(framesLeft_) / totalFrames);
+        bar_.setValue(1 - static_cast<float>(framesLeft_) / TOTAL_FRAMES);
         if (framesLeft_ > 0) {
             label_.setText(tr("ad_reward_in", {{"SECONDS", (framesLeft_ + frame::RATE - 1) / frame::RATE}}));
         } else {
@@ -56,13 +56,13 @@ public:
     }
 
 private:
-    static constexpr int totalFrames = rewardedSeconds * frame::RATE;
+    static constexpr int TOTAL_FRAMES = REWARDED_SECONDS * frame::RATE;
 
     Sheet& sheet_;
     ProgressBar& bar_;
     Label& label_;
     OnClosed onClosed_;
-    int framesLeft_ = totalFrames;
+    int framesLeft_ = TOTAL_FRAMES;
 };
 
 Shape& addAdMark(Node& parent) {
@@ -95,7 +95,7 @@ Poster buildPoster(std::string name, const OnClosed& onClosed) {
     frame.size(584).padding(4).margin({.bottom = 32}).node().add<Drift>();
     ui::image(frame, "Picture", promotion.picture()).cover(40).size(FILL);
     ui::label(page, "Title", promotion.title(), 52, palette::text);
-    ui::label(page, "Text", promotion.text(), 30, palette::quiet).wrap(3);
+    ui::label(page, "Text", promotion.text(), 30, palette::quiet).wrap(3).maxSize(520);
     return {sheet, ui::column(page, "Footer").width(480).margin({.top = 40})};
 }
 
@@ -105,7 +105,7 @@ Node& buildBanner(Node& parent) {
     const Promotion& promotion = nextPromotion();
     Node& canvas = ui::canvas(parent, "AdBanner", SystemOrder::Banner);
     Shape& strip = ui::shape(canvas, "Strip", Paint::horizontal(promotion.accent, palette::card));
-    strip.height(bannerHeight).at(Anchor::Bottom).row(16).padding(24, 8).solid();
+    strip.height(BANNER_HEIGHT).at(Anchor::Bottom).row(16).padding(24, 8).solid();
     ui::image(strip, "Picture", promotion.picture()).cover(16).size(80);
     Node& words = ui::column(strip, "Words", 0);
     ui::label(words, "Title", promotion.title(), 26, palette::text).left().width(FILL);
@@ -123,7 +123,7 @@ Node& buildInterstitial(const OnClosed& onClosed) {
 Node& buildRewarded(const OnClosed& onClosed) {
     const auto [sheet, footer] = buildPoster("AdRewarded", onClosed);
     Label& label =
-        ui::label(footer, "Countdown", tr("ad_reward_in", {{"SECONDS", rewardedSeconds}}), 30, palette::mint);
+        ui::label(footer, "Countdown", tr("ad_reward_in", {{"SECONDS", REWARDED_SECONDS}}), 30, palette::mint);
     auto& bar = footer.addChild("Progress").add<ProgressBar>(palette::mint, palette::line).size(FILL, 16);
     sheet.node().add<Countdown>(sheet, bar, label, onClosed);
     return sheet.node();

@@ -7,8 +7,8 @@ class Node;
 
 namespace adCards {
 
-inline constexpr float bannerHeight = 96;
-inline constexpr int rewardedSeconds = 5;
+inline constexpr float BANNER_HEIGHT = 96;
+inline constexpr int REWARDED_SECONDS = 5;
 
 Node& buildBanner(Node& parent);
 

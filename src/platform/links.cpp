@@ -10,13 +10,13 @@
 namespace links {
 namespace {
 
-constexpr std::string_view mailScheme = "mailto:";
+constexpr std::string_view MAIL_SCHEME = "mailto:";
 
 std::function<bool(const std::string&)> currentOpener;
 
 // The desktop would just as well open a file or start a program.
 bool isLink(const std::string& url) {
-    return web::isWebAddress(url) || (url.starts_with(mailScheme) && url.size() > mailScheme.size());
+    return web::isWebAddress(url) || (url.starts_with(MAIL_SCHEME) && url.size() > MAIL_SCHEME.size());
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool open(const std::string& url) {
 }
 
 bool openSupportMail() {
-    return open(std::string(mailScheme) + config::getString("support.email"));
+    return open(std::string(MAIL_SCHEME) + config::getString("support.email"));
 }
 
 bool openSupportChat() {

@@ -8,8 +8,8 @@
 namespace remoteConfig {
 namespace {
 
-constexpr std::string_view activeKey = "remote_config";
-constexpr std::size_t longestAnswer = 64 * 1024;
+constexpr std::string_view ACTIVE_KEY = "remote_config";
+constexpr std::size_t LONGEST_ANSWER = 64 * 1024;
 
 json::Value defaults;
 std::optional<json::Value> fetched;
@@ -30,7 +30,7 @@ FetchStatus take(const web::Response& response) {
 
 // Values kept from an address that is no longer set do not count.
 json::Value active() {
-    return address().empty() ? json::Value() : json::parse(prefs::getString(activeKey)).value_or(json::Value());
+    return address().empty() ? json::Value() : json::parse(prefs::getString(ACTIVE_KEY)).value_or(json::Value());
 }
 
 }  // namespace
@@ -40,12 +40,12 @@ void setDefaults(json::Object values) {
 }
 
 void fetch(std::function<void(FetchStatus)> onDone) {
-    web::send({.url = address(), .maxBytes = longestAnswer},
+    web::send({.url = address(), .maxBytes = LONGEST_ANSWER},
               [onDone = std::move(onDone)](const web::Response& response) { onDone(take(response)); });
 }
 
 void activate() {
-    if (fetched) prefs::setString(activeKey, fetched->dump());
+    if (fetched) prefs::setString(ACTIVE_KEY, fetched->dump());
 }
 
 std::string getString(std::string_view key) {

@@ -9,9 +9,9 @@
 namespace reviewPrompt {
 namespace {
 
-constexpr std::string_view neverAskKey = "review_never_ask";
-constexpr int mostStars = 5;
-constexpr int leastHighRating = 4;
+constexpr std::string_view NEVER_ASK_KEY = "review_never_ask";
+constexpr int MOST_STARS = 5;
+constexpr int LEAST_HIGH_RATING = 4;
 
 class Prompt final : public Component {
 public:
@@ -21,10 +21,10 @@ public:
         Node& card = sheet.addCard();
         ui::image(card, "Icon", "ui/app_icon").cover(28).size(128);
         ui::label(card, "Title", texts.title, 40, palette::text).wrap(2);
-        message_ = &ui::label(card, "Message", texts.message, 28, palette::quiet).wrap().minSize(0, 104);
+        message_ = &ui::label(card, "Message", texts.message, 28, palette::quiet).wrap().minSize(0, 112).maxSize(480);
 
         Node& stars = ui::row(card, "Stars", 0).align(Anchor::Center).margin({.bottom = 16});
-        for (int count = 1; count <= mostStars; ++count) {
+        for (int count = 1; count <= MOST_STARS; ++count) {
             Image& star = ui::image(stars, "ButtonStar" + std::to_string(count), "icons/star").size(96);
             star.node().add<Button>().onClick([this, count] { choose(count); });
             stars_[count - 1] = &star;
@@ -49,9 +49,9 @@ private:
 
     void choose(int count) {
         const bool isChosen = count > 0;
-        const bool isHigh = count >= leastHighRating;
+        const bool isHigh = count >= LEAST_HIGH_RATING;
         const Color unlit = mix(palette::line, palette::quiet, 0.35f);
-        for (int i = 0; i < mostStars; ++i) stars_[i]->setColor(i < count ? palette::gold : unlit);
+        for (int i = 0; i < MOST_STARS; ++i) stars_[i]->setColor(i < count ? palette::gold : unlit);
         if (isChosen) message_->setText(isHigh ? texts_.highRatingMessage : texts_.lowRatingMessage);
         postpone_->shown(!isChosen);
         refuse_->shown(!isChosen);
@@ -64,7 +64,7 @@ private:
     Texts texts_;
     std::function<void(Answer)> onAnswer_;
     Label* message_;
-    std::array<Image*, mostStars> stars_;
+    std::array<Image*, MOST_STARS> stars_;
     Button* postpone_;
     Button* refuse_;
     Button* rate_;
@@ -85,11 +85,11 @@ void show(const Texts& texts, std::function<void(Answer)> onAnswer) {
 }
 
 void neverAskAgain() {
-    prefs::setInt(neverAskKey, 1);
+    prefs::setInt(NEVER_ASK_KEY, 1);
 }
 
 bool mayAsk() {
-    return prefs::getInt(neverAskKey) == 0;
+    return prefs::getInt(NEVER_ASK_KEY) == 0;
 }
 
 }  // namespace reviewPrompt

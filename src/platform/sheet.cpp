@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float fadeSeconds = 0.18f;
+constexpr float FADE_SECONDS = 0.18f;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void Sheet::close(std::function<void()> then) {
 }
 
 void Sheet::update() {
-    presence_ = clamp01(presence_ + (closing_ ? -frame::STEP : frame::STEP) / fadeSeconds);
+    presence_ = clamp01(presence_ + (closing_ ? -frame::STEP : frame::STEP) / FADE_SECONDS);
     if (card_) card_->setScale(0.85f + 0.15f * eased(Ease::OutBack, presence_));
     if (!closing_ || presence_ > 0) return;
     node().destroy();

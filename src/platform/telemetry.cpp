@@ -21,7 +21,7 @@ void record(std::string_view service, std::string_view name, const json::Object&
     const files::Path file = telemetry::file();
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (!error && size + line.size() > telemetry::maxFileBytes) {
+    if (!error && size + line.size() > telemetry::MAX_FILE_BYTES) {
         std::filesystem::rename(file, file.string() + ".old", error);
         if (error) return;
     }

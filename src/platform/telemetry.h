@@ -12,7 +12,7 @@
 namespace telemetry {
 
 // A full file takes the place of the one older file that is kept.
-inline constexpr std::size_t maxFileBytes = 512 * 1024;
+inline constexpr std::size_t MAX_FILE_BYTES = 512 * 1024;
 std::filesystem::path file();
 
 }  // namespace telemetry
@@ -20,11 +20,11 @@ std::filesystem::path file();
 // The hosted analytics service.
 namespace analytics {
 
-inline constexpr std::string_view eventShare = "share";
-inline constexpr std::string_view eventTutorialBegin = "tutorial_begin";
-inline constexpr std::string_view eventTutorialComplete = "tutorial_complete";
-inline constexpr std::string_view eventLogin = "login";
-inline constexpr std::string_view eventLevelUp = "level_up";
+inline constexpr std::string_view EVENT_SHARE = "share";
+inline constexpr std::string_view EVENT_TUTORIAL_BEGIN = "tutorial_begin";
+inline constexpr std::string_view EVENT_TUTORIAL_COMPLETE = "tutorial_complete";
+inline constexpr std::string_view EVENT_LOGIN = "login";
+inline constexpr std::string_view EVENT_LEVEL_UP = "level_up";
 
 void logEvent(std::string_view name, const json::Object& parameters);
 void setUserProperty(std::string_view name, std::string_view value);

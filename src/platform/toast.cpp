@@ -10,9 +10,9 @@
 namespace toast {
 namespace {
 
-constexpr float shortestStay = 2;     // seconds
-constexpr float lettersASecond = 18;  // a longer text stays until it can have been read
-constexpr float fadeSeconds = 0.2f;
+constexpr float SHORTEST_STAY = 2;     // seconds
+constexpr float LETTERS_A_SECOND = 18;  // a longer text stays until it can have been read
+constexpr float FADE_SECONDS = 0.2f;
 
 class Notice final : public Widget {
 public:
@@ -24,8 +24,8 @@ public:
     }
 
     void adjustLook(Look& look) const override {
-        look.opacity *= clamp01(std::min(age_, stay_ - age_) / fadeSeconds);
-        look.scale *= 0.9f + 0.1f * eased(Ease::OutBack, clamp01(age_ / fadeSeconds));
+        look.opacity *= clamp01(std::min(age_, stay_ - age_) / FADE_SECONDS);
+        look.scale *= 0.9f + 0.1f * eased(Ease::OutBack, clamp01(age_ / FADE_SECONDS));
     }
 
 private:
@@ -39,7 +39,7 @@ Node& buildToast(const Text& text) {
     pill.size(FIT, FIT).maxSize(640).padding(36, 20).at(Anchor::Bottom, {0, 264});
     ui::label(pill, "ToastText", text, 26, palette::night).wrap(5);
     const auto letters = static_cast<float>(encoding::codePointCount(text.str()));
-    pill.node().add<Notice>(std::max(shortestStay, letters / lettersASecond) + 2 * fadeSeconds);
+    pill.node().add<Notice>(std::max(SHORTEST_STAY, letters / LETTERS_A_SECOND) + 2 * FADE_SECONDS);
     return canvas;
 }
 

@@ -84,7 +84,7 @@ void AnalyticHelper::logEventBuyVipPack(Name currency) {
 }
 
 void AnalyticHelper::logEventLevelUp() {
-    send(analytics::eventLevelUp);
+    send(analytics::EVENT_LEVEL_UP);
 }
 
 void AnalyticHelper::logEventWatchRewardAd(Name location) {
@@ -133,7 +133,7 @@ void AnalyticHelper::logEventRestartSong(Name songId, int lastLap, int stars) {
 }
 
 void AnalyticHelper::logEventShareRecord(Name songId, Name gameMode, int score) {
-    send(analytics::eventShare, {{"songId", songId}, {"mode", gameMode}, {"score", score}});
+    send(analytics::EVENT_SHARE, {{"songId", songId}, {"mode", gameMode}, {"score", score}});
 }
 
 void AnalyticHelper::logEventPopupEndingReaction(Name reaction) {
@@ -141,11 +141,11 @@ void AnalyticHelper::logEventPopupEndingReaction(Name reaction) {
 }
 
 void AnalyticHelper::logEventStartTutorial(Name location) {
-    send(analytics::eventTutorialBegin, {{"location", location}});
+    send(analytics::EVENT_TUTORIAL_BEGIN, {{"location", location}});
 }
 
 void AnalyticHelper::logEventCompleteTutorial() {
-    send(analytics::eventTutorialComplete);
+    send(analytics::EVENT_TUTORIAL_COMPLETE);
 }
 
 void AnalyticHelper::logEventDownloadSongSuccess(Name songId) {
@@ -218,5 +218,5 @@ void AnalyticHelper::logEventDetectCountry(Name countryCode) {
 }
 
 void AnalyticHelper::logEventLogin(Name provider) {
-    send(analytics::eventLogin, {{"provider", provider}});
+    send(analytics::EVENT_LOGIN, {{"provider", provider}});
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/device_info.h"
 #include "platform/review_prompt.h"
+#include "platform/share.h"
 #include "platform/toast.h"
 #include "services/ad_banner.h"
 #include "services/ad_manager.h"
@@ -62,6 +63,10 @@ void addPlatformCommands(Driver& driver) {
                             tr("msg_rating_low"), tr("msg_rating_hight"), tr("not_now"), tr("dont_ask_again"),
                             tr("rate_now"), tr("cancel"), tr("send_feedback")},
                            [](reviewPrompt::Answer) {});
+        return Answer{};
+    });
+    driver.addCommand("share", [](Arguments& arguments) {
+        share::screenshot(arguments.word(), tr("msg_share_cloud"), deviceInfo::productName());
         return Answer{};
     });
     driver.addCommand("remote", [](Arguments&) {

@@ -18,6 +18,14 @@ TEST(RewardedCard, PaysOnceWhenWatchedAndNothingWhenClosedEarly) {
     EXPECT_EQ(game.state()["ad"], nullptr);
 }
 
+TEST(Sharing, SavesThePictureInTheDataFolderAndSaysWhere) {
+    DrivenGame game;
+    game.play("share ../outside; share shot; wait 0.5");
+    EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(game.folder / "outside.png"));
+    EXPECT_TRUE(game.shows("shot.png"));
+}
+
 TEST(RemoteValues, TakeEffectAndOutlastAServerThatFails) {
     HttpPeer server;
     server.serve("/good", {.body = R"({"interval_show_ad_seconds": 45.7, "first_theme": "Theme3"})"});

@@ -48,6 +48,6 @@ TEST_F(Analytics, TheFileStaysWithinItsCap) {
 
     std::uintmax_t bytes = 0;
     for (const auto& file : std::filesystem::directory_iterator(data.path())) bytes += file.file_size();
-    EXPECT_LE(bytes, 2 * telemetry::maxFileBytes);
+    EXPECT_LE(bytes, 2 * telemetry::MAX_FILE_BYTES);
     EXPECT_EQ(recordedEvents().back(), "level_up null");
 }

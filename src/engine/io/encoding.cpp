@@ -9,25 +9,25 @@
 namespace encoding {
 namespace {
 
-constexpr std::string_view base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char32_t replacement = 0xFFFD;
+constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 // Takes the first character off a text that is not empty.
 char32_t takeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
     if (lead < 0x80) return lead;
-    if (lead < 0xC2 || lead > 0xF4) return replacement;
+    if (lead < 0xC2 || lead > 0xF4) return REPLACEMENT;
 
     const std::size_t followers = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (text.size() < followers) return replacement;
+    if (text.size() < followers) return REPLACEMENT;
     char32_t point = lead & (0x3Fu >> followers);
     for (const unsigned char follower : text.substr(0, followers)) {
-        if ((follower & 0xC0) != 0x80) return replacement;
+        if ((follower & 0xC0) != 0x80) return REPLACEMENT;
         point = point << 6 | (follower & 0x3Fu);
     }
     constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (point < smallest[followers] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return replacement;
+    if (point < smallest[followers] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return REPLACEMENT;
     text.remove_prefix(followers);
     return point;
 }
@@ -46,7 +46,7 @@ struct CaseRange {
     bool holds(char32_t capital) const { return capital >= first && capital <= last && (capital - first) % step == 0; }
 };
 
-constexpr CaseRange caseRanges[] = {
+constexpr CaseRange CASE_RANGES[] = {
     {U'A', U'Z', 1, 32}, {U'À', U'Ö', 1, 32}, {U'Ø', U'Þ', 1, 32}, {U'Ā', U'Į', 2, 1},    {U'Ĳ', U'Ķ', 2, 1},
     {U'Ĺ', U'Ň', 2, 1},  {U'Ŋ', U'Ŷ', 2, 1},  {U'Ź', U'Ž', 2, 1},  {U'Ÿ', U'Ÿ', 1, -121}, {U'Ơ', U'Ơ', 1, 1},
     {U'Ư', U'Ư', 1, 1},  {U'Ѐ', U'Џ', 1, 80}, {U'А', U'Я', 1, 32}, {U'Ḁ', U'Ẕ', 2, 1},    {U'Ạ', U'Ỹ', 2, 1},
@@ -57,14 +57,14 @@ char32_t shifted(char32_t point, int distance) {
 }
 
 char32_t capitalOf(char32_t point) {
-    for (const CaseRange& range : caseRanges) {
+    for (const CaseRange& range : CASE_RANGES) {
         if (const char32_t capital = shifted(point, -range.toSmall); range.holds(capital)) return capital;
     }
     return point;
 }
 
 char32_t smallOf(char32_t point) {
-    for (const CaseRange& range : caseRanges) {
+    for (const CaseRange& range : CASE_RANGES) {
         if (range.holds(point)) return shifted(point, range.toSmall);
     }
     return point;
@@ -78,9 +78,9 @@ std::string toBase64(std::string_view bytes) {
     int held = 0;
     for (const unsigned char byte : bytes) {
         bits = bits << 8 | byte;
-        for (held += 8; held >= 6; held -= 6) text += base64Digits[bits >> (held - 6) & 0x3F];
+        for (held += 8; held >= 6; held -= 6) text += BASE64_DIGITS[bits >> (held - 6) & 0x3F];
     }
-    if (held > 0) text += base64Digits[bits << (6 - held) & 0x3F];
+    if (held > 0) text += BASE64_DIGITS[bits << (6 - held) & 0x3F];
     text.append((4 - text.size() % 4) % 4, '=');
     return text;
 }
@@ -95,7 +95,7 @@ std::optional<std::string> fromBase64(std::string_view text) {
     std::size_t bits = 0;
     int held = 0;
     for (const char digit : digits) {
-        const std::size_t value = base64Digits.find(digit);
+        const std::size_t value = BASE64_DIGITS.find(digit);
         if (value == std::string_view::npos) return std::nullopt;
         bits = bits << 6 | value;
         for (held += 6; held >= 8; held -= 8) bytes += static_cast<char>(bits >> (held - 8));
@@ -178,7 +178,7 @@ std::string toLower(std::string_view text) {
 }
 
 std::string urlEscape(std::string_view text) {
-    constexpr std::string_view lettersAndDigits = base64Digits.substr(0, 62);
+    constexpr std::string_view lettersAndDigits = BASE64_DIGITS.substr(0, 62);
     constexpr std::string_view marks = "-._~";
     std::string escaped;
     for (const char& c : text) {

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t longestName = 200;  // leaves room for the ending of a file being written
+constexpr std::size_t LONGEST_NAME = 200;  // leaves room for the ending of a file being written
 
 class Descriptor {
 public:
@@ -153,7 +153,7 @@ bool remove(const Path& file) {
 
 bool isPlainName(std::string_view name) {
     const auto isUnfit = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
-    return !name.empty() && name.size() <= longestName && name != "." && name != ".." &&
+    return !name.empty() && name.size() <= LONGEST_NAME && name != "." && name != ".." &&
            std::ranges::none_of(name, isUnfit);
 }
 

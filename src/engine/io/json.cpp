@@ -10,7 +10,7 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-constexpr std::size_t deepestNesting = 64;
+constexpr std::size_t DEEPEST_NESTING = 64;
 
 // The whole text as a number.
 template <class Number>
@@ -59,7 +59,7 @@ private:
 
     bool begin(Container container) {
         open_.push_back(std::move(container));
-        return open_.size() <= deepestNesting;
+        return open_.size() <= DEEPEST_NESTING;
     }
 
     template <class Kind>

@@ -9,7 +9,7 @@
 namespace prefs {
 namespace {
 
-constexpr int commitsBetweenRetries = 60;
+constexpr int COMMITS_BETWEEN_RETRIES = 60;
 
 Values values;
 Keys changed;
@@ -64,7 +64,7 @@ void writeChanges() {
     } catch (const DatabaseError& error) {
         if (!failing) Log::error("Cannot save the preferences, and will try again: {}", error.what());
         failing = true;
-        commitsUntilRetry = commitsBetweenRetries;
+        commitsUntilRetry = COMMITS_BETWEEN_RETRIES;
     }
 }
 

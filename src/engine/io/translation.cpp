@@ -13,10 +13,10 @@ namespace {
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
-constexpr std::string_view languageKey = "language";
-constexpr std::string_view english = "en";
+constexpr std::string_view LANGUAGE_KEY = "language";
+constexpr std::string_view ENGLISH = "en";
 
-std::string currentCode(english);
+std::string currentCode(ENGLISH);
 Table currentTexts;
 Table englishTexts;
 int currentRevision = 0;
@@ -107,10 +107,10 @@ Text tr(std::string_view key, std::vector<TextParameter> parameters) {
 namespace translation {
 
 void load() {
-    auto table = readTable(english);
+    auto table = readTable(ENGLISH);
     if (!table) throw std::runtime_error("Cannot read the game's texts in " + languageFolder().string());
     englishTexts = std::move(*table);
-    if (!use(prefs::getString(languageKey)) && !use(systemLanguage())) use(english);
+    if (!use(prefs::getString(LANGUAGE_KEY)) && !use(systemLanguage())) use(ENGLISH);
 }
 
 const std::string& language() {
@@ -119,7 +119,7 @@ const std::string& language() {
 
 bool setLanguage(std::string_view code) {
     if (!use(code)) return false;
-    prefs::setString(languageKey, currentCode);
+    prefs::setString(LANGUAGE_KEY, currentCode);
     return true;
 }
 

@@ -31,10 +31,10 @@ struct Transfer {
 
 namespace {
 
-constexpr long mostRedirects = 5;
+constexpr long MOST_REDIRECTS = 5;
 
 // One round reads little, so a poll goes round again while bytes keep coming, for at most this long.
-constexpr auto pollBudget = std::chrono::milliseconds(2);
+constexpr auto POLL_BUDGET = std::chrono::milliseconds(2);
 
 std::chrono::duration<double> stallTimeout(15);
 
@@ -80,7 +80,7 @@ void configure(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.headers.empty() && !request.body ? 1L : 0L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -173,7 +173,7 @@ private:
     }
 
     void moveBytes() {
-        const auto deadline = Clock::now() + pollBudget;
+        const auto deadline = Clock::now() + POLL_BUDGET;
         bool isFlowing = true;
         do {
             int running = 0;
