@@ -10,7 +10,7 @@
 namespace toast {
 namespace {
 
-constexpr float SHORTEST_STAY = 2;     // seconds
+constexpr float SHORTEST_STAY = 2;      // seconds
 constexpr float LETTERS_A_SECOND = 18;  // a longer text stays until it can have been read
 constexpr float FADE_SECONDS = 0.2f;
 
