@@ -1,0 +1,156 @@
+#include "engine/io/prefs.h"
+#include "music/song_helper.h"
+#include "online/leaderboard_helper.h"
+#include "online/online_stage.h"
+#include "online/parse_cloud.h"
+#include "engine/scene/calendar.h"
+#include "state/vip_helper.h"
+
+using Sync = ScriptedStage;
+using Bodies = std::vector<std::string>;
+
+TEST_F(Sync, SpeaksTheWireFormat) {
+    config::set("backend.appId", "app");
+    config::set("backend.restApiKey", "key");
+    GemHelper::update(3);  // signed out: nothing is sent or kept
+    signIn();
+    GemHelper::update(5);
+    GameProgress::setSongRecord("a b", GameMode::Hop, 70, 2);
+    GameProgress::setSongRecord("c", GameMode::AlienFight, 9, 1);
+    settle();
+
+    EXPECT_EQ(bodiesSentTo("updateUserData"),
+              Bodies{R"({"objectId":"me","dName":null,"pId":null,"pUid":null,"fbId":null,"email":null,"gems":5,"mb":0,)"
+                     R"("xp":0,"planet":0,"road":0,"theme":null,"cc":null,"vsi":0,"pPlanets":null,"pRoads":null,)"
+                     R"("pThemes":null,"pSongs":null})"});
+    EXPECT_EQ(bodiesSentTo("updateSongRecordHop"), Bodies{"uid=me&songId=a%20b&score=70&stars=2"});
+    EXPECT_EQ(bodiesSentTo("updateSongRecord"), Bodies{"uid=me&songId=c&score=9&stars=1"});
+    auto headers = peer.requests().front().headers;
+    EXPECT_EQ(headers["X-Parse-Application-Id"], "app");
+    EXPECT_EQ(headers["X-Parse-REST-API-Key"], "key");
+    EXPECT_EQ(headers["Content-Type"], "application/json");
+
+    ParseCloud::instance().inTesting = true;
+    ParseCloud::instance().serverUrlTest = peer.url("/test");
+    ParseClient::getSongListFromServer();
+    settle();
+    EXPECT_EQ(peer.requests().back().path, "/test/functions/getSongListV3");
+    EXPECT_EQ(peer.requests().back().method, "POST");
+}
+
+TEST_F(Sync, AnAnswerClearsOnlyWhatItsRequestCarried) {
+    signIn();
+    MagicBoxHelper::updateToATTL(2);
+    VIPHelper::setVipSticker(1);
+    ATTLHelper::setATTLCountryCode("de");
+    PlanetHelper::changePlanet(4);
+    ThemeHelper::changeTheme("Theme2");
+    answer("updateUserData", R"({"user":{"objectId":"me","gems":110,"mb":3,"vsi":1,"planet":4,"theme":"Theme2"}})");
+    GemHelper::update(10);
+    EXPECT_EQ(prefs::getInt("ATTL_gems"), 10) << "in flight, it must survive the end of the process";
+
+    GemHelper::update(-3);
+    LevelHelper::updateXp(40);
+    MagicBoxHelper::updateToATTL(-1);
+    VIPHelper::setVipSticker(5);
+    ATTLHelper::setATTLCountryCode("fr");
+    PlanetHelper::setOwnedAndSetCurrent(8);
+    SongHelper::setUnlocked("song");
+    settle();
+
+    EXPECT_EQ(bodiesSentTo("updateUserData").size(), 1u);
+    EXPECT_EQ(GemHelper::gems(), 107);
+    EXPECT_EQ(LevelHelper::getCurrentXp(), 40);
+    EXPECT_EQ(MagicBoxHelper::magicBoxes(), 2);
+    EXPECT_EQ(ClientUser::main().stickerId, 5);
+    EXPECT_EQ(PlanetHelper::planetId(), 8);
+
+    ParseClient::runATTLAtStartup();
+    settle();
+    const ParseUser rest{.objectId = "me", .gems = -3, .mb = -1, .xp = 40, .planet = 8, .cc = "fr", .vsi = 5,
+                         .pPlanets = std::vector{8}};
+    EXPECT_EQ(bodiesSentTo("updateUserData").back(), json::write(rest));
+    EXPECT_EQ(prefs::getInt("ATTL_gems", -1), 0);
+    EXPECT_FALSE(prefs::hasKey("ATTL_xp"));
+    EXPECT_EQ(ATTLHelper::getATTLPurchasedSongs(), Bodies{"song"}) << "it waits for the next unlock";
+}
+
+TEST_F(Sync, AnAnswerWithoutItsRecordIsAFailure) {
+    signIn();
+    web::setStallTimeout(0.3);
+    const std::vector<HttpPeer::Reply> replies{
+        {"<html>Welcome</html>"},
+        {"{}"},
+        {R"({"result":null})"},
+        {R"({"result":{"code":200}})"},
+        {R"({"result":{"user":{"objectId":"me","gems":"many"}}})"},
+        {"{}", 500},
+        {"", 200, HttpPeer::Fault::Silent},
+    };
+    int sum = 0;
+    for (const HttpPeer::Reply& reply : replies) {
+        peer.serve("*", reply);
+        int answers = 0;
+        GemHelper::update(10);
+        GameProgress::setSongRecord("song", GameMode::Normal, sum += 10, 1);
+        ParseClient::updateChallengeRecord(1, sum, 0, 0, 50);
+        LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows) { answers += rows.empty(); });
+        ParseClient::getChallengeDataOldBeforeNew([&](auto season) { answers += !season; });
+        ParseClient::getChallengeTimeLeft([&](auto time) { answers += !time; });
+        ParseClient::setClaimedToRecord(1, [&](auto season) { answers += !season; });
+        settle();
+
+        SCOPED_TRACE(reply.body);
+        EXPECT_EQ(answers, 4);
+        EXPECT_EQ(GemHelper::gems(), sum);
+        EXPECT_EQ(ATTLHelper::getATTLGems(), sum);
+        EXPECT_EQ(ATTLHelper::getATTLRecords(GameMode::Normal).at(0).score, sum);
+        EXPECT_EQ(ATTLHelper::getATTLChallengeRecord()->s1, sum);
+    }
+}
+
+TEST_F(Sync, RecordsAreReplayedByModeAndANewerBestOutlivesTheAnswer) {
+    signIn();
+    ATTLHelper::addATTLRecord("a", GameMode::Normal, 10, 1);
+    ATTLHelper::addATTLRecord("b", GameMode::Normal, 20, 2);
+    ATTLHelper::addATTLRecord("a", GameMode::Hop, 30, 3);
+    answer("updateUserData", R"({"user":{"objectId":"me"}})");
+    answer("updateSongRecords", "true");
+    ParseClient::runATTLAtStartup();
+    GameProgress::setSongRecord("c", GameMode::Normal, 5, 0);  // has a request of its own, which fails
+    ASSERT_TRUE(runUntil([this] { return logged("onUpdateUserDataSuccess"); }, 120));
+    GameProgress::setSongRecord("b", GameMode::Normal, 25, 3);
+    settle();
+
+    EXPECT_EQ(bodiesSentTo("updateSongRecords"),
+              Bodies{R"({"records":[{"songId":"a","score":10,"stars":1},{"songId":"b","score":20,"stars":2}],)"
+                     R"("uid":"me"})"});
+    using Records = std::vector<SongRecordCompact>;
+    EXPECT_EQ(ATTLHelper::getATTLRecords(GameMode::Normal), (Records{{"b", 25, 3}, {"c", 5, 0}}));
+    EXPECT_EQ(ATTLHelper::getATTLRecords(GameMode::Hop), (Records{{"a", 30, 3}}));
+}
+
+TEST_F(Sync, ALeaderboardIsCachedForAnHourAndItsOwnRowCountsForItsMode) {
+    signIn();
+    const auto topScoreAfter = [](int minutes, GameMode mode) {
+        calendar::set(calendar::now() + std::chrono::minutes(minutes));
+        int score = -1;
+        LeaderboardHelper::load("song", mode, [&](auto rows) { score = rows.empty() ? 0 : rows[0].score; });
+        settle();
+        return score;
+    };
+    answer("getSongLeaderboardGlobal", "[]");
+    answer("getSongLeaderboardGlobalHop", R"([{"user":{"objectId":"me"},"songId":"song","score":80,"stars":2}])");
+    EXPECT_EQ(topScoreAfter(0, GameMode::Normal), 0);
+    EXPECT_TRUE(LeaderboardHelper::isCacheGlobalExpired("song", GameMode::Normal));
+    EXPECT_EQ(topScoreAfter(0, GameMode::Hop), 80);
+    EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Hop), 80);
+    EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Normal), 0);
+
+    answer("getSongLeaderboardGlobalHop", R"([{"user":{"objectId":"other"},"songId":"song","score":90}])");
+    EXPECT_EQ(topScoreAfter(59, GameMode::Hop), 80);
+    EXPECT_EQ(topScoreAfter(2, GameMode::Hop), 90);
+    EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Hop), 80);
+    answer("getSongLeaderboardGlobalHop", "7");
+    EXPECT_EQ(topScoreAfter(600, GameMode::Hop), 90) << "stale rows are better than none";
+}

@@ -1,0 +1,47 @@
+#include "engine/io/prefs.h"
+#include "engine/scene/calendar.h"
+#include "platform/config.h"
+#include "services/location_helper.h"
+#include "state/client_user.h"
+#include "support/http_peer.h"
+#include "support/stage.h"
+
+using Location = Stage;
+
+TEST_F(Location, AsksTheNextServiceOnlyAfterAnAnswerWithoutACountry) {
+    HttpPeer peer;
+    config::set("geoIp.jsonpUrl", peer.url("/1"));
+    config::set("geoIp.jsonUrl", peer.url("/2"));
+    config::set("geoIp.secondJsonUrl", peer.url("/3"));
+    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    auto& owner = root().add<Component>();
+
+    const char* nowhere = R"(({"address":{"country_code":"XX"}}))";
+    const std::array<const char*, 4> cases[]{
+        {R"(({"address":{"country_code":"DE"}}))", "", "", "de"},
+        {nowhere, R"({"countryCode":"VN"})", "", "vn"},
+        {nowhere, R"({"countryCode":""})", R"({"country_code":"BR"})", "br"},
+        {nowhere, R"({"countryCode":"xx"})", R"({"country_code":"xx"})", "at"},
+        {nowhere, "<html>", R"({"country_code":"BR"})", ""},
+    };
+    for (const auto& [first, second, third, country] : cases) {
+        prefs::deleteAll();
+        peer.serve("/1/jsonp", {first});
+        peer.serve("/2/json/", {second});
+        peer.serve("/3/json/", {third});
+        LocationHelper::detectCountry(owner);
+        finishWebRequests();
+        EXPECT_EQ(prefs::getString("user_country_code"), country);
+        EXPECT_EQ(LocationHelper::needToDetectCountry(), *country == '\0');
+    }
+}
+
+TEST_F(Location, IsDetectedOnceAWeek) {
+    LocationHelper::saveCountryCode("fr");
+    EXPECT_EQ(ClientUser::main().country, "fr");
+    calendar::set(calendar::now() + std::chrono::days(6));
+    EXPECT_FALSE(LocationHelper::needToDetectCountry());
+    calendar::set(calendar::now() + std::chrono::days(2));
+    EXPECT_TRUE(LocationHelper::needToDetectCountry());
+}
