@@ -10,6 +10,8 @@ void addPlayerState(Driver& driver);
 
 void addMeasureCommand(Driver& driver);
 
+void addOnlineCommands(Driver& driver);
+
 void addPlatformCommands(Driver& driver);
 
 void addSongCommands(Driver& driver);

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         addInterfaceCommands(driver);
         addPlayerState(driver);
         addMeasureCommand(driver);
+        addOnlineCommands(driver);
         addPlatformCommands(driver);
         addSongCommands(driver);
         addShowcaseCommands(driver);
