@@ -19,7 +19,7 @@ void buildProfile(Node& card, Color accent, const SignInProfile& profile) {
     ui::image(panel, "Avatar", "ui/avatar").cover(ROUND).size(104);
     Node& lines = ui::column(panel, "Lines", 4).align(Anchor::Left);
     ui::label(lines, "TextName", profile.name, 34, palette::text);
-    if (!profile.email.empty()) ui::label(lines, "TextEmail", profile.email, 22, palette::quiet);
+    if (!profile.email.empty()) ui::label(lines, "TextEmail", profile.email, 21, palette::quiet);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(Online, AFullLeaderboardsRowsAndPictures) {
     LeaderboardHelper::load("song", GameMode::Normal, [&](auto answer) { rows = answer; });
     report("100 leaderboard rows arriving, worst frame", timeFrames([](int) { return web::isBusy(); }).max, "ms", 4);
 
+    ASSERT_EQ(rows.size(), 100u);
+
     auto& owner = root().add<Component>();
     size_t loaded = 0;
     const Percentiles avatars = timeFrames([&](size_t frame) {

@@ -21,7 +21,7 @@ public:
     void connect(DrivenGame& game) {
         game.config = backend.config();
         game.config["signIn"]["profile"] = phone.folder / "profile.json";
-        game.setPref("session_count", 1);
+        game.setPref("num_sessions", 1);
     }
 
     static void signIn(DrivenGame& game, const std::string& provider) {
@@ -51,7 +51,7 @@ TEST_F(Account, IsTakenOverByASecondDevice) {
     tablet.play("{}; change gems 1", START);
     signIn(tablet, "facebook");
     EXPECT_EQ(tablet.play("wait 0.5; state")["signedIn"], false);
-    tablet.play("tap Button2; wait 3.5; {}", SETTLE);
+    tablet.play("tap ButtonRight; wait 3.5; {}", SETTLE);
 
     EXPECT_EQ(tablet.state()["gems"], 25);
     EXPECT_EQ(tablet.state()["xp"], 950);
@@ -61,8 +61,8 @@ TEST_F(Account, IsTakenOverByASecondDevice) {
                                             {"song_scorepaper_comet_eNormal", 120},
                                             {"song_scoreglass_tide_eHop", 77},
                                             {"song_starglass_tide_eHop", 3},
-                                            {"PLANETKEY8", 1},
-                                            {"ROADKEY5", 1}};
+                                            {"owned_planet8", 1},
+                                            {"owned_road5", 1}};
     for (const auto& [key, value] : stored) EXPECT_EQ(tablet.pref(key), value) << key;
 }
 
@@ -126,7 +126,7 @@ TEST_F(Account, AThousandChangesSurviveFaultsAndKills) {
 
 TEST(WithoutABackend, SigningInFailsAtOnceWithADialog) {
     DrivenGame game;
-    game.setPref("session_count", 1);
+    game.setPref("num_sessions", 1);
     game.play("wait 3; signin instagram; wait 0.3; tap ButtonConsent; wait 1");
     EXPECT_TRUE(game.shows("Oooh..."));
     EXPECT_EQ(game.state()["busy"], false);

@@ -64,6 +64,12 @@ void becomeNewUser(const std::string& id, const ParseUser& applicant) {
     NetworkAvatar::cancelLoadAll();
 }
 
+// The transport's own words, except where the game has better ones.
+Text describe(const std::string& reason) {
+    if (ParseCloud::instance().activeUrl().empty()) return tr("msg_no_server");
+    return reason == ParseConnection::UNREADABLE_ANSWER ? tr("msg_unknown_error") : Text(reason);
+}
+
 bool deviceHasProgress() {
     return GemHelper::gems() > 0 || LevelHelper::level() > 1;
 }
@@ -120,7 +126,7 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
     cloud::sendNow<UserResponse>({"signup", signupForm(userParams, player)}, [=](cloud::Answer<UserResponse> answer) {
         if (!answer.result) {
             Log::warn("signup: reason = {}, error = {:.200}", answer.reason, answer.text);
-            Screens::get().showDialogOneButton(tr("oooh"), answer.reason, encoding::toUpper(tr("ok").str()));
+            Screens::get().showDialogOneButton(tr("oooh"), describe(answer.reason), encoding::toUpper(tr("ok").str()));
             callback(CODE_PARSE_CLOUD_ERROR);
         } else if (answer.result->code == CODE_USER_EXISTED) {
             onExistingAccount(answer.result->user);
