@@ -2,9 +2,12 @@
 
 #include "app/scene_table.h"
 #include "engine/scene/scenes.h"
+#include "online/backend_player_sync.h"
 #include "ui/popups/canvas_global.h"
 
 void startGame() {
+    static BackendPlayerSync playerSync;
+    PlayerSync::bind(playerSync);
     Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
     defineScenes();
     scenes::load(FIRST_SCENE);

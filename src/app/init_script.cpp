@@ -11,12 +11,16 @@
 #include "gameplay/rolling/game_controller_general.h"
 #include "music/song_data.h"
 #include "music/song_helper.h"
+#include "online/parse_client.h"
+#include "online/parse_cloud.h"
+#include "online/sign_in/providers.h"
 #include "platform/config.h"
 #include "platform/hosted_services.h"
 #include "platform/toast.h"
 #include "services/ad_manager.h"
 #include "services/admob_adapter.h"
 #include "services/analytic_helper.h"
+#include "services/location_helper.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
 #include "state/level_helper.h"
@@ -43,11 +47,19 @@ void InitScript::onCreate() {
     GameControllerGeneral::autoplayFirstLap = config::getBool("autoplayFirstLap");
 
     loadPlayerState();
+    LocationHelper::detectCountry(*this);
     SongData::buildListSong();
     ClientUser::initMainUser();
+    if (!config::getBool("skipSonglistFromNetwork")) ParseClient::getSongListFromServer();
 
+    startRoutine(runATTLDelayed());
+    startRoutine(initFacebookSDK());
     startRoutine(initServicesDelayed());
     tween::reserve(TWEEN_CAPACITY);
+}
+
+void InitScript::onApplicationPause(bool paused) {
+    if (!paused) FacebookHelper::init();
 }
 
 void InitScript::loadPlayerState() {
@@ -60,6 +72,16 @@ void InitScript::loadPlayerState() {
     GameSetting::initSetting();
     MagicBoxHelper::initMagicBoxes();
     SongHelper::initListFavorite();
+}
+
+Routine InitScript::runATTLDelayed() {
+    co_await seconds(1);
+    ParseClient::runATTLAtStartup();
+}
+
+Routine InitScript::initFacebookSDK() {
+    co_await seconds(0.5f);
+    FacebookHelper::init();
 }
 
 Routine InitScript::initServicesDelayed() {
@@ -84,6 +106,7 @@ void InitScript::FetchComplete(remoteConfig::FetchStatus status) {
     if (status != remoteConfig::FetchStatus::Success) return;
     remoteConfig::activate();
     Log::debug("Interval show ads secs = {}", FBRemoteConfigHelper::getIntervalShowAdSeconds());
+    ParseCloud::instance().serverUrl = FBRemoteConfigHelper::getParseCloudUrl();
     ThemeHelper::reinitWithRemoteConfig();
     GameSetting::reinitWithRemoteConfig();
 }

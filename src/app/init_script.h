@@ -12,10 +12,13 @@ public:
     static void ClearGameData();
 
     void onCreate() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     static void loadPlayerState();
 
+    Routine runATTLDelayed();
+    Routine initFacebookSDK();
     Routine initServicesDelayed();
     Routine initRemoteConfig();
     static void FetchComplete(remoteConfig::FetchStatus status);

@@ -64,6 +64,8 @@ Routine DownloadHelper::downloadTexture(std::string url, Path filePath, std::fun
     co_await untilDone(call);
 
     const Picture picture = call.response().ok() ? Picture::fromBytes(call.response().body) : Picture();
-    if (picture) files::write(filePath, picture.toPng());
+    // Encoding takes most of a frame, so what is PNG already is stored as it came.
+    const std::string& body = call.response().body;
+    if (picture) files::write(filePath, body.starts_with("\x89PNG") ? body : picture.toPng());
     onComplete(picture);
 }

@@ -1,16 +1,8 @@
 #include "online/parse_cloud.h"
 
-#include <memory>
-
-#include "engine/io/log.h"
 #include "platform/config.h"
 
 namespace {
-
-bool holdsResult(const std::string& answer) {
-    const auto value = json::parse(answer);
-    return value && value->contains("result");
-}
 
 Response& post(const std::string& cloudFunction, const char* contentType, std::string body) {
     const ParseCloud& cloud = ParseCloud::instance();
@@ -21,18 +13,7 @@ Response& post(const std::string& cloudFunction, const char* contentType, std::s
                     {"X-Parse-REST-API-Key", cloud.restApiKey}},
         .body = std::move(body),
     };
-    auto response = std::make_shared<Response>();
-    web::send(std::move(request), [response, cloudFunction](const web::Response& answer) {
-        if (!answer.ok()) {
-            response->fail(answer.error, answer.body);
-        } else if (holdsResult(answer.body)) {
-            response->succeed(answer.body);
-        } else {
-            Log::warn("{}: the answer is not the backend's", cloudFunction);
-            response->fail(ParseConnection::UNREADABLE_ANSWER, answer.body);
-        }
-    });
-    return *response;
+    return NetworkRequest::send(std::move(request));
 }
 
 }  // namespace

@@ -19,11 +19,8 @@ struct ParseCloud {
     const std::string& activeUrl() const { return inTesting ? serverUrlTest : serverUrl; }
 };
 
-// A call succeeds only with an answer of the form {"result": ...}.
 class ParseConnection {
 public:
-    static constexpr const char* UNREADABLE_ANSWER = "The answer could not be read";
-
     static Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields = {});
     static Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
 };

@@ -40,8 +40,8 @@ SignInProfile inventProfile(const Provider& provider) {
     const char* last = LAST[randomBetween<size_t>(0, LAST.size() - 1)];
     const std::string id = std::to_string(randomBetween<std::int64_t>(100'000'000'000'000, 999'999'999'999'999));
     // The address names the account, so it has a random part that the public id does not give away.
-    const std::string email = fmt::format("{}.{:010x}@mail.invalid", encoding::toLower(last),
-                                          randomBetween<std::int64_t>(0, 0xFF'FFFF'FFFF));
+    const std::string email =
+        fmt::format("{}.{:010x}@mail.invalid", encoding::toLower(last), randomBetween<std::int64_t>(0, 0xFF'FFFF'FFFF));
     return {provider.knowsEmail ? email : "", fmt::format("{} {}", first, last), id};
 }
 

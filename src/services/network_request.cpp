@@ -2,13 +2,14 @@
 
 #include <memory>
 
-#include "engine/io/web.h"
 #include "engine/scene/component.h"
 
-Response& NetworkRequest::sendGetRequest(Component& host, const std::string& url) {
+namespace {
+
+Response& start(web::Request request, std::function<bool()> isStillWanted) {
     auto response = std::make_shared<Response>();
-    web::send({.url = url}, [response, host = Ref<Component>(host)](const web::Response& answer) {
-        if (!host) return;
+    web::send(std::move(request), [response, isStillWanted](const web::Response& answer) {
+        if (!isStillWanted()) return;
         if (answer.ok()) {
             response->succeed(answer.body);
         } else {
@@ -16,4 +17,14 @@ Response& NetworkRequest::sendGetRequest(Component& host, const std::string& url
         }
     });
     return *response;
+}
+
+}  // namespace
+
+Response& NetworkRequest::send(web::Request request) {
+    return start(std::move(request), [] { return true; });
+}
+
+Response& NetworkRequest::sendGetRequest(Component& host, const std::string& url) {
+    return start({.url = url}, [host = Ref(host)] { return bool(host); });
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/io/web.h"
+
 class Component;
 
 // Owned by its request: attach the callbacks at once and keep no reference. One outcome is called, never from inside
@@ -39,6 +41,7 @@ private:
 
 class NetworkRequest {
 public:
+    static Response& send(web::Request request);
     // Nothing is called once the host has gone.
     static Response& sendGetRequest(Component& host, const std::string& url);
 };

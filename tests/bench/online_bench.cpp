@@ -42,7 +42,8 @@ TEST_F(Online, AStalledBackend) {
     ParseClient::getSongListFromServer();
     ParseClient::updateGems(1);
     runFrames(5);
-    report("empty frame with the backend stalled, p99", timeFrames([](int frame) { return frame < 300; }).p99, "ms", 0.2);
+    report("empty frame with the backend stalled, p99", timeFrames([](int frame) { return frame < 300; }).p99, "ms",
+           0.2);
 }
 
 TEST_F(Online, AFullLeaderboardsRowsAndPictures) {

@@ -29,7 +29,8 @@ std::string rowsOf(const ChallengeData& data) {
     std::vector<std::string> rows;
     for (int song = 1; song <= 3; ++song) {
         const ChallengeSongData row = data.getChallengeSongData(song);
-        rows.push_back(row.isUnlocked ? fmt::format("{} {}", gameModeName(row.songMode), row.completionPercent) : "closed");
+        rows.push_back(row.isUnlocked ? fmt::format("{} {}", gameModeName(row.songMode), row.completionPercent)
+                                      : "closed");
     }
     return fmt::format("{}", fmt::join(rows, ", "));
 }
@@ -83,7 +84,8 @@ TEST_F(Challenge, ABrokenSeasonIsNeitherAnsweredNorReadFromTheCache) {
     twoSongs.song2.reset();
     ChallengeData unsafe = season(3);
     unsafe.song3->fAudio = "../escape";
-    for (const std::string& result : {json::write(twoSongs), json::write(unsafe), json::write(season(0)), std::string("[")}) {
+    for (const std::string& result :
+         {json::write(twoSongs), json::write(unsafe), json::write(season(0)), std::string("[")}) {
         answer("getCurrentChallengeDataWithRecord", result);
         EXPECT_FALSE(fetch(ParseClient::getChallengeDataOldBeforeNew)) << result;
         EXPECT_EQ(ChallengeHelper::getClientChallengeSeason(), 0);
@@ -98,7 +100,8 @@ TEST_F(Challenge, AScoreAnswerBelongsToItsOwnSeason) {
     answer("updateChallengeRecordAndGetLeaderboard", R"({"myRecord":{"s1":500}})");
     ChallengeHelper::challengeData() = season(4);
     ChallengeHelper::recordRun("one", 500, 60);
-    EXPECT_EQ(prefs::getString("ATTL_challenge_record"), R"({"user":null,"ss":4,"s1":500,"s2":0,"s3":0,"tt":0,"cp":60})");
+    EXPECT_EQ(prefs::getString("ATTL_challenge_record"),
+              R"({"user":null,"ss":4,"s1":500,"s2":0,"s3":0,"tt":0,"cp":60})");
     ChallengeHelper::challengeData() = season(5);
     settle();
     EXPECT_FALSE(ChallengeHelper::challengeData()->myRecord);

@@ -67,7 +67,11 @@ TEST_F(SignIn, ANewAccountIsSentAllThatTheDeviceHas) {
     EXPECT_EQ(loggedIn.events.size(), 1u);
     EXPECT_FALSE(screens.busy);
 
-    const ParseUser upload{.objectId = "new", .mb = 3, .vsi = 2, .pPlanets = std::vector{8}, .pRoads = std::vector{4},
+    const ParseUser upload{.objectId = "new",
+                           .mb = 3,
+                           .vsi = 2,
+                           .pPlanets = std::vector{8},
+                           .pRoads = std::vector{4},
                            .pSongs = std::vector<std::string>{"glass_tide_n"}};
     EXPECT_EQ(bodiesSentTo("updateUserData").at(0), json::write(upload));
     EXPECT_EQ(ATTLHelper::getATTLMagicBoxes(), 3) << "that upload failed";

@@ -1,9 +1,9 @@
 #include "engine/io/prefs.h"
+#include "engine/scene/calendar.h"
 #include "music/song_helper.h"
 #include "online/leaderboard_helper.h"
 #include "online/online_stage.h"
 #include "online/parse_cloud.h"
-#include "engine/scene/calendar.h"
 #include "state/vip_helper.h"
 
 using Sync = ScriptedStage;
@@ -67,7 +67,13 @@ TEST_F(Sync, AnAnswerClearsOnlyWhatItsRequestCarried) {
 
     ParseClient::runATTLAtStartup();
     settle();
-    const ParseUser rest{.objectId = "me", .gems = -3, .mb = -1, .xp = 40, .planet = 8, .cc = "fr", .vsi = 5,
+    const ParseUser rest{.objectId = "me",
+                         .gems = -3,
+                         .mb = -1,
+                         .xp = 40,
+                         .planet = 8,
+                         .cc = "fr",
+                         .vsi = 5,
                          .pPlanets = std::vector{8}};
     EXPECT_EQ(bodiesSentTo("updateUserData").back(), json::write(rest));
     EXPECT_EQ(prefs::getInt("ATTL_gems", -1), 0);
@@ -96,12 +102,14 @@ TEST_F(Sync, AnAnswerWithoutItsRecordIsAFailure) {
         ParseClient::updateChallengeRecord(1, sum, 0, 0, 50);
         LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows) { answers += rows.empty(); });
         ParseClient::getChallengeDataOldBeforeNew([&](auto season) { answers += !season; });
+        ParseClient::getSongListFromServer();
         ParseClient::getChallengeTimeLeft([&](auto time) { answers += !time; });
         ParseClient::setClaimedToRecord(1, [&](auto season) { answers += !season; });
         settle();
 
         SCOPED_TRACE(reply.body);
         EXPECT_EQ(answers, 4);
+        EXPECT_EQ(SongData::listSong().size(), 30u);
         EXPECT_EQ(GemHelper::gems(), sum);
         EXPECT_EQ(ATTLHelper::getATTLGems(), sum);
         EXPECT_EQ(ATTLHelper::getATTLRecords(GameMode::Normal).at(0).score, sum);
@@ -116,6 +124,7 @@ TEST_F(Sync, RecordsAreReplayedByModeAndANewerBestOutlivesTheAnswer) {
     ATTLHelper::addATTLRecord("a", GameMode::Hop, 30, 3);
     answer("updateUserData", R"({"user":{"objectId":"me"}})");
     answer("updateSongRecords", "true");
+    peer.serve("/functions/updateSongRecordsHop", {"<html>"});
     ParseClient::runATTLAtStartup();
     GameProgress::setSongRecord("c", GameMode::Normal, 5, 0);  // has a request of its own, which fails
     ASSERT_TRUE(runUntil([this] { return logged("onUpdateUserDataSuccess"); }, 120));

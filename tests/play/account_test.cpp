@@ -113,7 +113,8 @@ TEST_F(Account, AThousandChangesSurviveFaultsAndKills) {
 
     const Json player = onBackend();
     EXPECT_EQ(std::tuple(player["gems"], player["xp"], player["mb"]), std::tuple(gems, xp, boxes));
-    EXPECT_EQ(std::tuple(phone.state()["gems"], phone.state()["xp"], phone.pref("magic_boxes")), std::tuple(gems, xp, boxes));
+    EXPECT_EQ(std::tuple(phone.state()["gems"], phone.state()["xp"], phone.pref("magic_boxes")),
+              std::tuple(gems, xp, boxes));
     EXPECT_EQ(phone.pref("ATTL_gems"), 0);
 
     DrivenGame tablet;

@@ -82,7 +82,8 @@ TEST_F(Pictures, APeopleLookupLeadsToTheLargePrimaryProfilePicture) {
 TEST_F(Pictures, WhatIsNotPlainOrNotAPictureGetsTheFallback) {
     peer.serve("*", {"<html>"});
     auto& view = add<NetworkAvatar>();
-    for (NetworkAvatarData data : {avatarOf("FB", "../../x"), avatarOf("GG", "1?key=x"), avatarOf("AP", "1"), avatarOf("FB", "1")}) {
+    for (NetworkAvatarData data :
+         {avatarOf("FB", "../../x"), avatarOf("GG", "1?key=x"), avatarOf("AP", "1"), avatarOf("FB", "1")}) {
         std::optional<bool> loaded;
         data.onLoadedUserAvatar = [&](bool ok) { loaded = ok; };
         view.load(owner, data);

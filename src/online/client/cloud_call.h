@@ -14,6 +14,8 @@
 
 namespace cloud {
 
+inline constexpr const char* UNREADABLE_ANSWER = "the answer can't be read, or lacks its record";
+
 struct Call {
     std::string function;
     std::variant<web::Fields, json::Value> body{};
@@ -47,16 +49,16 @@ bool isWhole(const Result& result) {
     }
 }
 
+// Anything but the backend's own {"result": ...}, such as a portal's web page, is a failure too.
 template <class Result>
 Answer<Result> read(const std::string& function, const std::string& text) {
     if constexpr (std::is_same_v<Result, Accepted>) {
-        return {Accepted{}, text};
+        if (const auto answer = json::parse(text); answer && answer->contains("result")) return {Accepted{}, text};
     } else {
-        std::optional<Result> result = readResult<Result>(text);
-        if (result && isWhole(*result)) return {std::move(result), text};
-        Log::warn("{}: the answer lacks its record", function);
-        return {std::nullopt, text, ParseConnection::UNREADABLE_ANSWER};
+        if (auto result = readResult<Result>(text); result && isWhole(*result)) return {std::move(result), text};
     }
+    Log::warn("{}: {}", function, UNREADABLE_ANSWER);
+    return {std::nullopt, text, UNREADABLE_ANSWER};
 }
 
 template <class Result>

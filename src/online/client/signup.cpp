@@ -67,7 +67,7 @@ void becomeNewUser(const std::string& id, const ParseUser& applicant) {
 // The transport's own words, except where the game has better ones.
 Text describe(const std::string& reason) {
     if (ParseCloud::instance().activeUrl().empty()) return tr("msg_no_server");
-    return reason == ParseConnection::UNREADABLE_ANSWER ? tr("msg_unknown_error") : Text(reason);
+    return reason == cloud::UNREADABLE_ANSWER ? tr("msg_unknown_error") : Text(reason);
 }
 
 bool deviceHasProgress() {
