@@ -5,6 +5,7 @@
 #include "engine/io/log.h"
 #include "engine/io/prefs.h"
 #include "engine/io/translation.h"
+#include "engine/io/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "platform/config.h"
@@ -16,6 +17,7 @@ Application::Application(const LaunchOptions& options) {
     window_.emplace(options.window);
     prefs::open();
     translation::load();
+    web::prepare();
     audio::open(options.output, options.recording);
     startGame();
     scenes::finishLoading();

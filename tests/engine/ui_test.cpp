@@ -1,3 +1,4 @@
+#include "engine/io/encoding.h"
 #include "engine/io/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -81,9 +82,9 @@ TEST_F(Interface, LabelsGiveWayWrapAndFollowTheLanguage) {
 }
 
 TEST(Capitals, CoverTheAlphabetsOfTheGame) {
-    EXPECT_EQ(toUpperCase("größe, cœur, não, đồng ý ươ, да ёж, نعم ÷ 1"),
+    EXPECT_EQ(encoding::toUpper("größe, cœur, não, đồng ý ươ, да ёж, نعم ÷ 1"),
               "GRÖSSE, CŒUR, NÃO, ĐỒNG Ý ƯƠ, ДА ЁЖ, نعم ÷ 1");
-    EXPECT_EQ(toUpperCase("cut\xE1\xBA"), "CUT\xE1\xBA");
+    EXPECT_EQ(encoding::toUpper("cut\xE1\xBA"), "CUT\uFFFD\uFFFD");
 }
 
 TEST_F(Interface, APressReachesTheTopmostThingThatTakesIt) {

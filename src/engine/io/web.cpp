@@ -130,6 +130,12 @@ public:
         return std::ranges::any_of(open_, [](const auto& transfer) { return !transfer->isDelivered; });
     }
 
+    void prepare() {
+        if (multi_) return;
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
     void start(const std::shared_ptr<Transfer>& transfer) {
         open_.push_back(transfer);
         if (const auto cause = objection(transfer->request); !cause.empty()) return fail(*transfer, cause);
@@ -137,10 +143,7 @@ public:
             transfer->file = std::async(std::launch::async, readFile, transfer->request);
             return;
         }
-        if (!multi_) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            multi_ = curl_multi_init();
-        }
+        prepare();
         transfer->handle = curl_easy_init();
         if (!transfer->handle) return fail(*transfer, "out of memory");
         configure(*transfer);
@@ -261,6 +264,10 @@ void Call::cancel() {
     session().fail(*transfer_, "cancelled");
     transfer_->isDelivered = true;
     const Callback dropped = std::exchange(transfer_->onDone, nullptr);  // may own this very handle
+}
+
+void prepare() {
+    session().prepare();
 }
 
 Call send(Request request, Callback onDone) {

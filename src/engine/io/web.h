@@ -60,6 +60,9 @@ private:
     std::shared_ptr<Transfer> transfer_;
 };
 
+// Starts the library, which takes some milliseconds, so that the first request need not.
+void prepare();
+
 // The answer comes from a later poll, never from inside this call. An empty or unusable address fails at the next
 // poll. Only a GET without headers follows redirects, so that keys never reach another host.
 Call send(Request request, Callback onDone = {});

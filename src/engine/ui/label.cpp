@@ -2,20 +2,12 @@
 
 #include <cmath>
 
+#include "engine/io/encoding.h"
+
 namespace {
 
 constexpr float SLACK = 0.5f;  // so that a text fits the room that was measured for it
 constexpr float SMALLEST_READABLE = 20;
-
-char32_t capitalOf(char32_t letter) {
-    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
-    if (within(U'a', U'z') || (within(U'à', U'þ') && letter != U'÷') || within(U'а', U'я')) return letter - 0x20;
-    if (within(U'ѐ', U'џ')) return letter - 0x50;
-    // These blocks alternate capitals and small letters.
-    if (within(U'Ā', U'į') || within(U'Ŋ', U'ŷ') || within(U'Ơ', U'ơ') || within(U'Ạ', U'ỹ')) return letter & ~1u;
-    if (within(U'Ĺ', U'ň') || within(U'Ź', U'ž') || within(U'Ư', U'ư')) return (letter - 1) | 1;
-    return letter;
-}
 
 // Such a label stays flush with its neighbours when it shrinks, wraps or is cut short.
 bool hugsTheLeft(Box& box) {
@@ -25,26 +17,6 @@ bool hugsTheLeft(Box& box) {
 
 }  // namespace
 
-// Every capital has as many bytes as its small letter, so the text is changed in place.
-std::string toUpperCase(std::string_view text) {
-    std::string result(text);
-    for (size_t i = 0; i < result.size(); ++i) {
-        const auto lead = uint8_t(result[i]);
-        const size_t tail = lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        if (lead >= 0xF0 || (lead >= 0x80 && tail == 0) || i + tail >= result.size()) continue;
-        const unsigned leadBits = tail == 0 ? 0x7F : 0x3F >> tail;
-        char32_t letter = lead & leadBits;
-        for (size_t k = 1; k <= tail; ++k) letter = letter << 6 | (uint8_t(result[i + k]) & 0x3F);
-        if (letter == U'ß') {
-            result.replace(i, 2, "SS");
-        } else if (char32_t capital = capitalOf(letter); capital != letter) {
-            for (size_t k = tail; k > 0; --k, capital >>= 6) result[i + k] = char(0x80 | (capital & 0x3F));
-            result[i] = char((lead & ~leadBits) | capital);
-        }
-    }
-    return result;
-}
-
 Label::Label(Text text, float fontSize, Color color) : source_(std::move(text)), style_{.size = fontSize} {
     setColor(color);
 }
@@ -52,7 +24,7 @@ Label::Label(Text text, float fontSize, Color color) : source_(std::move(text)),
 const std::string& Label::text() {
     if (translatedAt_ != translation::revision()) {
         translatedAt_ = translation::revision();
-        lines_.setText(upper_ ? toUpperCase(source_.str()) : source_.str());
+        lines_.setText(upper_ ? encoding::toUpper(source_.str()) : source_.str());
         fittedTo_.reset();
     }
     return lines_.text();

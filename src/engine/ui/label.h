@@ -54,6 +54,3 @@ private:
     bool upper_ = false;
     bool wraps_ = false;
 };
-
-/// Capitals for the Latin and Cyrillic letters of a UTF-8 text.
-std::string toUpperCase(std::string_view text);
