@@ -78,5 +78,5 @@ Text GameModeInfo::getGameModeLocalized(GameMode mode) {
 
 Text GameModeInfo::getGameModeDescriptionLocalized(GameMode mode) {
     const ModeWords* words = wordsOf(mode);
-    return tr(words ? words->descriptionKey : "normal", {{"PERFECT", "PERFECT"}});
+    return tr(words ? words->descriptionKey : "normal", {{"PERFECT", tr("hud_perfect")}});
 }

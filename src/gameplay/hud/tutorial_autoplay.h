@@ -1,0 +1,18 @@
+// The hand that taps in time while the tutorial plays itself.
+#pragma once
+
+#include "core/events.h"
+#include "engine/scene/component.h"
+
+class ParticleSystem;
+
+class TutorialAutoplay : public Listening<Component, TutorialHandTapEvent> {
+public:
+    ParticleSystem* handPointerFx = nullptr;
+    ParticleSystem* screenTapFx = nullptr;
+
+    void OnEvent(TutorialHandTapEvent event) override;
+};
+
+/// For the stage of `HudEffects`.
+TutorialAutoplay& buildTutorialAutoplay(Node& parent);
