@@ -31,9 +31,10 @@ void setGravity(Vec3 gravity) {
     currentGravity = gravity;
 }
 
-std::optional<Hit> raycastDown(Vec3 origin, float length) {
+std::optional<Hit> raycastDown(Vec3 origin, float length, std::string_view tag) {
     std::optional<Hit> nearest;
     for (Collider* collider : Contacts::colliders()) {
+        if (!tag.empty() && !collider->hasTag(tag)) continue;
         const auto depth = depthBelow(origin, length, collider->shape());
         if (depth && (!nearest || *depth < nearest->distance)) nearest = Hit{collider, *depth};
     }

@@ -27,8 +27,9 @@ struct Hit {
     float distance;
 };
 
-/// The nearest collider straight below, as things stand now. One that holds the origin is not hit.
-std::optional<Hit> raycastDown(Vec3 origin, float length);
+/// The nearest collider straight below, as things stand now. One that holds the origin is not hit, and with a tag
+/// given, neither is one without it.
+std::optional<Hit> raycastDown(Vec3 origin, float length, std::string_view tag = {});
 
 /// Moves the bodies and reports contacts. The loop's to call.
 void step();

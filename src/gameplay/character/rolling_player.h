@@ -6,6 +6,7 @@
 #include "core/events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/tween/tween.h"
 #include "state/game_mode.h"
 #include "state/planet_helper.h"
 
@@ -70,10 +71,11 @@ private:
 
     void beginJump(BeatActionAccuracy accuracy);
     void bank(Node& part, Vec3 degrees) const;
+    void landAfter(Tween jump);
     void onJumpDone();
     void stopMoving();
-    void killCharacterTweens();
-    void shakeAndExplode(std::function<void()> onComplete);
+    void liftCameraForFlight();
+    Routine shakeAndExplode(float delay, std::function<void()> onComplete);
 
     PlanetInfo planetInfo_;
     Ref<Node> shadow_;

@@ -14,6 +14,7 @@
 
 class FxArrow;
 class RollingPlayer;
+class RunPopups;
 class Tutorial;
 
 class GameControllerGeneral : public Listening<GameController, int, TouchScreenSideEvent> {
@@ -68,15 +69,15 @@ private:
     void prepareRun();
     void setupGameMode();
     void initNewGame();
-    void initRunner();
     void clearRun();
     Routine doAppearCharacter();
     void onTapToStart();
     void onEnterCompletionGate();
+    /// Along the track, from the runner.
+    float distanceTo(Vec3 point) const;
     void setSpeed(int lap);
     void onCollectStar();
-    void showPopupCongratFirstLap();
-    void onPauseRequested();
+    void pauseForPopup(void (RunPopups::*openPopup)());
     void resumeGame();
     void stopRun();
     void onPlayerDied();
@@ -95,9 +96,9 @@ private:
     void spawnNotePlatform(int noteIndex);
     void spawnLapWrap();
     void spawnPlatform(float noteLength, PlatformData data, Brings brings);
-    LaidPlatform spawnPlatformFloating(VirtualPlatform& platform, float noteLength, const PlatformData& data);
-    LaidPlatform spawnPlatformRush(VirtualPlatform& platform, float noteLength, const PlatformData& data);
-    LaidPlatform spawnPlatformZigZag(VirtualPlatform& platform, float noteLength, PlatformData data);
+    void spawnPlatformFloating(LaidPlatform& laid, float noteLength) const;
+    void spawnPlatformRush(LaidPlatform& laid, float noteLength) const;
+    static void spawnPlatformZigZag(const LaidPlatform& laid, Vec3 start, float noteLength);
     int chooseDirection(int noteIndex, float noteLength);
     int getRandomDirection();
     void calculateNextLaneModeZigZag(PlatformData& data) const;
@@ -109,6 +110,7 @@ private:
     // Appearance
     void initStarIndexes();
     void applyAppearanceEffect(VirtualPlatform& platform, Brings brings);
+    void onPlatformAppeared(VirtualPlatform& platform, Brings brings);
     void sortAgainstGate(VirtualPlatform& platform) const;
     bool canShowStarOnPlatform(int noteIndex) const;
     void placePickUp(const VirtualPlatform& platform);
@@ -139,8 +141,10 @@ private:
     // Tutorial
     void stepAutoplay();
     void checkToLaunchTutorial();
+    void stepTutorial();
     void createTutorial(int step);
     void pauseForTutorial(int noteIndex);
+    void abandonTutorial();
 
     TrackMetrics metrics_;
     int sampleRate_ = 1;

@@ -18,9 +18,6 @@ inline constexpr float CONTINUE_RUN_UP_SEC = 2;
 inline constexpr float COMPLETION_GATE_OFFSET_SEC = 1.5f;
 /// From a rush segment's perfect point to its far end.
 inline constexpr float RUSH_LATENCY_LENGTH = 1.6f;
-/// Where the zigzag path runs straight on, a leg ends this far beyond its perfect point, and a gap follows.
-inline constexpr float ZIGZAG_PERFECT_POINT_OFFSET = 0.392f;
-inline constexpr float ZIGZAG_DASH_SPACE = 0.392f;
 
 /// The measures of a track that hold for a whole run.
 struct TrackMetrics {

@@ -21,3 +21,6 @@ struct PlatformColor {
 inline constexpr float LANE_SPACE = 1;
 inline constexpr float RUSH_LANE_SPACE = 0.28f;  // from the middle of the road to either side
 inline constexpr float ZIGZAG_LANE_YAW = 45;     // degrees
+/// Where the zigzag path runs straight on, a leg ends this far beyond its perfect point, and a gap follows.
+inline constexpr float ZIGZAG_PERFECT_POINT_OFFSET = 0.392f;
+inline constexpr float ZIGZAG_DASH_SPACE = 0.392f;

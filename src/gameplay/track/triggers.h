@@ -10,6 +10,8 @@ inline constexpr const char* BALL_TAG = "Ball";
 
 bool isCharacter(const Collider& collider);
 bool isBall(const Collider& collider);
+/// Either of the two, unless the run has ended: a contact during a death or the end flight does nothing.
+bool isPlayerInRun(const Collider& collider);
 
 /// Something other than a platform that goes when the destroyer has passed it.
 class Recyclable : public Component {

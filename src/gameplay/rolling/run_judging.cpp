@@ -1,0 +1,172 @@
+// Moves the runner, judges touches, and follows the character from platform to platform.
+#include "core/game_setting.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "engine/scene/rng.h"
+#include "gameplay/character/rolling_player.h"
+#include "gameplay/character/touch_receiver.h"
+#include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/rolling/game_controller_general.h"
+#include "gameplay/track/perfect_point.h"
+#include "gameplay/track/virtual_platform.h"
+
+namespace {
+
+/// Null for a platform that is not laid or has no perfect point.
+PerfectPoint* markerOf(const LaidPlatform* laid) {
+    return laid && laid->perfectPoint ? laid->platform->perfectPoint : nullptr;
+}
+
+}  // namespace
+
+void GameControllerGeneral::update() {
+    if (!isPlaying() || frame::delta() == 0) return;
+    moveRunner();
+    if (isModePlanetRush) {
+        if (runnerPosition_.z > track_.current()->endZ) passRushSegment();
+    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded()) {
+        doGameOver();
+    }
+    if (tutorialAutoplay) stepAutoplay();
+}
+
+void GameControllerGeneral::placeRunner(glm::dvec3 position) {
+    runnerPosition_ = position;
+    runner->setPosition(position);
+}
+
+void GameControllerGeneral::moveRunner() {
+    placeRunner(runnerPosition_ + glm::dvec3(runnerDirection_ * runnerSpeed_ * frame::delta()));
+    songClock_.advance(frame::delta());
+    if (isModeZigZag) player->setCamFollowPlayer();
+}
+
+bool GameControllerGeneral::checkGrounded() const {
+    return physics::raycastDown(player->groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
+}
+
+void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
+    if (lockJump_ || tutorialAutoplay) return;
+    if (tutorialPauseGame_) resumeGame();
+    doPlayerJump(touch.side);
+}
+
+// In the air, the jump waits for the landing.
+void GameControllerGeneral::doPlayerJump(int side) {
+    if (!isPlaying()) return;
+    if (player->isJumping()) {
+        nextTouch_ = side;
+        return;
+    }
+    if (PerfectPoint* next = markerOf(track_.next())) next->showFx();
+
+    const BeatActionAccuracy accuracy = judgeJump();
+    if (isModePlanetRush) {
+        player->doJumpRush(0, accuracy);
+    } else if (isModeZigZag) {
+        doPlayerJumpZigZag(accuracy);
+    } else {
+        doPlayerJumpFloating(side, accuracy);
+    }
+    BeatActionEvent::Trigger(accuracy);
+    if (!isModePlanetRush) updateScore();
+    if (launchingTutorial) lockJump_ = true;  // until the tutorial's next step
+}
+
+BeatActionAccuracy GameControllerGeneral::judgeJump() {
+    const BeatActionAccuracy accuracy = determineBeatActionAccuracy();
+    perfectCombo = accuracy == BeatActionAccuracy::Perfect ? perfectCombo + 1 : 0;
+    PerfectPoint* marker = markerOf(track_.current());
+    if (marker && accuracy != BeatActionAccuracy::Miss) marker->doPerfectAnim();
+    if (GameSetting::perfectCounter()) ingameCanvas->showAccuracyFx(accuracy, perfectCombo);
+    return accuracy;
+}
+
+BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy() const {
+    const std::optional<Vec3>& point = track_.current()->perfectPoint;
+    if (!point) return BeatActionAccuracy::Miss;
+    const Vec3 offset = glm::abs(runner->position() - *point);
+    return judgeOffset(isModeZigZag ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+}
+
+void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy) {
+    const bool playerChoosesSide = mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic;
+    const LaidPlatform* next = track_.next();
+    const int direction = next && !playerChoosesSide ? next->data.direction : side;
+    player->doJump(track_.current()->data.lane + direction, direction, accuracy);
+}
+
+void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy) {
+    const PlatformData& data = track_.current()->data;
+    player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy);
+    runnerDirection_ = getZigZagDirectionFromLane(data.nextLane);
+    checkToRotateCameraZigZag();
+}
+
+void GameControllerGeneral::onPlayerJumpDone() {
+    if (isModePlanetRush) return replayBufferedTouch();
+    if (!checkGrounded() || !moveOntoNextPlatform()) return doGameOver();
+    if (!isModeZigZag) doSinkPlatform();
+    replayBufferedTouch();
+    track_.current()->platform->showLandingFx();
+    if (launchingTutorial) stepTutorial();
+}
+
+void GameControllerGeneral::passRushSegment() {
+    if (!moveOntoNextPlatform()) return doGameOver();
+    updateScore();
+    if (launchingTutorial) stepTutorial();
+}
+
+// False when the runner has outrun the track.
+bool GameControllerGeneral::moveOntoNextPlatform() {
+    if (!track_.moveOn()) return false;
+    platformRollingOn = track_.current()->data.noteIndex;
+    const bool isLapComplete = platformRollingOn == 0;
+    if (isLapComplete) {
+        songClock_.fadeOutAndStop();
+        lockJumpWithDuration(2);
+    }
+    ingameCanvas->createProgressDust(isLapComplete ? 1 : shareOfSong(platformRollingOn));
+    return true;
+}
+
+void GameControllerGeneral::replayBufferedTouch() {
+    const int side = std::exchange(nextTouch_, TouchReceiver::NO_TOUCH);
+    if (side != TouchReceiver::NO_TOUCH) doPlayerJump(side);
+}
+
+void GameControllerGeneral::updateScore() {
+    if (!tutorialAutoplay) score += std::max(1, perfectCombo);
+    ingameCanvas->setTextScore(score);
+}
+
+void GameControllerGeneral::doSinkPlatform() {
+    Node& platform = track_.current()->platform->node();
+    tween::jumpLocal(platform, platform.localPosition(), platformSinkPower, 1, 0.9f * player->jumpingTime);
+}
+
+// The camera turns now and then, where the next notes leave time to take it in.
+void GameControllerGeneral::checkToRotateCameraZigZag() {
+    if (frame::time() <= timeToRotateCameraZigZag_) return;
+    if (platformRollingOn < 1 || platformRollingOn >= noteCount() - 3) return;
+    const float span = secondsBetween(platformRollingOn, platformRollingOn + 3);
+    if (span <= 1.8f) return;
+    postponeCameraTurn();
+    player->rotateCameraZigZag(std::min(3.0f, 0.9f * span) / RollingPlayer::INIT_JUMPING_TIME);
+}
+
+void GameControllerGeneral::postponeCameraTurn() {
+    timeToRotateCameraZigZag_ = frame::time() + rng::range(12, 30);
+}
+
+void GameControllerGeneral::lockJumpWithDuration(float duration) {
+    lockJump_ = true;
+    lockJumpRelease_.kill();
+    lockJumpRelease_ = callLater(duration, [this] { releaseLockJump(); });
+}
+
+void GameControllerGeneral::releaseLockJump() {
+    lockJump_ = false;
+}

@@ -1,0 +1,329 @@
+// The life of a rolling run: preparation, entry, laps, stars, pause, death, continue, restart and the end.
+#include "core/fb_remote_config_helper.h"
+#include "core/game_setting.h"
+#include "core/sound_effect.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/character/rolling_player.h"
+#include "gameplay/character/touch_receiver.h"
+#include "gameplay/effects/fx_arrow.h"
+#include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/hud/tap_to_start.h"
+#include "gameplay/rolling/game_controller_general.h"
+#include "gameplay/run/run_popups.h"
+#include "music/song_loader.h"
+#include "services/ad_banner.h"
+#include "services/analytic_helper.h"
+#include "state/client_user.h"
+#include "state/level_helper.h"
+#include "state/scene_helper.h"
+
+namespace {
+
+constexpr TweenId RUN_CALLS = "rolling_run_calls";
+constexpr float FIRST_LEVEL_WITH_FREE_CONTINUES = 3;
+constexpr float NEW_LAP_MUSIC_LEAD_SEC = 0.05f;
+constexpr float EMPTY_BAR = -1;
+
+void goHome() {
+    GameController::enableGlobalCanvas();
+    SceneHelper::performSceneTransition(SceneHelper::HOME_SCENE, 1);
+}
+
+}  // namespace
+
+void GameControllerGeneral::onCreate() {
+    GameController::onCreate();
+    if (autoplayFirstLap) tutorialAutoplay = true;
+    if (LevelHelper::level() < FIRST_LEVEL_WITH_FREE_CONTINUES && !ClientUser::main().isVipMember()) {
+        numberFreeContinueLeft = 0;
+    }
+    tutorialSteps_ = &node().addChild("TutorialSteps");
+    player->DLG_OnPlayerJumpDone = [this] { onPlayerJumpDone(); };
+    AdBanner::showBanner();
+
+    setupGameMode();
+    initNewGame();
+    if (songData) {
+        prepareRun();
+    } else {
+        startRoutine(startWithoutChosenSong());
+    }
+}
+
+void GameControllerGeneral::onDestroy() {
+    AdBanner::hideBanner();
+}
+
+void GameControllerGeneral::setupGameMode() {
+    if (!gameModeInfo) {
+        gameModeInfo = GameModeInfo::find(scenes::currentName() == "Rush" ? GameMode::PlanetRush : GameMode::Normal);
+    }
+    isModePlanetRush = mode() == GameMode::PlanetRush;
+    isModeZigZag = mode() == GameMode::ZigZag;
+    metrics_ = measureTrack(mode(), FBRemoteConfigHelper::getRollingSpeedFloating(), LevelHelper::level());
+}
+
+// For a scene that was opened directly, during development.
+Routine GameControllerGeneral::startWithoutChosenSong() {
+    co_await seconds(0.5f);
+    SongData::buildListSong();
+    const SongRef song = quickTestEndlessMode ? SongData::songTest() : SongData::listSong().front();
+    SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
+        if (!run) return;
+        songData = song;
+        run->prepareRun();
+    });
+}
+
+void GameControllerGeneral::prepareRun() {
+    songNotes = SongLoader::instance().notes();
+    sampleRate_ = SongLoader::instance().sampleRate();
+    if (songNotes.empty()) return;
+    initStarIndexes();
+    ingameCanvas->updateUiOnRestart(0, 0, EMPTY_BAR);
+    startSpawning();
+    logPlaySong();
+}
+
+void GameControllerGeneral::initNewGame() {
+    resetRunValues();
+    clearRun();
+    lastRenderedPerfectPoint_ = glm::dvec3(0);
+    autoplayNoteIndex_ = tutorialNoteIndex_ = 0;
+    runnerSpeed_ = metrics_.modeSpeed;
+    placeRunner({0, 0, metrics_.runnerStartOffsetZ});
+    player->resetCameraTransform(mode());
+    songClock_.setSpeed(1);
+    songClock_.cue(GameSetting::musicLatency() - INIT_MUSIC_DELAYED_SECOND);
+}
+
+// Takes the track away, with everything that was waiting to happen on it.
+void GameControllerGeneral::clearRun() {
+    stopRun();
+    characterEntry_.stop();
+    runnerAppearanceParticle->node().setActive(false);
+    if (fxArrow) fxArrow->hide();
+
+    ++layoutSerial_;
+    track_.clear();
+    returnAllPlatformsToPool();
+    returnAllFloatingItemsToPool();
+    startMusicPositionOnNewLap_.reset();
+    completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
+    runnerDirection_ = {0, 0, 1};
+    nextTouch_ = TouchReceiver::NO_TOUCH;
+}
+
+void GameControllerGeneral::stopRun() {
+    spawning_.stop();
+    tween::kill(RUN_CALLS);
+    abandonTutorial();
+}
+
+Tween GameControllerGeneral::callLater(float seconds, std::function<void()> call) {
+    return tween::after(*this, std::max(seconds, 0.0f), std::move(call)).unscaled().id(RUN_CALLS);
+}
+
+Routine GameControllerGeneral::doAppearCharacter() {
+    co_await seconds(0.5f);
+    runnerAppearanceParticle->node().setPosition(runner->position()).setActive(true);
+    runnerAppearanceParticle->play();
+    playSound("planet_appear");
+    co_await seconds(0.8f);
+    player->spawnCharacter();
+    ingameCanvas->fadeInTapToStart();
+    co_await seconds(0.1f);
+    if (fxArrow && gameState == GameState::PrePlay) {
+        fxArrow->node().setPosition(runner->position() + Vec3(0, 0, 0.5f));
+        fxArrow->show();
+    }
+    co_await seconds(2);
+    runnerAppearanceParticle->node().setActive(false);
+}
+
+void GameControllerGeneral::OnEvent(int code) {
+    // A continue or a restart waits for the next tween step, so that every other listener of its code acts first.
+    const auto afterTheOthers = [this](void (GameControllerGeneral::*rebuild)()) {
+        tween::after(*this, 0, [this, rebuild] { (this->*rebuild)(); }).unscaled();
+    };
+    switch (code) {
+        case GameEvent::TAP_TO_START: return onTapToStart();
+        case GameEvent::ENTER_COMPLETION_GATE: return onEnterCompletionGate();
+        case GameEvent::COLLECT_STAR: return onCollectStar();
+        case GameEvent::COLLECT_GEM: return onCollectGem();
+        case GameEvent::CONTINUE_PLAYING: return afterTheOthers(&GameControllerGeneral::continueGame);
+        case GameEvent::RESTART_GAME: return afterTheOthers(&GameControllerGeneral::restartGame);
+        case GameEvent::PAUSE_GAME: return pauseForPopup(&RunPopups::showPopupPauseGame);
+        case GameEvent::RESUME_GAME: return resumeGame();
+    }
+}
+
+void GameControllerGeneral::onTapToStart() {
+    if (gameState != GameState::PrePlay || !track_.current()) return;
+    gameState = GameState::Playing;
+    disableGlobalCanvas();
+    if (const float musicDelay = songClock_.secondsUntilMusic(); musicDelay > 0) {
+        lockJumpWithDuration(musicDelay / 2);
+        checkToLaunchTutorial();
+    } else {
+        lockJumpWithDuration(CONTINUE_RUN_UP_SEC / 2);
+    }
+    if (isModePlanetRush) player->doJumpRush(-track_.current()->data.direction, BeatActionAccuracy::Miss);
+    if (isModeZigZag) postponeCameraTurn();
+    if (fxArrow) fxArrow->hideDelayed(2);
+}
+
+void GameControllerGeneral::onEnterCompletionGate() {
+    if (!isUnderWay() || !startMusicPositionOnNewLap_) return;
+    if (songData->checkLapLimited(currentLap)) return flyToTheEnd();
+    if (currentLap == 1) ingameCanvas->fadeOutStarInProgressBar();
+    setSpeed(++currentLap);
+    EnterNewLapEvent::Trigger(currentLap);
+
+    const float timeToMusic = distanceTo(*startMusicPositionOnNewLap_) / runnerSpeed_;
+    const float musicDelay = timeToMusic - GameSetting::musicLatency() - NEW_LAP_MUSIC_LEAD_SEC;
+    startMusicPositionOnNewLap_.reset();
+    songClock_.cue(-musicDelay * (1 + speedIncrement(currentLap)));
+    lockJumpWithDuration(musicDelay / 2);
+}
+
+float GameControllerGeneral::distanceTo(Vec3 point) const {
+    return isModeZigZag ? glm::distance(runner->position(), point) : point.z - runner->position().z;
+}
+
+void GameControllerGeneral::setSpeed(int lap) {
+    const float increment = speedIncrement(lap);
+    songClock_.setSpeed(1 + increment);
+    runnerSpeed_ = (1 + increment) * metrics_.modeSpeed;
+    player->updateJumpingTime(increment);
+    UpdateSpeedEvent::Trigger(lap);
+}
+
+void GameControllerGeneral::onCollectStar() {
+    if (!isUnderWay()) return;
+    starCount = numberOfStar(platformRollingOn, starIndexes, starCount);
+    playSound("collect_star");
+    ingameCanvas->createProgressStar(starCount);
+    UpdateStarCount::Trigger(starCount);
+    if (starCount < 3) return;
+
+    const bool playerStops = completeFirstLapChoice == CompleteFirstLapChoice::RememberEndGame;
+    if (tutorialAutoplay || playerStops || songData->checkLapLimited(currentLap)) return flyToTheEnd();
+    lockJumpWithDuration(0.6f);
+    if (completeFirstLapChoice == CompleteFirstLapChoice::NoRemember) {
+        callLater(0.2f, [this] {
+            if (isPlaying()) pauseForPopup(&RunPopups::openPopupCongratFirstLap);
+        });
+    }
+}
+
+void GameControllerGeneral::pauseForPopup(void (RunPopups::*openPopup)()) {
+    if (gameState == GameState::GameOver || gameState == GameState::Pause) return;
+    enableGlobalCanvas();
+    pauseGame();
+    (RunPopups::get().*openPopup)();
+}
+
+void GameControllerGeneral::pauseGame() {
+    if (gameState == GameState::Pause) return;
+    gameStateBeforePause = std::exchange(gameState, GameState::Pause);
+    tween::pauseAll();
+    songClock_.pause();
+    spawning_.stop();
+}
+
+void GameControllerGeneral::resumeGame() {
+    tween::playAll();
+    if (gameState != GameState::Pause) return;
+    disableGlobalCanvas();
+    gameState = gameStateBeforePause;
+    tutorialPauseGame_ = false;
+    completeFirstLapChoice = getCompleteFirstLapChoice();
+    startSpawning();
+    if (isPlaying()) player->startRolling();
+}
+
+void GameControllerGeneral::doGameOver() {
+    if (!isUnderWay()) return;
+    GameController::doGameOver();
+    stopRun();
+    songClock_.fadeOutAndStop();
+    const auto onComplete = [this] { onPlayerDied(); };
+    if (isModePlanetRush) {
+        player->dieExplode(onComplete);
+    } else {
+        player->die(onComplete);
+    }
+    announceEnd();
+}
+
+void GameControllerGeneral::onPlayerDied() {
+    enableGlobalCanvas();
+    if (isChallengeGame() && continueCount > 0) {
+        leaveRun();
+    } else if (tutorialAutoplay && starCount == 0) {
+        goHome();
+    } else {
+        RunPopups::get().showPopupContinueGame();
+    }
+}
+
+void GameControllerGeneral::continueGame() {
+    if (gameState != GameState::GameOver) return;
+    countContinue();
+    completeFirstLapChoice = getCompleteFirstLapChoice();
+    clearRun();
+
+    const int note = platformRollingOn;
+    if (note == 0 && starCount > 1) {  // it fell on the platform of the third star
+        starCount = 3;
+        setSpeed(currentLap);
+    }
+    ingameCanvas->updateUiOnRestart(starCount, score, shareOfSong(note));
+    autoplayNoteIndex_ = tutorialNoteIndex_ = note;
+
+    lastRenderedPerfectPoint_ = runnerPosition_;
+    lastRenderedPerfectPoint_.z -= metrics_.runnerStartOffsetZ + metrics_.perfectPointOffset;
+    spawnFirstPlatform(note, CONTINUE_RUN_UP_SEC * runnerSpeed_);
+    player->resetCameraRotation();
+    songClock_.cue(songTimeOnContinue(noteTime(note), currentLap, GameSetting::musicLatency()));
+    startSpawning();
+}
+
+void GameControllerGeneral::restartGame() {
+    tween::playAll();
+    initNewGame();
+    setSpeed(1);
+    ingameCanvas->tapToStart->setInactive();  // until there is a track again
+    ingameCanvas->updateUiOnRestart(0, 0, EMPTY_BAR);
+    startSpawning();
+}
+
+void GameControllerGeneral::flyToTheEnd() {
+    gameState = GameState::GameOver;
+    stopRun();
+    celebrateEnd(player->node().position());
+    if (isModePlanetRush) songClock_.fadeOutAndStop();
+    player->flyToTheEnd([this] {
+        if (!tutorialAutoplay) return leaveCompletedRun();
+        goHome();
+        AnalyticHelper::logEventCompleteTutorial();
+    });
+}
+
+void GameControllerGeneral::exitTutorialAutoplay() {
+    tutorialAutoplay = false;
+    gameState = GameState::GameOver;
+    stopRun();
+    characterEntry_.stop();
+    songClock_.fadeOutAndStop();
+    EventManager::TriggerEvent(GameEvent::GAME_ENDED);
+    goHome();
+    AnalyticHelper::logEventCompleteTutorial();
+}
+
+float GameControllerGeneral::getTotalPassedDistance() const {
+    return runner->position().z;
+}

@@ -1,0 +1,83 @@
+// The two tutorials: the run that plays itself, and the guided first steps of each mode.
+#include "core/game_setting.h"
+#include "engine/scene/node.h"
+#include "gameplay/character/rolling_player.h"
+#include "gameplay/character/touch_receiver.h"
+#include "gameplay/hud/tutorial.h"
+#include "gameplay/rolling/game_controller_general.h"
+
+namespace {
+
+constexpr float HAND_LEAD_SEC = 0.18f;
+
+/// Beside the perfect point, where the track does not go on.
+Vec3 guideOffset(GameMode mode, int nextDirection) {
+    const auto side = static_cast<float>(nextDirection);
+    if (mode == GameMode::ZigZag) return {1.35f * (nextDirection == 0 ? 1 : side), 0, 0};
+    if (mode == GameMode::PlanetRush) return {-1.2f * side, 0.6f, 1};
+    return {-0.9f * side, 0.76f, 0.1f};
+}
+
+}  // namespace
+
+void GameControllerGeneral::stepAutoplay() {
+    if (!songClock_.isSongPlaying()) return;
+    const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
+    if (autoplayNoteIndex_ < noteCount() && heard >= noteTime(autoplayNoteIndex_)) {
+        ++autoplayNoteIndex_;
+        doPlayerJump(TouchReceiver::TOUCH_RIGHT);
+    }
+    if (tutorialNoteIndex_ < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex_)) {
+        ++tutorialNoteIndex_;
+        TutorialHandTapEvent::Trigger();
+    }
+}
+
+void GameControllerGeneral::checkToLaunchTutorial() {
+    if (tutorialAutoplay || !tutorial || mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic) return;
+    if (Tutorial::checkTutorialAlreadyLaunched(mode())) {
+        tutorial = nullptr;
+        return;
+    }
+    launchingTutorial = true;
+    createTutorial(platformRollingOn);
+}
+
+// A song may have fewer notes than the tutorial has steps.
+void GameControllerGeneral::stepTutorial() {
+    createTutorial(platformRollingOn == 0 ? std::numeric_limits<int>::max() : platformRollingOn);
+}
+
+void GameControllerGeneral::createTutorial(int step) {
+    const LaidPlatform& current = *track_.current();
+    const Vec3 point = current.perfectPoint.value_or(Vec3(0, 0, current.endZ));
+    const float timeToPoint = distanceTo(point) / runnerSpeed_;
+
+    Tutorial& guide = instantiate(tutorial, *tutorialSteps_);
+    guide.node().setPosition(point + guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1));
+    guide.destroyDelayed(timeToPoint + 2);
+
+    if (step >= std::ssize(guide.textGuides)) {
+        guide.showTextEnding();
+        releaseLockJump();
+        launchingTutorial = false;
+        Tutorial::setTutorialAlreadyLaunched(mode());
+        return;
+    }
+    guide.showTextGuide(step, timeToPoint - 0.3f);
+    lockJumpWithDuration(timeToPoint - 0.2f);
+    if (current.perfectPoint) callLater(timeToPoint - 0.02f, [this, step] { pauseForTutorial(step); });
+}
+
+void GameControllerGeneral::pauseForTutorial(int noteIndex) {
+    if (!isPlaying() || platformRollingOn != noteIndex || player->isJumping()) return;
+    releaseLockJump();  // nothing else could, once the tweens are paused
+    tutorialPauseGame_ = true;
+    pauseGame();
+}
+
+void GameControllerGeneral::abandonTutorial() {
+    launchingTutorial = false;
+    tutorialPauseGame_ = false;
+    for (Node* guide : tutorialSteps_->children()) guide->destroy();
+}
