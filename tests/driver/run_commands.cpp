@@ -1,0 +1,131 @@
+#include "app/loading_scene.h"
+#include "core/events.h"
+#include "driver/bot.h"
+#include "driver/commands.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/rolling/game_controller_general.h"
+#include "music/song_loader.h"
+#include "state/scene_helper.h"
+#include "state/theme_helper.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/popups/popup.h"
+
+namespace {
+
+constexpr std::array GAME_STATE_NAMES{"PrePlay", "Playing", "GameOver", "Pause"};
+constexpr std::array ACCURACY_NAMES{"Miss", "Great", "Perfect"};
+
+class BeatLog : public EventListener<BeatActionEvent> {
+public:
+    BeatLog() {
+        beats_.reserve(10'000);  // so that `measure` counts none of its growth
+        EventRegister::StartEventListener<BeatActionEvent>(*this);
+    }
+
+    // A frame is heard from its beginning, and the game's time is already that of its end.
+    void OnEvent(BeatActionEvent event) override { beats_.push_back({frame::realTime() - frame::STEP, event.accuracy}); }
+    void clear() { beats_.clear(); }
+
+    Answer describe() const {
+        Answer list = Answer::array();
+        for (const auto& [time, accuracy] : beats_) {
+            list.push_back({{"time", time}, {"accuracy", ACCURACY_NAMES.at(size_t(accuracy))}});
+        }
+        return {{"beats", list}};
+    }
+
+private:
+    std::vector<std::pair<double, BeatActionAccuracy>> beats_;
+};
+
+GameMode modeNamed(const std::string& name) {
+    const auto found = std::ranges::find(ALL_GAME_MODES, name, gameModeName);
+    if (found == ALL_GAME_MODES.end()) throw CommandError("unknown mode: " + name);
+    return *found;
+}
+
+// The fifth world has a scene but is no theme that can be chosen.
+std::string chooseWorld(GameMode mode, const std::string& theme) {
+    const auto& themes = ThemeHelper::listTheme();
+    const bool canBeChosen = std::ranges::find(themes, theme, &ThemeInfo::id) != themes.end();
+    if (canBeChosen) ThemeHelper::changeThemeToLocal(theme);
+    const bool needsTheme = mode != GameMode::PlanetRush;
+    const std::string scene = canBeChosen || !needsTheme ? SceneHelper::getSceneByTheme(mode)
+                                                         : (mode == GameMode::Hop ? "Hop" : "") + theme;
+    if (!scenes::isDefined(scene)) throw CommandError("unknown scene: " + scene);
+    return scene;
+}
+
+// The command may come at any moment, and nothing that was going on may open another scene or popup after it.
+void dropWhatIsGoingOn() {
+    if (auto* loading = scenes::root().getInChildren<LoadingScene>()) loading->stopRoutines();
+    if (GameController::instance) {
+        GameController::instance->pauseGame();
+        GameController::instance->node().setActive(false);
+    }
+    CanvasGlobal::instance->node().forEach<Popup>([](Popup& popup) { popup.node().destroy(); });
+}
+
+void loadSong(Driver& driver, const SongRef& song) {
+    SongLoader& loader = SongLoader::instance();
+    const auto isLoaded = std::make_shared<bool>(false);
+    loader.loadSong(song, [isLoaded] { *isLoaded = true; });
+    driver.runUntil([&] { return *isLoaded || !loader.isLoading(); }, 60);
+    if (!*isLoaded) throw CommandError("can't load " + song->id);
+}
+
+void startRun(Driver& driver, Arguments& arguments) {
+    const std::string id = arguments.word();
+    const SongRef song = SongData::find(id);
+    if (!song) throw CommandError("unknown song: " + id);
+    const GameMode mode = modeNamed(arguments.word());
+    const std::string scene = chooseWorld(mode, arguments.word());
+
+    dropWhatIsGoingOn();
+    loadSong(driver, song);
+    GameController::songData = song;
+    GameController::gameModeInfo = GameModeInfo::find(mode);
+    GameController::gameModeInfo->isChallengeGame = false;
+    GameControllerGeneral::tutorialAutoplay = false;
+    SceneHelper::performSceneTransition(scene, 1);
+    driver.runUntil([left = Ref(scenes::root())] { return !left; }, 2);
+}
+
+void describeRun(Answer& state) {
+    const GameController* run = GameController::instance.get();
+    if (!run || !GameController::songData) return;
+    state["song"] = GameController::songData->id;
+    state["mode"] = gameModeName(GameController::mode());
+    state["gameState"] = GAME_STATE_NAMES.at(size_t(run->gameState));
+    state["lap"] = run->currentLap;
+    state["score"] = run->score;
+    state["stars"] = run->starCount;
+    state["notes"] = run->noteCount();
+    state["note"] = run->platformRollingOn;
+    state["collectedGems"] = run->collectedGems;
+}
+
+}  // namespace
+
+void addRunCommands(Driver& driver) {
+    const auto beats = std::make_shared<BeatLog>();
+    const auto isBotOn = std::make_shared<bool>(false);
+
+    driver.addState(describeRun);
+    driver.addCommand("beats", [beats](Arguments&) { return beats->describe(); });
+    driver.addCommand("run", [&driver, beats](Arguments& arguments) {
+        startRun(driver, arguments);
+        beats->clear();
+        return Answer();
+    });
+    driver.addCommand("bot", [isBotOn](Arguments& arguments) {
+        const std::string word = arguments.word();
+        if (word != "on" && word != "off") throw CommandError("the bot is on or off");
+        *isBotOn = word == "on";
+        return Answer();
+    });
+    driver.beforeEachFrame([isBotOn] {
+        if (*isBotOn && GameController::instance) playAsBot(*GameController::instance);
+    });
+}

@@ -1,0 +1,36 @@
+#include "play/rolling_run.h"
+
+namespace {
+
+class Charts : public RollingRun, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Charts, TheBotPlaysEveryFirstLapNearlyPerfectly) {
+    const auto songs = game.play("bot on; songs")["songs"];
+    ASSERT_EQ(songs.size(), 30);
+    for (const auto& song : songs) {
+        SCOPED_TRACE(song.dump());
+        game.play("run {} {} Theme1", song["id"].get<std::string>(), GetParam());
+        EXPECT_EQ(game.attempt("until stars 3 120")["ok"], true) << game.state();
+        EXPECT_EQ(game.state()["notes"], beats().size());
+        EXPECT_GE(perfectShare(), 0.98);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag"),
+                         [](const auto& mode) { return mode.param; });
+
+TEST_F(RollingRun, TheBotReachesLapThreeOfAHardChartAtAHighLevel) {
+    game.setPref("xp", 5'000'000);
+    const auto songs = game.play("bot on; songs")["songs"];
+    const auto hard = std::find_if(songs.begin(), songs.end(), [](const auto& song) {
+        return song["difficulty"] == "Hard" && song["lapLimit"] == 0;
+    });
+    ASSERT_NE(hard, songs.end());
+    for (const char* mode : {"Normal", "ZigZag"}) {
+        game.play("run {} {} Theme2; until lap 3 240; wait 30", (*hard)["id"].get<std::string>(), mode);
+        EXPECT_EQ(game.state()["gameState"], "Playing") << mode;
+        EXPECT_GE(perfectShare(), 0.98) << mode;
+    }
+}
+
+}  // namespace
