@@ -1,6 +1,6 @@
 #include "app/loading_scene.h"
 #include "core/events.h"
-#include "driver/bot.h"
+#include "support/bot.h"
 #include "driver/commands.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"

@@ -1,4 +1,4 @@
-#include "driver/bot.h"
+#include "support/bot.h"
 
 #include "engine/io/input.h"
 #include "engine/render/screen.h"

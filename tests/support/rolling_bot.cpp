@@ -1,4 +1,4 @@
-#include "driver/bot.h"
+#include "support/bot.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "gameplay/character/character.h"

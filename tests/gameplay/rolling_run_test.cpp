@@ -1,0 +1,195 @@
+#include "gameplay/run_stage.h"
+#include "gameplay/track/pick_ups.h"
+#include "state/client_user.h"
+#include "state/level_helper.h"
+
+namespace {
+
+const ClickTrack SONG = ClickTrack::steady(0.5, 12);
+
+TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
+    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+        SCOPED_TRACE(gameModeName(mode));
+        popups.asked.clear();
+        start(mode, SONG);
+        ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
+        EXPECT_EQ(popups.asked, Asked{"first lap"});
+        EXPECT_EQ(game().starCount, 3);
+        EXPECT_EQ(game().score, 12 * 13 / 2);
+
+        raise(GameEvent::RESUME_GAME);
+        ASSERT_TRUE(botPlaysUntil([] { return game().currentLap == 3; }));
+        EXPECT_EQ(game().perfectCombo, 24);
+        EXPECT_FLOAT_EQ(game().runnerSpeed(), 1.4f * game().metrics().modeSpeed);
+        EXPECT_FLOAT_EQ(game().player->jumpingTime, 0.2f / 1.4f);
+    }
+}
+
+TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
+    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+        SCOPED_TRACE(gameModeName(mode));
+        popups.asked.clear();
+        start(mode, SONG);
+        ASSERT_TRUE(runUntil([] { return game().gameState == GameState::GameOver; }, 4));
+        EXPECT_EQ(game().platformRollingOn, 0);
+
+        game().doGameOver();
+        game().starPooler->getPooledObject().node().setPosition(game().player->node().position());
+        raise(GameEvent::ENTER_COMPLETION_GATE);
+        run(10);
+        EXPECT_EQ(popups.asked, Asked{"continue"});
+        EXPECT_EQ(game().starCount, 0);
+        EXPECT_EQ(game().currentLap, 1);
+    }
+}
+
+TEST_F(RunStage, TheWrongSideMattersOnlyWhereThePlayerChoosesIt) {
+    for (const auto& [mode, survives] :
+         {std::pair{GameMode::Normal, true}, {GameMode::LeftOrRight, false}, {GameMode::Heroic, false}}) {
+        start(mode, SONG);
+        run(2.2f + 1);
+        tapAt(pointOnSide(-game().track().next()->data.direction));
+        run(0.3f);
+        EXPECT_EQ(game().perfectCombo, 1);
+        EXPECT_EQ(game().isPlaying(), survives) << gameModeName(mode);
+    }
+}
+
+TEST_F(RunStage, TouchesInTheAirAreOneJumpAtTheLanding) {
+    start(GameMode::Normal, ClickTrack::steady(0.2, 12));
+    ASSERT_TRUE(botPlaysUntil([] { return game().player->isJumping(); }));
+    tapAt(pointOnSide(1));
+    tapAt(pointOnSide(-1));
+    run(0.45f);
+    EXPECT_EQ(game().platformRollingOn, 2);
+    EXPECT_EQ(game().score, 1 + 2);
+    EXPECT_FALSE(game().player->isJumping());
+}
+
+TEST_F(RunStage, APauseInMidAirNeitherDropsTheCharacterNorOutlivesARestart) {
+    start(GameMode::Normal, SONG);
+    const auto pauseInMidAir = [] {
+        ASSERT_TRUE(botPlaysUntil([] { return game().player->isJumping(); }));
+        runFrames(5);
+        raise(GameEvent::PAUSE_GAME);
+        run(1);
+    };
+    pauseInMidAir();
+    raise(GameEvent::RESUME_GAME);
+    ASSERT_TRUE(botPlaysUntilNote(6));
+
+    pauseInMidAir();
+    raise(GameEvent::RESTART_GAME);
+    run(4);
+    EXPECT_EQ(game().gameState, GameState::PrePlay);
+    EXPECT_EQ(game().score + game().starCount + game().platformRollingOn, 0);
+    ASSERT_TRUE(botPlaysUntil([] { return game().starCount == 3; }));
+    EXPECT_EQ(game().score, 12 * 13 / 2);
+}
+
+TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
+    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+        SCOPED_TRACE(gameModeName(mode));
+        popups.asked.clear();
+        start(mode, SONG);
+        ASSERT_TRUE(botPlaysUntilNote(5));
+        ASSERT_TRUE(waitsForPopup(1));
+        raise(GameEvent::CONTINUE_PLAYING);
+        ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
+        EXPECT_EQ(game().platformRollingOn, 5);
+        EXPECT_EQ(game().starCount, 1);
+        ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
+        EXPECT_EQ(game().score, 5 * 6 / 2 + 7 * 8 / 2);
+    }
+}
+
+TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
+    using enum CompleteFirstLapChoice;
+    for (const auto& [lapLimit, choice, laps] :
+         {std::tuple{1, NoRemember, 1}, {2, RememberContinue, 2}, {0, RememberEndGame, 1}}) {
+        popups.asked.clear();
+        GameController::songData->lyricType = lapLimit;
+        setCompleteFirstLapChoice(choice);
+        start(GameMode::Normal, SONG);
+        ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
+        run(10);
+        EXPECT_EQ(popups.asked, Asked{"result"}) << lapLimit;
+        EXPECT_EQ(game().currentLap, laps);
+        EXPECT_EQ(game().starCount, 3);
+    }
+}
+
+TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
+    GameModeInfo::getChallengeGameInfo(GameMode::Normal)->gemRatePercent = 100;
+    start(GameMode::Normal, SONG);
+    ASSERT_TRUE(botPlaysUntilNote(9));
+    ASSERT_TRUE(waitsForPopup(1));
+    raise(GameEvent::CONTINUE_PLAYING);
+    ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
+    ASSERT_TRUE(waitsForPopup(2));
+    EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%"}));
+    EXPECT_EQ(game().starCount + game().collectedGems, 0);
+
+    GameController::songData->lyricType = 1;
+    start(GameMode::Normal, SONG);
+    ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 3; }));
+    EXPECT_EQ(popups.asked.back(), "challenge 78 at 100%");
+}
+
+TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {
+    GameModeInfo::find(GameMode::Normal)->gemRatePercent = 100;
+    start(GameMode::Normal, SONG);
+    ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
+    EXPECT_EQ(game().collectedGems, 5);
+}
+
+TEST_F(RunStage, FreeContinuesBeginAtLevelThreeOrWithAMembership) {
+    for (const auto& [level, stickerId, free] : {std::tuple{2, 0, 0}, {3, 0, 5}, {1, 1, 5}}) {
+        LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(level)) + 1);
+        ClientUser::main().stickerId = stickerId;
+        start(GameMode::Normal, SONG);
+        EXPECT_EQ(game().numberFreeContinueLeft, free) << level;
+    }
+}
+
+TEST_F(RunStage, OfTwoShortRushSegmentsOnlyTheSecondNeedsATouch) {
+    start(GameMode::PlanetRush, {.beats = {1, 2, 2.2, 2.4, 3.4, 4.4}});
+    ASSERT_TRUE(botPlaysUntilNote(2));
+    const LaidTrack& track = game().track();
+    EXPECT_FALSE(track.current()->perfectPoint);
+    EXPECT_TRUE(track.next()->perfectPoint);
+    EXPECT_EQ(track.next()->data.direction, -track.current()->data.direction);
+    EXPECT_FALSE(static_cast<RushPlatform*>(track.current()->platform)->rushObstacle->node().isActive());
+    EXPECT_TRUE(botPlaysUntil([] { return game().starCount == 3; }));
+}
+
+TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
+    prefs::deleteAll();
+    for (const bool isShown : {true, true, false}) {
+        start(GameMode::Normal, SONG);
+        run(5);
+        ASSERT_EQ(game().isWaitingForTouch(), isShown);
+        if (!isShown) break;
+        while (game().launchingTutorial) {
+            ASSERT_TRUE(runUntil([] { return game().isWaitingForTouch(); }));
+            tapAt(pointOnSide(1));
+            run(0.3f);
+        }
+        EXPECT_EQ(game().perfectCombo, game().platformRollingOn);
+    }
+    EXPECT_EQ(popups.asked, Asked{});
+}
+
+TEST_F(RunStage, TheAutoplayIgnoresTouchesAndScoresNothing) {
+    GameControllerGeneral::tutorialAutoplay = true;
+    start(GameMode::Normal, SONG);
+    while (game().isPlaying()) {
+        tapAt(pointOnSide(1));
+        run(0.1f);
+    }
+    EXPECT_EQ(game().perfectCombo, 12);
+    EXPECT_EQ(game().starCount, 3);
+    EXPECT_EQ(game().score, 0);
+}
+
+}  // namespace

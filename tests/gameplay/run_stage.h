@@ -1,0 +1,109 @@
+// A rolling run inside a test: a world with no looks, a song with no sound, and popups that only note being asked for.
+#pragma once
+
+#include "engine/io/prefs.h"
+#include "gameplay/character/rolling_player.h"
+#include "gameplay/rolling/game_controller_general.h"
+#include "gameplay/rolling/rolling_scene.h"
+#include "gameplay/run/run_popups.h"
+#include "gameplay/track/completion_gate.h"
+#include "gameplay/track/floating_platform.h"
+#include "gameplay/track/platform_factory.h"
+#include "gameplay/track/platform_view.h"
+#include "gameplay/track/pool.h"
+#include "gameplay/track/rush_platform.h"
+#include "music/song_loader.h"
+#include "support/bot.h"
+#include "support/click_track.h"
+#include "support/stage.h"
+
+/// Serves the floating and rush modes.
+class PlainWorld : public Component, public PlatformFactory {
+public:
+    void onCreate() override {
+        GameController::instance->setPlatformFactory(*this);
+        gate_ = &node().addChild("Gate").setActive(false).add<CompletionGate>();
+    }
+
+    void initPlatformPool(Node& container) override {
+        if (!platforms_.isFilled()) platforms_.fill(container, buildPlatform, 20);
+    }
+    VirtualPlatform& getAvailablePlatform() override { return platforms_.take(); }
+    void returnPlatformToPool(VirtualPlatform& platform) override { platforms_.give(platform); }
+    CompletionGate& getCompletionGate() override { return *gate_; }
+
+private:
+    static VirtualPlatform& buildPlatform(Node& parent) {
+        if (GameController::instance->isModePlanetRush) {
+            auto& segment = parent.addChild("Segment").add<RushPlatform>();
+            wireRushPlatform(segment, {}, 1.2f);
+            return segment;
+        }
+        auto& platform = parent.addChild("Platform").add<FloatingPlatform>();
+        wireFloatingPlatform(platform, {});
+        return platform;
+    }
+
+    Pool<VirtualPlatform> platforms_;
+    CompletionGate* gate_ = nullptr;
+};
+
+class NotingPopups : public RunPopups {
+public:
+    void showPopupContinueGame() override { asked.push_back("continue"); }
+    void showPopupPauseGame() override { asked.push_back("pause"); }
+    void openPopupCongratFirstLap() override { asked.push_back("first lap"); }
+    void showPopupResult() override { asked.push_back("result"); }
+    void gobackToChallengeScene(const ChallengeRun& run) override {
+        asked.push_back(fmt::format("challenge {} at {}%", run.score, run.completionPercent));
+    }
+
+    std::vector<std::string> asked;
+};
+
+class RunStage : public Stage {
+public:
+    using Asked = std::vector<std::string>;
+
+    RunStage() {
+        RunPopups::bind(popups);
+        GameController::songData = std::make_shared<SongData>();
+        for (const GameMode mode : ALL_GAME_MODES) prefs::setInt("launch_tutorial" + gameModeName(mode), 2);
+        scenes::define("Plain", [](Node& root) {
+            buildRollingScene(root);
+            root.addChild("World").add<PlainWorld>();
+        });
+    }
+
+    /// Up to the first touch, which the bot makes.
+    void start(GameMode mode, const ClickTrack& song) {
+        ASSERT_TRUE(SongLoader::instance().loadTrackData(song.beatFile()));
+        GameController::gameModeInfo = GameModeInfo::find(mode);
+        scenes::load("Plain");
+        runFrames();
+        ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
+    }
+
+    static GameControllerGeneral& game() { return static_cast<GameControllerGeneral&>(*GameController::instance); }
+    static void raise(int code) { EventManager::TriggerEvent(code); }
+
+    [[nodiscard]] static bool botPlaysUntil(const std::function<bool()>& holds, float seconds = 60) {
+        const auto holdsOrPlays = [&] {
+            if (holds()) return true;
+            playAsBot(game());
+            return false;
+        };
+        return runUntil(holdsOrPlays, seconds);
+    }
+    [[nodiscard]] static bool botPlaysUntilState(GameState state) {
+        return botPlaysUntil([state] { return game().gameState == state; });
+    }
+    [[nodiscard]] static bool botPlaysUntilNote(int note) {
+        return botPlaysUntil([note] { return game().platformRollingOn == note; });
+    }
+    [[nodiscard]] bool waitsForPopup(size_t count) {
+        return runUntil([&] { return popups.asked.size() == count; }, 15);
+    }
+
+    NotingPopups popups;
+};

@@ -1,0 +1,77 @@
+#include <numeric>
+
+#include "play/rolling_run.h"
+
+namespace {
+
+class RollingSync : public RollingRun {
+public:
+    RollingSync() { game.recording = game.folder / "mix.wav"; }
+
+    /// For each jump, the seconds by which it followed its click in the mix.
+    std::vector<double> errors() {
+        const auto jumps = beats();
+        game.quit();
+        const std::vector<double> clicks = clickTimes(game.recording);
+        std::vector<double> found;
+        for (const auto& jump : jumps) found.push_back(offsetFromNearest(clicks, jump["time"]));
+        return found;
+    }
+};
+
+TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) {
+    installClickSong(game, ClickTrack::steady(0.613, 40));
+    game.setPref("launch_tutorialNormal", 0);
+    game.play("run clicks Normal Theme1; bot on; until gameState Playing 5; bot off");
+    for (int step = 0; step < 3; ++step) game.play("until gameState Pause 5; wait 0.37; bot on; wait 0.1; bot off");
+    game.play("bot on");
+    for (int note = 8; note < 18; note += 2) game.play("until note {} 10; raise PAUSE_GAME; wait 0.71; raise RESUME_GAME", note);
+    game.play("until note 22 10; bot off; until gameState GameOver 2; wait 3; raise CONTINUE_PLAYING");
+    game.play("bot on; until stars 3 30");
+
+    const auto found = errors();
+    ASSERT_EQ(found.size(), 40);
+    // A pause cuts off the click of the jump that ends it, so the tutorial's own jumps are heard a moment late.
+    for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
+}
+
+TEST_F(RollingSync, NoLapDriftsFromItsMusic) {
+    constexpr int NOTES = 180;
+    installClickSong(game, ClickTrack::steady(0.513, NOTES));
+    game.play("run clicks Normal Theme1; bot on; until lap 2 120");
+    game.play("until note {} 120; until note 0 2; raise PAUSE_GAME; wait 1; raise RESUME_GAME", NOTES - 1);
+    game.play("until lap 4 120");
+
+    const auto found = errors();
+    ASSERT_EQ(found.size(), 3 * NOTES);
+    const auto meanOfTen = [&](int first) { return std::accumulate(&found[first], &found[first] + 10, 0.0) / 10; };
+    for (int lap = 0; lap < 3; ++lap) {
+        const double atStart = meanOfTen(lap * NOTES);
+        EXPECT_NEAR(atStart, 0, 0.04) << "lap " << lap + 1;
+        EXPECT_NEAR(meanOfTen((lap + 1) * NOTES - 10), atStart, 0.01) << "lap " << lap + 1;
+    }
+}
+
+TEST_F(RollingRun, ASongOfOneNoteGoesRoundAndRound) {
+    installClickSong(game, ClickTrack::steady(0.5, 1, 0));
+    for (const char* mode : {"Normal", "LeftOrRight", "ZigZag"}) {
+        game.play("bot on; run clicks {} Theme1; until lap 6 60", mode);
+        EXPECT_EQ(beats().size(), 5) << mode;
+    }
+}
+
+TEST_F(RollingRun, ARunnerThatOutrunsFiveThousandNotesFalls) {
+    for (const double gap : {0.021, 0.17}) {
+        ClickTrack song = ClickTrack::steady(gap, 5000);
+        ClickTrack audible = ClickTrack::steady(1, 1);
+        installClickSong(game, audible);
+        files::write(game.dataFolder() / "TrackData/clicks.bytes", song.beatFile());
+        for (const char* mode : {"Normal", "ZigZag"}) {
+            game.play("bot on; run clicks {} Theme1; until gameState GameOver 120", mode);
+            EXPECT_EQ(game.state()["notes"], 5000);
+        }
+        game.quit();
+    }
+}
+
+}  // namespace
