@@ -14,6 +14,8 @@ void addOnlineCommands(Driver& driver);
 
 void addPlatformCommands(Driver& driver);
 
+void addRunCommands(Driver& driver);
+
 void addSongCommands(Driver& driver);
 
 void addShowcaseCommands(Driver& driver);

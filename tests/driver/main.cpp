@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         addMeasureCommand(driver);
         addOnlineCommands(driver);
         addPlatformCommands(driver);
+        addRunCommands(driver);
         addSongCommands(driver);
         addShowcaseCommands(driver);
         return answerAll(driver) ? 0 : 1;

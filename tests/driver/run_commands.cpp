@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/rolling/game_controller_general.h"
+#include "music/music_playback.h"
 #include "music/song_loader.h"
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
@@ -57,14 +58,31 @@ std::string chooseWorld(GameMode mode, const std::string& theme) {
     return scene;
 }
 
+void removePopups() {
+    CanvasGlobal::instance->node().forEach<Popup>([](Popup& popup) { popup.node().destroy(); });
+}
+
+// Does what a button of the HUD or of a run's popup would, with no animation and no price.
+void raiseCode(const std::string& name) {
+    static const std::map<std::string, int> CODES{{"PAUSE_GAME", GameEvent::PAUSE_GAME},
+                                                  {"RESUME_GAME", GameEvent::RESUME_GAME},
+                                                  {"CONTINUE_PLAYING", GameEvent::CONTINUE_PLAYING},
+                                                  {"RESTART_GAME", GameEvent::RESTART_GAME}};
+    if (!CODES.contains(name)) throw CommandError("unknown code: " + name);
+    removePopups();
+    EventManager::TriggerEvent(CODES.at(name));
+}
+
 // The command may come at any moment, and nothing that was going on may open another scene or popup after it.
 void dropWhatIsGoingOn() {
     if (auto* loading = scenes::root().getInChildren<LoadingScene>()) loading->stopRoutines();
     if (GameController::instance) {
-        GameController::instance->pauseGame();
+        MusicPlayback::instance().stop();
+        tween::killAll();
+        frame::setTimeScale(1);
         GameController::instance->node().setActive(false);
     }
-    CanvasGlobal::instance->node().forEach<Popup>([](Popup& popup) { popup.node().destroy(); });
+    removePopups();
 }
 
 void loadSong(Driver& driver, const SongRef& song) {
@@ -117,6 +135,10 @@ void addRunCommands(Driver& driver) {
     driver.addCommand("run", [&driver, beats](Arguments& arguments) {
         startRun(driver, arguments);
         beats->clear();
+        return Answer();
+    });
+    driver.addCommand("raise", [](Arguments& arguments) {
+        raiseCode(arguments.word());
         return Answer();
     });
     driver.addCommand("bot", [isBotOn](Arguments& arguments) {

@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "Inv
                          [](const auto& mode) { return mode.param; });
 
 TEST_F(RollingRun, TheBotReachesLapThreeOfAHardChartAtAHighLevel) {
-    game.setPref("xp", 5'000'000);
+    game.setPref("user_xp_lowBits", 5'000'000);
     const auto songs = game.play("bot on; songs")["songs"];
     const auto hard = std::find_if(songs.begin(), songs.end(), [](const auto& song) {
         return song["difficulty"] == "Hard" && song["lapLimit"] == 0;

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/io/files.h"
 #include "play/rolling_run.h"
 
 namespace {
@@ -31,7 +32,6 @@ TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) 
 
     const auto found = errors();
     ASSERT_EQ(found.size(), 40);
-    // A pause cuts off the click of the jump that ends it, so the tutorial's own jumps are heard a moment late.
     for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
 }
 
@@ -62,10 +62,8 @@ TEST_F(RollingRun, ASongOfOneNoteGoesRoundAndRound) {
 
 TEST_F(RollingRun, ARunnerThatOutrunsFiveThousandNotesFalls) {
     for (const double gap : {0.021, 0.17}) {
-        ClickTrack song = ClickTrack::steady(gap, 5000);
-        ClickTrack audible = ClickTrack::steady(1, 1);
-        installClickSong(game, audible);
-        files::write(game.dataFolder() / "TrackData/clicks.bytes", song.beatFile());
+        installClickSong(game, ClickTrack::steady(1, 1));  // the beats alone need to be long
+        files::write(game.dataFolder() / "TrackData/clicks.bytes", ClickTrack::steady(gap, 5000).beatFile());
         for (const char* mode : {"Normal", "ZigZag"}) {
             game.play("bot on; run clicks {} Theme1; until gameState GameOver 120", mode);
             EXPECT_EQ(game.state()["notes"], 5000);
