@@ -5,10 +5,11 @@
 
 namespace {
 
+constexpr GameMode LAYOUTS[] = {GameMode::Normal, GameMode::PlanetRush, GameMode::ZigZag};
 const ClickTrack SONG = ClickTrack::steady(0.5, 12);
 
 TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
-    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+    for (const GameMode mode : LAYOUTS) {
         SCOPED_TRACE(gameModeName(mode));
         popups.asked.clear();
         start(mode, SONG);
@@ -26,7 +27,7 @@ TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
 }
 
 TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
-    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+    for (const GameMode mode : LAYOUTS) {
         SCOPED_TRACE(gameModeName(mode));
         popups.asked.clear();
         start(mode, SONG);
@@ -88,7 +89,7 @@ TEST_F(RunStage, APauseInMidAirNeitherDropsTheCharacterNorOutlivesARestart) {
 }
 
 TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
-    for (const GameMode mode : {GameMode::Normal, GameMode::PlanetRush}) {
+    for (const GameMode mode : LAYOUTS) {
         SCOPED_TRACE(gameModeName(mode));
         popups.asked.clear();
         start(mode, SONG);

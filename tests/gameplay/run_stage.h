@@ -3,50 +3,14 @@
 
 #include "engine/io/prefs.h"
 #include "gameplay/character/rolling_player.h"
+#include "gameplay/plain_world.h"
 #include "gameplay/rolling/game_controller_general.h"
 #include "gameplay/rolling/rolling_scene.h"
 #include "gameplay/run/run_popups.h"
-#include "gameplay/track/completion_gate.h"
-#include "gameplay/track/floating_platform.h"
-#include "gameplay/track/platform_factory.h"
-#include "gameplay/track/platform_view.h"
-#include "gameplay/track/pool.h"
-#include "gameplay/track/rush_platform.h"
 #include "music/song_loader.h"
 #include "support/bot.h"
 #include "support/click_track.h"
 #include "support/stage.h"
-
-/// Serves the floating and rush modes.
-class PlainWorld : public Component, public PlatformFactory {
-public:
-    void onCreate() override {
-        GameController::instance->setPlatformFactory(*this);
-        gate_ = &node().addChild("Gate").setActive(false).add<CompletionGate>();
-    }
-
-    void initPlatformPool(Node& container) override {
-        if (!platforms_.isFilled()) platforms_.fill(container, buildPlatform, 20);
-    }
-    VirtualPlatform& getAvailablePlatform() override { return platforms_.take(); }
-    void returnPlatformToPool(VirtualPlatform& platform) override { platforms_.give(platform); }
-    CompletionGate& getCompletionGate() override { return *gate_; }
-
-private:
-    static VirtualPlatform& buildPlatform(Node& parent) {
-        if (GameController::instance->isModePlanetRush) {
-            auto& segment = parent.addChild("Segment").add<RushPlatform>();
-            wireRushPlatform(segment, {}, 1.2f);
-            return segment;
-        }
-        auto& platform = parent.addChild("Platform").add<FloatingPlatform>();
-        wireFloatingPlatform(platform, {});
-        return platform;
-    }
-
-    Pool<VirtualPlatform> platforms_;
-    CompletionGate* gate_ = nullptr;
-};
 
 class NotingPopups : public RunPopups {
 public:

@@ -1,0 +1,46 @@
+// The least that a world must be for a run of any rolling mode: platforms with no pictures, and one gate.
+#pragma once
+
+#include "gameplay/run/game_controller.h"
+#include "gameplay/track/completion_gate.h"
+#include "gameplay/track/floating_platform.h"
+#include "gameplay/track/platform_factory.h"
+#include "gameplay/track/platform_view.h"
+#include "gameplay/track/pool.h"
+#include "gameplay/track/rush_platform.h"
+#include "gameplay/track/zigzag_platform.h"
+
+class PlainWorld : public Component, public PlatformFactory, public ZigZagBridgeFactory {
+public:
+    void onCreate() override {
+        GameController::instance->setPlatformFactory(*this);
+        gate_ = &node().addChild("Gate").setActive(false).add<CompletionGate>();
+    }
+
+    void initPlatformPool(Node& container) override {
+        if (!platforms_.isFilled()) platforms_.fill(container, std::bind_front(&PlainWorld::buildPlatform, this), 20);
+    }
+    VirtualPlatform& getAvailablePlatform() override { return platforms_.take(); }
+    void returnPlatformToPool(VirtualPlatform& platform) override { platforms_.give(platform); }
+    CompletionGate& getCompletionGate() override { return *gate_; }
+    ZigZagBridge& getAvailableZigZagBridge() override { return node().addChild("Piece").add<ZigZagBridge>(); }
+    ZigZagBridge& getAvailableZigZagTail() override { return getAvailableZigZagBridge(); }
+
+private:
+    VirtualPlatform& buildPlatform(Node& parent) {
+        Node& node = parent.addChild("Platform");
+        if (GameController::instance->isModePlanetRush) {
+            wireRushPlatform(node.add<RushPlatform>(), {}, 1.2f);
+        } else if (GameController::instance->isModeZigZag) {
+            auto& leg = node.add<ZigZagPlatform>();
+            leg.setBridgeFactory(*this);
+            wireZigZagPlatform(leg, {});
+        } else {
+            wireFloatingPlatform(node.add<FloatingPlatform>(), {});
+        }
+        return *node.get<VirtualPlatform>();
+    }
+
+    Pool<VirtualPlatform> platforms_;
+    CompletionGate* gate_ = nullptr;
+};
