@@ -1,3 +1,4 @@
+#include "music/song_data.h"
 #include "play/rolling_run.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(RollingRun, TheBotReachesLapThreeOfAHardChartAtAHighLevel) {
     game.setPref("user_xp_lowBits", 5'000'000);
     const auto songs = game.play("bot on; songs")["songs"];
     const auto hard = std::find_if(songs.begin(), songs.end(), [](const auto& song) {
-        return song["difficulty"] == "Hard" && song["lapLimit"] == 0;
+        return song["difficulty"] == int(SongDifficulty::Hard) && song["lapLimit"] == 0;
     });
     ASSERT_NE(hard, songs.end());
     for (const char* mode : {"Normal", "ZigZag"}) {
