@@ -68,8 +68,8 @@ TEST(RollingStallBench, TheRealProgramThroughAStall) {
                  fmt::format("[general]\nsample-type=int16\nchannels=stereo\n[wave]\nfile={}\n", mix.string()));
 
     Desktop desktop;
-    Process& game = desktop.launch(
-        player, {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + (player.folder / "alsoft.conf").string()});
+    Process& game =
+        desktop.launch(player, {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + (player.folder / "alsoft.conf").string()});
     ASSERT_TRUE(eventually([&] {
         desktop.click(360, 900);
         std::this_thread::sleep_for(500ms);

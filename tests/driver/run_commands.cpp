@@ -1,6 +1,5 @@
 #include "app/loading_scene.h"
 #include "core/events.h"
-#include "support/bot.h"
 #include "driver/commands.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +8,7 @@
 #include "music/song_loader.h"
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
+#include "support/bot.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
 
@@ -25,7 +25,9 @@ public:
     }
 
     // A frame is heard from its beginning, and the game's time is already that of its end.
-    void OnEvent(BeatActionEvent event) override { beats_.push_back({frame::realTime() - frame::STEP, event.accuracy}); }
+    void OnEvent(BeatActionEvent event) override {
+        beats_.push_back({frame::realTime() - frame::STEP, event.accuracy});
+    }
     void clear() { beats_.clear(); }
 
     Answer describe() const {
@@ -52,8 +54,8 @@ std::string chooseWorld(GameMode mode, const std::string& theme) {
     const bool canBeChosen = std::ranges::find(themes, theme, &ThemeInfo::id) != themes.end();
     if (canBeChosen) ThemeHelper::changeThemeToLocal(theme);
     const bool needsTheme = mode != GameMode::PlanetRush;
-    const std::string scene = canBeChosen || !needsTheme ? SceneHelper::getSceneByTheme(mode)
-                                                         : (mode == GameMode::Hop ? "Hop" : "") + theme;
+    const std::string scene =
+        canBeChosen || !needsTheme ? SceneHelper::getSceneByTheme(mode) : (mode == GameMode::Hop ? "Hop" : "") + theme;
     if (!scenes::isDefined(scene)) throw CommandError("unknown scene: " + scene);
     return scene;
 }

@@ -26,7 +26,8 @@ TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) 
     game.play("run clicks Normal Theme1; bot on; until gameState Playing 5; bot off");
     for (int step = 0; step < 3; ++step) game.play("until gameState Pause 5; wait 0.37; bot on; wait 0.1; bot off");
     game.play("bot on");
-    for (int note = 8; note < 18; note += 2) game.play("until note {} 10; raise PAUSE_GAME; wait 0.71; raise RESUME_GAME", note);
+    for (int note = 8; note < 18; note += 2)
+        game.play("until note {} 10; raise PAUSE_GAME; wait 0.71; raise RESUME_GAME", note);
     game.play("until note 22 10; bot off; until gameState GameOver 2; wait 3; raise CONTINUE_PLAYING");
     game.play("bot on; until stars 3 30");
 

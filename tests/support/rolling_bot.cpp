@@ -1,9 +1,9 @@
-#include "support/bot.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "gameplay/character/character.h"
 #include "gameplay/character/rolling_player.h"
 #include "gameplay/rolling/game_controller_general.h"
+#include "support/bot.h"
 
 namespace {
 

@@ -49,9 +49,8 @@ Routine Character::showDieFx(std::function<void()> onComplete) {
     co_await seconds(0.4f);
     if (!soundExplosion.empty()) playSound(soundExplosion);
     if (prefabDieFx) {
-        Node& fx = instantiate([this]() -> Node& {
-            return prefabDieFx(*node().parent()).setLocalPosition(node().localPosition());
-        });
+        Node& fx = instantiate(
+            [this]() -> Node& { return prefabDieFx(*node().parent()).setLocalPosition(node().localPosition()); });
         tween::after(fx, 1.7f, [&fx] { fx.destroy(); });
     }
     co_await seconds(0.1f);

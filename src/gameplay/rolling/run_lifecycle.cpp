@@ -176,7 +176,8 @@ void GameControllerGeneral::onTapToStart() {
 }
 
 void GameControllerGeneral::onEnterCompletionGate() {
-    if (!isUnderWay() || !startMusicPositionOnNewLap_) return;
+    const bool isOnWrap = startMusicPositionOnNewLap_ && platformRollingOn == 0;
+    if (!isUnderWay() || !isOnWrap) return;  // a gate may be left standing from before a continue
     if (songData->checkLapLimited(currentLap)) return flyToTheEnd();
     if (currentLap == 1) ingameCanvas->fadeOutStarInProgressBar();
     setSpeed(++currentLap);

@@ -54,7 +54,8 @@ float speedIncrement(int lap) {
 
 FloatingShape shapeFloatingPlatform(const TrackMetrics& metrics, float noteLength, int noteIndex) {
     const bool isRapid = noteLength <= metrics.minPlatformLength && noteIndex > 0;
-    const float length = std::max(noteLength, metrics.minPlatformLength) + metrics.headExtension + metrics.tailExtension;
+    const float length =
+        std::max(noteLength, metrics.minPlatformLength) + metrics.headExtension + metrics.tailExtension;
     return {isRapid, length, isRapid ? 0 : metrics.perfectPointOffset + metrics.headExtension - length / 2};
 }
 
