@@ -1,0 +1,75 @@
+// The hop ball. It runs forward by itself, and each bounce sets the gravity so that it comes down on the next beat.
+#pragma once
+
+#include <functional>
+
+#include "core/events.h"
+#include "core/game_setting.h"
+#include "engine/physics/collider.h"
+
+class BallHop;
+class Body;
+class ParticleSystem;
+
+class Ball : public Listening<Component, int>, public TriggerListener {
+public:
+    static constexpr float RADIUS = 0.75f;
+    /// Of a platform that breaks instead of carrying the ball.
+    static constexpr const char* CLONE_TAG = "PlatformClone";
+    static inline Ref<Ball> instance;
+
+    // What the scene wires.
+    Ref<Body> rb;                // gone during the end flight
+    BallHop* ballHop = nullptr;  // the skin, on the first child
+    ParticleSystem* brokenEffect = nullptr;
+    ParticleSystem* brustEffect = nullptr;   // of a hit on the first lap
+    ParticleSystem* burnedEffect = nullptr;  // and on later ones
+
+    float timeScale = 1;   // the speed factor of ball and music
+    int endlessMode = 0;   // how often the music has begun again
+    int perfectCount = 0;  // the streak
+
+    /// Units a second at a speed factor of 1.
+    static constexpr float GetBalLSpeed() { return GameSetting::BALL_SPEED; }
+
+    Ball();
+    void onCreate() override;
+    void physicsUpdate() override;
+    void OnEvent(int code) override;
+
+    /// Puts the ball at rest over that point of the track.
+    void EnableBall(Vec3 pos);
+    void RunBall();
+    void showBurst() const;
+    void flyToTheEnd(std::function<void()> onComplete);
+    void startRolling();
+    void stopRolling();
+
+    /// From now on the speed grows with the music's progress.
+    void UpSpeed();
+    /// The ball leaves the first beat of a new lap.
+    void SetEndlessMode();
+
+private:
+    void onTriggerEnter(Collider& other) override;
+    bool Jump();
+    void land(const Node& pad);
+    void updateScore(int amount) const;
+    void doShowProgressDust() const;
+    float GetTimeScale() const;
+    void UpdateTimeScale(float scale);
+    Routine roll();
+
+    float restHeight_ = 0;
+    float timeScaleRoot_ = 1;  // at the start of this lap
+    float speedUpTime_ = 0;    // the music's time when the speed-up began; 0 before it and after the first lap
+    double trustTime_ = 0;     // when the next landing is due, counted from the start or the lap's first beat
+    double flownTime_ = 0;     // how long the ball has been moving since then
+    RoutineHandle coroutineRolling_;
+};
+
+/// Rides behind the ball and hands the platforms that it has passed back to the spawner.
+class Colletor : public Component, public TriggerListener {
+public:
+    void onTriggerExit(Collider& other) override;
+};

@@ -1,0 +1,55 @@
+// Runs the hop mode: starts the ball, steers it after the finger, and pauses by stopping the time.
+#pragma once
+
+#include "core/events.h"
+#include "engine/scene/math.h"
+#include "gameplay/run/game_controller.h"
+
+class Ball;
+class Spawner;
+
+class GameControllerHop : public Listening<GameController, int> {
+public:
+    // What the scene wires.
+    Spawner* spawner = nullptr;
+    Ball* ball = nullptr;
+    /// Plays from the first touch or, when its node is called "Snow", from the start. May be absent.
+    ParticleSystem* streakPs = nullptr;
+
+    float destination = 0;  // the x that the ball is steered toward
+
+    /// World units for a pixel of the finger's way.
+    static float fingerSpeed();
+
+    GameControllerHop() { isModeHop = true; }
+    void onCreate() override;
+    void onStart() override;
+    void update() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+    void OnEvent(int code) override;
+
+    void doGameOver() override;
+    void returnPlatformToPool(VirtualPlatform&) override {}
+    float getTotalPassedDistance() const override;
+    /// Does nothing to a ball that is already falling.
+    void pauseGame() override;
+
+    void showPopupCongratFirstLap();
+
+private:
+    void prepareRun() override;
+    void GamePrepare();
+    void GameStart();
+    void ToggleOverlay(bool enable) const;
+    void takeHold();
+    void showPopupPauseGame();
+    void gameResume();
+    void continueGame();
+    void restartGame() const;
+
+    float pauseTime_ = 0;          // the music's position; 0 when no pause has stopped it
+    bool isPausedUnseen_ = false;  // by going to the background, with no popup yet
+    float fingerX_ = 0;            // at the touch
+    float centerX_ = 0;            // the ball's, at the touch
+};
