@@ -1,0 +1,56 @@
+#include "worlds/galaxy/galaxy_view.h"
+#include "worlds/galaxy/galaxy_worlds.h"
+#include "worlds/gates/gate_view.h"
+
+namespace {
+
+constexpr PlatformColor neon(uint32_t fill, uint32_t edge) {
+    return {Color::hex(fill), Color::hex(edge), Color::hex(edge, 0.85f)};
+}
+
+constexpr GalaxyPack PACKS[] = {
+    {"amethyst", neon(0x1A2460, 0x35F0C8), Color::hex(0xE9C4FF), Color::hex(0x45E8FF), {205, 335}, 340, {-215, 130}},
+    {"abyss", neon(0x221A4A, 0xFFB43C), Color::hex(0xB8ECFF), Color::hex(0xFFA43C), {-235, 320}, 350, {225, 210}},
+    {"ember", neon(0x14204E, 0x45D4FF), Color::hex(0xFFD0B0), Color::hex(0x55B8FF), {250, 300}, 340, {-190, 400}},
+    {"verdant", neon(0x281552, 0xF266FF), Color::hex(0xC4FFE2), Color::hex(0xE060FF), {-200, 345}, 340, {240, 120}},
+    {"sapphire", neon(0x122A44, 0xB4F53C), Color::hex(0xCCD4FF), Color::hex(0x9CF54C), {195, 340}, 370, {-225, 240}},
+};
+
+void decorate(ThemeLandscapeDecorating& landscape, const GalaxyPack& pack) {
+    constexpr int STARS = 110;
+    constexpr int FLARES = 9;
+    const int first = static_cast<int>(pack.moonPosition.y);  // other stars for every pack
+    const Rect sky = Rect::around(Vec2(0), landscape.backgroundSize);
+    for (int i = 0; i < STARS; ++i) {
+        const Vec2 place = scatteredPlace(first + i, sky);
+        const float size = i < FLARES ? 13 : float(5 + i % 5);
+        const float strength = place.y > 0 ? 0.9f : 0.45f;  // the track's half stays quiet
+        const Color tint = (i % 3 == 0 ? Color::white() : pack.light).withAlpha(strength);
+        addLayer(landscape, {"worlds/galaxy/star", place, size, 1, tint});
+    }
+
+    std::vector<LandscapeLayer> flares{{"fx/glow", {-pack.planetPosition.x, 330}, 560, 2, pack.light.withAlpha(0.16f), true}};
+    for (int i = 0; i < FLARES; ++i) {
+        flares.push_back({"fx/spark", scatteredPlace(first + i, sky), 54, 2, pack.light.withAlpha(0.8f), true});
+    }
+    addBeatFade(landscape, flares);
+
+    const LandscapeLayer halo{"worlds/galaxy/ripple", pack.planetPosition, 200, 3, pack.light.withAlpha(0.5f)};
+    addBeatRipple(landscape, halo, 1.9f).listenOnPerfect = true;
+}
+
+}  // namespace
+
+Theme1Director& buildDarkGalaxy(Node& root, Camera& camera) {
+    auto& director = root.addChild("DarkGalaxy").add<Theme1Director>();
+    wireGalaxy(director, camera,
+               {.folder = "worlds/dark",
+                .packs = PACKS,
+                .perfectPoint = Color::white(),
+                .dust = Color::hex(0xDCE6FF, 0.8f),
+                .otherDust = Color::hex(0xB48CFF, 0.6f),
+                .dustPictures = {"fx/glow", "fx/spark"},
+                .decorate = decorate,
+                .buildGate = [](Node& parent, Color color) -> auto& { return buildBlackHoleGate(parent, color); }});
+    return director;
+}

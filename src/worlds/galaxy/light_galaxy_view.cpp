@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "worlds/galaxy/galaxy_view.h"
+#include "worlds/galaxy/galaxy_worlds.h"
+#include "worlds/gates/gate_view.h"
+#include "worlds/scenery/motion.h"
+
+namespace {
+
+constexpr PlatformColor porcelain(uint32_t edge, uint32_t shadow) {
+    return {Color::white(), Color::hex(edge), Color::hex(shadow, 0.9f)};
+}
+
+constexpr GalaxyPack PACKS[] = {
+    {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xFF5C93), {225, 400}, 290, {-230, 330}},
+    {"lagoon", porcelain(0x22C4D8, 0x1F4FB4), Color::hex(0xE2FFF6), Color::hex(0x2F6BF0), {-215, 400}, 290, {235, 340}},
+    {"blossom", porcelain(0xB46BFF, 0x8E2A92), Color::hex(0xFFE4F4), Color::hex(0x9046F0), {235, 380}, 280, {-205, 440}},
+    {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0xF0503C), {-220, 390}, 300, {220, 450}},
+};
+
+/// Where the track runs to.
+constexpr Vec2 SUNRISE{0, 250};
+
+void decorate(ThemeLandscapeDecorating& landscape, const GalaxyPack& pack) {
+    constexpr int STARS = 36;
+    const Rect highSky{{-480, 330}, {480, 640}};
+    for (int i = 0; i < STARS; ++i) {
+        const Color tint = Color::white().withAlpha(0.7f);
+        addLayer(landscape, {"worlds/galaxy/star", scatteredPlace(i, highSky), float(5 + i % 5), 1, tint});
+    }
+
+    Node& halo = addLayer(landscape, {"worlds/light/halo", SUNRISE, 560, 2, pack.light.withAlpha(0.6f)}).node();
+    halo.add<Spinner>(5);
+    addBeatZoom(landscape, halo, 1.07f);
+    addBeatRipple(landscape, {"worlds/galaxy/ripple", SUNRISE, 280, 3, pack.light.withAlpha(0.8f)}, 2.6f);
+    addBeatFade(landscape, {{"fx/glow", SUNRISE, 420, 3, pack.light.withAlpha(0.3f)}}).listenOnPerfect = true;
+}
+
+// Small rings that open all over the backdrop with every jump.
+ParticleSystem& addBeatRings(Node& backdrop) {
+    return backdrop.addChild("BeatRings")
+        .add<ParticleSystem>(ParticleSettings{.picture = Picture::load("fx/ring"),
+                                              .sortingOrder = 20,
+                                              .maxParticles = 30,
+                                              .rateOverDistance = 6,
+                                              .shape = EmitterShape::Box,
+                                              .box = {7, 9, 0},
+                                              .lifetime = {0.5f, 0.8f},
+                                              .size = {0.25f, 0.6f},
+                                              .startColor = Color::white().withAlpha(0.45f),
+                                              .sizeOverLife = {{0, 0.3f}, {0.3f, 0.8f}, {1, 1}},
+                                              .colorOverLife = Gradient::fadeOut()});
+}
+
+}  // namespace
+
+Theme2Director& buildLightGalaxy(Node& root, Camera& camera) {
+    auto& director = root.addChild("LightGalaxy").add<Theme2Director>();
+    wireGalaxy(director, camera,
+               {.folder = "worlds/light",
+                .packs = PACKS,
+                .perfectPoint = Color::hex(0x3A17B8),
+                .dust = Color::white().withAlpha(0.8f),
+                .otherDust = Color::hex(0xFFF0D8, 0.6f),
+                .dustPictures = {"fx/spark", "worlds/gates/hexagon"},
+                .decorate = decorate,
+                .buildGate = [](Node& parent, Color color) -> auto& { return buildHexagonGate(parent, color); }});
+    director.particleBeat = addBeatRings(*director.landscaleCamera->node().parent());
+    return director;
+}

@@ -1,0 +1,51 @@
+// Small, endless movements of scenery.
+#pragma once
+
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+
+/// Rolls its node about its own z axis.
+class Spinner : public Component {
+public:
+    explicit Spinner(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+    void update() override {
+        Vec3 angles = node().localAngles();
+        angles.z = std::fmod(angles.z + speed_ * frame::delta(), 360.0f);
+        node().setLocalAngles(angles);
+    }
+
+private:
+    float speed_;
+};
+
+/// Swings its node to either side of where it was built.
+class Sway : public Component {
+public:
+    Sway(Vec3 reach, float period) : reach_(reach), period_(period) {}
+
+    void update() override {
+        phase_ = std::fmod(phase_ + frame::delta() / period_, 1.0f);
+        node().setLocalPosition(centre_ + reach_ * std::sin(phase_ * glm::two_pi<float>()));
+    }
+
+private:
+    Vec3 centre_ = node().localPosition();
+    Vec3 reach_;
+    float period_;  // seconds
+    float phase_ = 0;
+};
+
+/// Keeps its node where another is, without turning with it.
+class Follower : public Component {
+public:
+    explicit Follower(Node& target) : target_(target) {}
+
+    void onStart() override { lateUpdate(); }
+    void lateUpdate() override {
+        if (target_) node().setPosition(target_->position());
+    }
+
+private:
+    Ref<Node> target_;
+};
