@@ -4,6 +4,8 @@
 #include "app/loading_scene.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "state/scene_helper.h"
+#include "worlds/play_scenes.h"
 
 namespace {
 
@@ -16,4 +18,7 @@ void buildFirstScene(Node& root) {
 
 void defineScenes() {
     scenes::define(FIRST_SCENE, buildFirstScene);
+    scenes::define(SceneHelper::TUTORIAL_SCENE, buildTheme1Scene);
+    scenes::define("Theme1", buildTheme1Scene);
+    scenes::define("Theme2", buildTheme2Scene);
 }

@@ -29,7 +29,8 @@ void decorate(ThemeLandscapeDecorating& landscape, const GalaxyPack& pack) {
         addLayer(landscape, {"worlds/galaxy/star", place, size, 1, tint});
     }
 
-    std::vector<LandscapeLayer> flares{{"fx/glow", {-pack.planetPosition.x, 330}, 560, 2, pack.light.withAlpha(0.16f), true}};
+    std::vector<LandscapeLayer> flares{
+        {"fx/glow", {-pack.planetPosition.x, 330}, 560, 2, pack.light.withAlpha(0.16f), true}};
     for (int i = 0; i < FLARES; ++i) {
         flares.push_back({"fx/spark", scatteredPlace(first + i, sky), 54, 2, pack.light.withAlpha(0.8f), true});
     }
@@ -51,6 +52,8 @@ Theme1Director& buildDarkGalaxy(Node& root, Camera& camera) {
                 .otherDust = Color::hex(0xB48CFF, 0.6f),
                 .dustPictures = {"fx/glow", "fx/spark"},
                 .decorate = decorate,
-                .buildGate = [](Node& parent, Color color) -> auto& { return buildBlackHoleGate(parent, color); }});
-    return director;
+                .buildGate = [](Node& parent, Color color) -> auto& { return buildBlackHoleGate(parent, color);
+}
+});
+return director;
 }

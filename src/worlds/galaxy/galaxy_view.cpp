@@ -32,7 +32,9 @@ ThemeLandscape& buildGalaxyLandscape(Node& parent, const GalaxyLook& look, const
 
 GradientPack buildPack(Node& gates, const GalaxyLook& look, const GalaxyPack& pack) {
     GradientPack built{.platformColor = pack.platform, .completionGate = &look.buildGate(gates, pack.gate)};
-    built.prefabLandscape = [look, pack](Node& parent) -> auto& { return buildGalaxyLandscape(parent, look, pack); };
+    built.prefabLandscape = [ look, pack ](Node & parent) -> auto& {
+        return buildGalaxyLandscape(parent, look, pack);
+    };
     if (currentTrackFamily() == TrackFamily::ZigZag) built.bgFx = Picture::load(pictureOf(look, pack, "wave"));
     if (currentTrackFamily() == TrackFamily::Hop) {
         built.hopSurface = {.stroke = Picture::load("worlds/galaxy/landing"),
@@ -56,20 +58,21 @@ Node& addDustSource(Node& parent, Camera& camera) {
 
 ParticleSystem& addStarDust(Node& source, const GalaxyLook& look) {
     const bool isSeenFromAbove = currentTrackFamily() == TrackFamily::ZigZag;
-    auto& stars = source.add<ParticleSystem>(ParticleSettings{.picture = Picture::load("worlds/galaxy/star"),
-                                                              .sortingOrder = DUST_ORDER,
-                                                              .playOnEnable = false,
-                                                              .space = ParticleSpace::World,
-                                                              .rate = 36,
-                                                              .shape = EmitterShape::Box,
-                                                              .box = isSeenFromAbove ? Vec3(44, 44, 24) : Vec3(14, 18, 24),
-                                                              .lifetime = 4,
-                                                              .speed = {-2.5f, -1},
-                                                              .size = {0.06f, 0.16f},
-                                                              .startColor = look.dust,
-                                                              .otherStartColor = look.otherDust,
-                                                              .colorOverLife = Gradient::fadeInOut(),
-                                                              .stretch = 0.1f});
+    auto& stars =
+        source.add<ParticleSystem>(ParticleSettings{.picture = Picture::load("worlds/galaxy/star"),
+                                                    .sortingOrder = DUST_ORDER,
+                                                    .playOnEnable = false,
+                                                    .space = ParticleSpace::World,
+                                                    .rate = 36,
+                                                    .shape = EmitterShape::Box,
+                                                    .box = isSeenFromAbove ? Vec3(44, 44, 24) : Vec3(14, 18, 24),
+                                                    .lifetime = 4,
+                                                    .speed = {-2.5f, -1},
+                                                    .size = {0.06f, 0.16f},
+                                                    .startColor = look.dust,
+                                                    .otherStartColor = look.otherDust,
+                                                    .colorOverLife = Gradient::fadeInOut(),
+                                                    .stretch = 0.1f});
     stars.bends = false;
     return stars;
 }
@@ -78,7 +81,7 @@ ParticleSystem& addStarDust(Node& source, const GalaxyLook& look) {
 void addMotes(Node& source, const GalaxyLook& look) {
     auto& motes = source.addChild("Motes").add<GalaxyParticle>();
     for (const std::string& picture : look.dustPictures) {
-        motes.prefabs.emplace_back([picture = Picture::load(picture)](Node& parent) -> auto& {
+        motes.prefabs.emplace_back([picture = Picture::load(picture)](Node & parent) -> auto& {
             auto& sprite = parent.addChild("Mote").add<SpriteRenderer>(picture, DUST_ORDER);
             sprite.setSize(Vec2(1));
             sprite.bends = false;
@@ -109,7 +112,7 @@ void wireGalaxy(Theme1Director& director, Camera& camera, const GalaxyLook& look
     if (currentTrackFamily() == TrackFamily::ZigZag) {
         useZigZagPath(assets, look.perfectPoint);
     } else {
-        assets.prefabPlatform = [skin = look.folder, point = look.perfectPoint](Node& parent) -> auto& {
+        assets.prefabPlatform = [ skin = look.folder, point = look.perfectPoint ](Node & parent) -> auto& {
             return buildTheme1FloatingPlatform(parent, skin, point);
         };
     }

@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/effects/magic_rotation.h"
 #include "worlds/galaxy/galaxy_view.h"
 #include "worlds/galaxy/galaxy_worlds.h"
 #include "worlds/gates/gate_view.h"
-#include "worlds/scenery/motion.h"
 
 namespace {
 
@@ -14,7 +14,13 @@ constexpr PlatformColor porcelain(uint32_t edge, uint32_t shadow) {
 constexpr GalaxyPack PACKS[] = {
     {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xFF5C93), {225, 400}, 290, {-230, 330}},
     {"lagoon", porcelain(0x22C4D8, 0x1F4FB4), Color::hex(0xE2FFF6), Color::hex(0x2F6BF0), {-215, 400}, 290, {235, 340}},
-    {"blossom", porcelain(0xB46BFF, 0x8E2A92), Color::hex(0xFFE4F4), Color::hex(0x9046F0), {235, 380}, 280, {-205, 440}},
+    {"blossom",
+     porcelain(0xB46BFF, 0x8E2A92),
+     Color::hex(0xFFE4F4),
+     Color::hex(0x9046F0),
+     {235, 380},
+     280,
+     {-205, 440}},
     {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0xF0503C), {-220, 390}, 300, {220, 450}},
 };
 
@@ -30,7 +36,7 @@ void decorate(ThemeLandscapeDecorating& landscape, const GalaxyPack& pack) {
     }
 
     Node& halo = addLayer(landscape, {"worlds/light/halo", SUNRISE, 560, 2, pack.light.withAlpha(0.6f)}).node();
-    halo.add<Spinner>(5);
+    halo.add<MagicRotation>(Vec3(0, 0, 5));
     addBeatZoom(landscape, halo, 1.07f);
     addBeatRipple(landscape, {"worlds/galaxy/ripple", SUNRISE, 280, 3, pack.light.withAlpha(0.8f)}, 2.6f);
     addBeatFade(landscape, {{"fx/glow", SUNRISE, 420, 3, pack.light.withAlpha(0.3f)}}).listenOnPerfect = true;
@@ -64,7 +70,9 @@ Theme2Director& buildLightGalaxy(Node& root, Camera& camera) {
                 .otherDust = Color::hex(0xFFF0D8, 0.6f),
                 .dustPictures = {"fx/spark", "worlds/gates/hexagon"},
                 .decorate = decorate,
-                .buildGate = [](Node& parent, Color color) -> auto& { return buildHexagonGate(parent, color); }});
-    director.particleBeat = addBeatRings(*director.landscaleCamera->node().parent());
-    return director;
+                .buildGate = [](Node& parent, Color color) -> auto& { return buildHexagonGate(parent, color);
+}
+});
+director.particleBeat = addBeatRings(*director.landscaleCamera->node().parent());
+return director;
 }

@@ -3,8 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/effects/magic_rotation.h"
 #include "gameplay/run/game_controller.h"
-#include "worlds/scenery/motion.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ CompletionGateBlackHole& buildBlackHoleGate(Node& parent, Color color, GatePose 
     auto& gate = addGate<CompletionGateBlackHole>(parent);
     Node& body = addBody(gate, pose);
     SpriteRenderer& whirl = addDisc(body, "worlds/gates/whirl", SIZE, color, ORDER);
-    whirl.node().add<Spinner>(50);
+    whirl.node().add<MagicRotation>(Vec3(0, 0, 50));
     SpriteRenderer& horizon = addDisc(body, "worlds/gates/horizon", SIZE, Color::white(), ORDER + 1);
-    horizon.node().add<Spinner>(120);
+    horizon.node().add<MagicRotation>(Vec3(0, 0, 120));
     gate.fxBlackHole = {&whirl, &horizon};
     gate.startDistortion = 0.2f;
     return gate;

@@ -60,7 +60,13 @@ GameModeAssetFactory& wirePackDirector(PackDirector& director) {
 }
 
 void useZigZagPath(GameModeAssetFactory& assets, Color perfectPoint) {
-    assets.prefabPlatform = [perfectPoint](Node& parent) -> auto& { return buildLeg(parent, perfectPoint); };
-    assets.prefabZigZagBridge = [](Node& parent) -> auto& { return buildPiece(parent, "bridge"); };
-    assets.prefabZigZagTail = [](Node& parent) -> auto& { return buildPiece(parent, "tail"); };
+    assets.prefabPlatform = [perfectPoint](Node & parent) -> auto& {
+        return buildLeg(parent, perfectPoint);
+    };
+    assets.prefabZigZagBridge = [](Node & parent) -> auto& {
+        return buildPiece(parent, "bridge");
+    };
+    assets.prefabZigZagTail = [](Node & parent) -> auto& {
+        return buildPiece(parent, "tail");
+    };
 }

@@ -1,5 +1,5 @@
-// Drifting dust: copies of a few sprites that are born in a rectangle, or in a band along its edges, and float backwards
-// along their z axis.
+// Drifting dust: copies of a few sprites that are born in a rectangle, or in a band along its edges, and float
+// backwards along their z axis.
 #pragma once
 
 #include <vector>

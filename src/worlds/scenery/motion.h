@@ -4,21 +4,6 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 
-/// Rolls its node about its own z axis.
-class Spinner : public Component {
-public:
-    explicit Spinner(float degreesPerSecond) : speed_(degreesPerSecond) {}
-
-    void update() override {
-        Vec3 angles = node().localAngles();
-        angles.z = std::fmod(angles.z + speed_ * frame::delta(), 360.0f);
-        node().setLocalAngles(angles);
-    }
-
-private:
-    float speed_;
-};
-
 /// Swings its node to either side of where it was built.
 class Sway : public Component {
 public:
