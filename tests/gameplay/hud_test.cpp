@@ -48,6 +48,14 @@ TEST_F(Hud, TheBarAndItsStarsFollowTheRunAndARestartEmptiesThem) {
     EXPECT_TRUE(shows("TAP TO START"));
 }
 
+TEST_F(Hud, TheStarThatEndsASongStillLightsItsMark) {
+    GameController::songData->lyricType = 1;
+    startSong();
+    ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
+    run(1.5f);
+    EXPECT_EQ(litStars(), 3);
+}
+
 TEST_F(Hud, EachTitleIsWonOnceAComboAndOneAJump) {
     startSong();
     game().pauseGame();

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int TRAIL_ORDER = CHARACTER_ORDER - 3;
-constexpr float TRAIL_TIME = 0.24f;
+constexpr float TRAIL_TIME = 0.45f;
 constexpr Vec3 LYING{90, 0, 0};
 
 TrailRenderer* addRibbon(Node& parent, Vec3 place, float width, Color head, Color tail) {
@@ -32,7 +32,7 @@ ParticleSettings wake(std::string_view picture, const CharacterLook& look, float
     return {.picture = Picture::load(picture),
             .sortingOrder = TRAIL_ORDER + 1,
             .playOnEnable = false,
-            .maxParticles = 64,
+            .maxParticles = 96,
             .space = ParticleSpace::World,
             .rateOverDistance = density / radius,
             .shape = EmitterShape::Sphere,
@@ -55,12 +55,13 @@ ParticleSystem* addGlitter(Node& parent, const CharacterLook& look, float radius
 
 TrailFx& addRibbons(Node& node, const CharacterLook& look, float radius) {
     auto& trail = node.add<TrailFxMulti>();
-    const Color head = mix(look.color, Color::white(), 0.4f);
-    trail.listTrail.push_back(addRibbon(node, Vec3(0), 2.1f * radius, head, look.color));
+    const Color head = mix(look.color, Color::white(), 0.6f);
+    trail.listTrail.push_back(addRibbon(node, Vec3(0), 2.2f * radius, head, look.color));
+    trail.listTrail.back()->settings.softness = 1;  // hides the fold at a landing
     Node& twist = node.addChild("Twist");
-    trail.twistRotation = &twist.add<MagicRotation>(Vec3(0, 0, 1000));
+    trail.twistRotation = &twist.add<MagicRotation>(Vec3(0, 0, 720));
     for (const float side : {-0.8f, 0.8f}) {
-        trail.listTrail.push_back(addRibbon(twist, {side * radius, 0, 0}, 0.3f * radius, look.accent, look.accent));
+        trail.listTrail.push_back(addRibbon(twist, {side * radius, 0, 0}, 0.22f * radius, look.accent, look.color));
     }
     trail.listParticle = {addGlitter(node, look, radius)};
     return trail;
@@ -78,7 +79,9 @@ TrailFx& addJets(Node& node, const CharacterLook& look, float radius) {
 
 TrailFx& addDust(Node& node, const CharacterLook& look, float radius) {
     auto& trail = node.add<TrailFxParticle>();
-    trail.trail = &addParticles(node, "Dust", wake("fx/glow", look, radius, 2.5f, 3));
+    ParticleSettings dust = wake("fx/glow", look, radius, 4, 3.4f);
+    dust.startColor.a = dust.otherStartColor->a = 0.4f;
+    trail.trail = &addParticles(node, "Dust", dust);
     addGlitter(trail.trail->node(), look, radius);
     return trail;
 }

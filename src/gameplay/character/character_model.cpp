@@ -25,7 +25,7 @@ SpriteRenderer& addGlow(Node& parent, Color color, float size, int order) {
 
 Material surfaceOf(const CharacterLook& look) {
     return {.texture = Picture::load("planets/surface" + std::to_string(look.number)),
-            .selfLit = 0.45f,
+            .selfLit = 0.3f,
             .rim = mix(Color::black(), look.color, 0.55f),
             .fogged = false};
 }

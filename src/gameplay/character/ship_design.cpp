@@ -1,5 +1,7 @@
 #include "gameplay/character/ship_design.h"
 
+#include <array>
+
 namespace {
 
 constexpr Color GLASS = Color::hex(0x23307F);
@@ -85,10 +87,9 @@ ShipDesign ruby() {
 }  // namespace
 
 ShipDesign shipDesign(int number) {
-    switch (number) {
-        case 2: return sapphire();
-        case 3: return diamond();
-        case 4: return ruby();
-        default: return topaz();
-    }
+    constexpr Vec3 NOSE_UP{-14, 0, 0};  // shows more of its back to a camera that follows it
+    ShipDesign ship = std::array{topaz, sapphire, diamond, ruby}.at(number - 1)();
+    ship.hull = ship.hull.placed(Vec3(0), NOSE_UP);
+    for (Vec3& jet : ship.jets) jet = rotationFromAngles(NOSE_UP) * jet;
+    return ship;
 }

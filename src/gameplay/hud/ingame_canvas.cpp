@@ -151,8 +151,10 @@ void IngameCanvas::createProgressStar(int checkpointCount) {
                        [this, starIndex] { updateStarCount(starIndex); });
 }
 
+// The last star of a song arrives after the run has ended. One from before a restart must light nothing.
 void IngameCanvas::updateStarCount(int starIndex) {
-    if (!showsStars() || !isRunPlaying()) return;
+    const bool isStillHeld = GameController::instance && starIndex < GameController::instance->starCount;
+    if (!showsStars() || !(isRunPlaying() || isStillHeld)) return;
     for (int i = 0; i <= starIndex && i < std::ssize(progressBarStars); ++i) progressBarStars[i]->setState2();
 }
 

@@ -127,16 +127,23 @@ Counter& addCounter(Node& parent, std::string name, Vec2 place, std::string_view
 
 // Notices
 
+struct NoticeSize {
+    float heading;
+    float bottom;
+};
+
+constexpr NoticeSize OVER_BANNER{56, 128};
+constexpr NoticeSize UNDER_TITLE{30, 24};
+
 // The returned notice is inactive.
 template <class Notice>
-Notice& addNotice(Node& parent, std::string name, Text heading, float headingSize, Text line) {
+Notice& addNotice(Node& parent, std::string name, Text heading, Text line, NoticeSize size) {
     Box& whole = ui::box(parent, std::move(name)).hidden();
     auto& notice = whole.node().add<Notice>();
     notice.canvasGroup = &CanvasGroup::of(whole);
 
-    // High enough to clear the banner.
-    Box& lines = ui::column(whole, "Lines", 16).width(640).at(Anchor::Bottom, {0, 128});
-    Label& shout = hud::shout(lines, "TextHeading", std::move(heading), headingSize, style::MINT);
+    Box& lines = ui::column(whole, "Lines", 8).width(672).at(Anchor::Bottom, {0, size.bottom});
+    Label& shout = hud::shout(lines, "TextHeading", std::move(heading), size.heading, style::MINT);
     notice.blinker = &CanvasGroup::of(shout);
     Shape& plate = ui::shape(lines, "Plate", hud::SHADE, style::RADIUS).size(FIT).padding(24, 12);
     style::label(plate, "TextHint", std::move(line), 26).wrap();
@@ -153,8 +160,8 @@ Text howToPlay(HudKind kind) {
 
 TapToStart& addTapToStart(Node& parent, HudKind kind) {
     if (kind == HudKind::Hop)
-        return addNotice<TapToStartHop>(parent, "TapToStart", tr("hold_to_start"), 56, howToPlay(kind));
-    return addNotice<TapToStart>(parent, "TapToStart", tr("tap_to_start"), 56, howToPlay(kind));
+        return addNotice<TapToStartHop>(parent, "TapToStart", tr("hold_to_start"), howToPlay(kind), OVER_BANNER);
+    return addNotice<TapToStart>(parent, "TapToStart", tr("tap_to_start"), howToPlay(kind), OVER_BANNER);
 }
 
 // While the tutorial plays itself, the button leaves it.
@@ -188,8 +195,8 @@ IngameCanvas& buildIngameCanvas(Node& root, HudKind kind) {
     if (kind == HudKind::Rolling) {
         canvas.speedCounter = &addCounter<TextCounter>(screen, "SpeedCounter", {0, 40}, "", 60, style::GOLD);
         canvas.speedCounter->multiplier = 3;
-        canvas.textAutoplayTutorial =
-            &addNotice<TextAutoplayTutorial>(screen, "TextAutoplayTutorial", tr("autoplay"), 32, tr("autoplay_hint"));
+        canvas.textAutoplayTutorial = &addNotice<TextAutoplayTutorial>(screen, "TextAutoplayTutorial", tr("autoplay"),
+                                                                       tr("autoplay_hint"), UNDER_TITLE);
         buildTutorialAutoplay(canvas.effects->node());
     }
 

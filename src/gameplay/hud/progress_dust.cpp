@@ -92,9 +92,9 @@ ProgressDust& buildDust(Node& parent) {
 }
 
 ProgressDust& buildStar(Node& parent) {
-    ProgressDust& star = buildFlier(parent, "ui/star_big_gold", 1, palette::gold);
-    star.maxTrailWidth = 0.4f;
-    star.dustScaleRange = 0.65f;
+    ProgressDust& star = buildFlier(parent, "ui/star_big_gold", 0.56f, palette::gold);
+    star.maxTrailWidth = 0.3f;
+    star.dustScaleRange = 0.35f;
     star.isFreezeRotation = true;
     return star;
 }
