@@ -190,7 +190,7 @@ IngameCanvas& buildIngameCanvas(Node& root, HudKind kind) {
     canvas.screenTapFx = &buildScreenTapFx(canvas.effects->node());
 
     canvas.titleFx = &addComboTitle(screen);
-    canvas.gemCounter = &addCounter<GemCounter>(screen, "GemCounter", {120, -200}, "gem", 40, style::ROSE);
+    canvas.gemCounter = &addCounter<GemCounter>(screen, "GemCounter", {-140, -310}, "gem", 40, style::ROSE);
     canvas.tapToStart = &addTapToStart(screen, kind);
     if (kind == HudKind::Rolling) {
         canvas.speedCounter = &addCounter<TextCounter>(screen, "SpeedCounter", {0, 40}, "", 60, style::GOLD);
