@@ -1,0 +1,24 @@
+// Offers a song that wants a higher level: for good for gems, or once for an ad.
+#pragma once
+
+#include "music/song_data.h"
+#include "ui/popups/popup.h"
+
+class PopupUnlockSong : public Popup {
+public:
+    static constexpr int UNLOCK_PRICE = 30;
+
+    void setSongData(SongRef song);
+    void onClickButtonUnlock();
+    void onClickButtonTry();
+
+    SongRef songData;
+    Image* songCover = nullptr;
+    Label* textSongTitle = nullptr;
+    Label* textReachLevel = nullptr;
+};
+
+PopupUnlockSong& buildPopupUnlockSong(Node& parent);
+
+/// The head of a card that offers a song: its cover under a lock, which is returned, and a button that closes the card.
+Image& buildLockedCover(Popup& popup);

@@ -1,0 +1,71 @@
+#include "ui/home/song_start.h"
+
+#include "core/screens.h"
+#include "core/sound_effect.h"
+#include "gameplay/run/game_controller.h"
+#include "music/song_helper.h"
+#include "music/song_loader.h"
+#include "music/song_previewer.h"
+#include "platform/toast.h"
+#include "services/analytic_helper.h"
+#include "state/gem_helper.h"
+#include "state/scene_helper.h"
+#include "ui/home/songbook.h"
+
+SongListScreen::~SongListScreen() {
+    if (current_ == this) current_ = nullptr;
+}
+
+namespace songStart {
+
+void enter(SongRef song, GameModeInfo& mode) {
+    GameController::songData = std::move(song);
+    GameController::gameModeInfo = &mode;
+    SceneHelper::performSceneTransition(SceneHelper::getSceneByTheme(mode.mode), 1);
+}
+
+void pausePreview() {
+    if (SongPreviewer* previewer = SongPreviewer::instance()) previewer->pause();
+}
+
+void play(SongRef song, GameMode mode, std::function<void()> onLoaded) {
+    SongLoader::instance().loadSong(song, [song, mode, onLoaded = std::move(onLoaded)] {
+        pausePreview();
+        notify(onLoaded);
+        // A screen that was left while the song loaded no longer wants it.
+        if (SongListScreen* screen = SongListScreen::current()) {
+            screen->leaveForSong([song, mode] { enter(song, *GameModeInfo::find(mode)); });
+        }
+    });
+}
+
+void unlock(const SongData& song) {
+    SongHelper::setUnlocked(song.id);
+    if (SongListScreen* screen = SongListScreen::current()) screen->updateItemUI(song.id);
+}
+
+bool buy(const SongData& song, int price) {
+    if (SongHelper::isSongUnlocked(song.id)) return true;
+    if (GemHelper::gems() < price) {
+        if (Songbook::instance) Songbook::instance->onClickButtonGem();
+        toast::show(tr("not_enough_gems"));
+        playSound("denied");
+        return false;
+    }
+    GemHelper::updateToATTL(-price);
+    unlock(song);
+    playSound("purchase");
+    AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "UnlockSong", song.id);
+    return true;
+}
+
+void offerForGems(SongRef song, std::function<void()> onBought) {
+    const Text question = tr("confirm_buy_song", {{"SONG_TITLE", song->title}, {"NUM_GEM", song->gemToUnlock}});
+    Screens::get()
+        .showDialogTwoButton({}, question, tr("no"), tr("yes"))
+        .setOnButton2Click([song, onBought = std::move(onBought)] {
+            if (buy(*song, song->gemToUnlock)) onBought();
+        });
+}
+
+}  // namespace songStart

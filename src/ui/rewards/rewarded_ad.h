@@ -1,0 +1,12 @@
+// The usual way of a button that pays with a rewarded ad.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// Whether one is ready; if not, a toast says so.
+bool requireRewardedAd();
+
+/// Shows one, or that toast, and reports the location. `onWatched` comes only for an ad that was watched to its end,
+/// seconds later: capture a Ref.
+void watchRewardedAd(std::string_view location, std::function<void()> onWatched);
