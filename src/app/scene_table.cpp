@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "state/scene_helper.h"
+#include "ui/home/songbook.h"
 #include "worlds/play_scenes.h"
 
 namespace {
@@ -18,6 +19,7 @@ void buildFirstScene(Node& root) {
 
 void defineScenes() {
     scenes::define(FIRST_SCENE, buildFirstScene);
+    scenes::define("Songbook", buildSongbookScene);
     scenes::define(SceneHelper::TUTORIAL_SCENE, buildTheme1Scene);
     scenes::define("Theme1", buildTheme1Scene);
     scenes::define("Theme2", buildTheme2Scene);

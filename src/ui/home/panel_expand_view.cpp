@@ -47,7 +47,8 @@ ILvPanelExpand& buildModeRow(Node& parent, GameMode mode) {
 }  // namespace
 
 PanelExpand& buildPanelExpand(Node& parent) {
-    Node& card = style::card(parent, "PanelExpand").width(672).padding({style::GAP, style::MARGIN, style::GAP, style::GAP});
+    Node& card =
+        style::card(parent, "PanelExpand").width(672).padding({style::GAP, style::MARGIN, style::GAP, style::GAP});
     auto& panel = card.add<PanelExpand>();
     panel.hideOnTouchOut = true;
     panel.backgroundColor = style::NIGHT.withAlpha(0.75f);

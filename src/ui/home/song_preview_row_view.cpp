@@ -10,7 +10,8 @@ Box& buildSongCover(SongPreviewRow& row, Node& parent, float side, float radius)
     const float signSide = 28 + side / 5;
     Button& play = style::pressable(style::box(cover, "ButtonPreview"));
     play.onClick(row, &SongPreviewRow::onClickButtonPreview);
-    style::icon(style::shape(play, "Disc", style::NIGHT.withAlpha(0.5f), ROUND).size(signSide), "play", signSide * 0.56f);
+    style::icon(style::shape(play, "Disc", style::NIGHT.withAlpha(0.5f), ROUND).size(signSide), "play",
+                signSide * 0.56f);
     Button& pause = style::pressable(style::box(cover, "ButtonPausePreview")).hidden();
     pause.onClick(row, &SongPreviewRow::onClickButtonPausePreview);
     Shape& disc = style::shape(pause, "Disc", style::NIGHT.withAlpha(0.5f), ROUND).size(signSide);

@@ -9,6 +9,7 @@
 class CanvasGroup;
 class Label;
 class Popup;
+class SongData;
 
 class CanvasGlobal : public Component, public Screens {
 public:
@@ -33,6 +34,9 @@ public:
     void showPopupReceivedGems(const Text& title, int gems, std::function<void()> onConfirm = {});
     void showPopupReceivedMagicBox(const Text& title, int amount);
 
+    void showPopupUnlockSong(const std::shared_ptr<SongData>& song);
+    void openPanelExpand(const std::shared_ptr<SongData>& song);
+
     DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override;
     DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
                                               const Text& button2) override;
@@ -44,6 +48,7 @@ public:
     void setSceneTransitionAlpha(float alpha) override;
     void hideSceneTransition() override;
     void setPopupCanvasActive(bool active) override;
+    void reloadSongList() override;
     void refreshGemLabels() override;
 
     /// The topmost that is shown, closing or not; or null.
