@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int PLANET_ORDER = 6;
 constexpr int DUST_ORDER = -30;  // beneath every platform
 
 std::string pictureOf(const GalaxyLook& look, const GalaxyPack& pack, const char* picture) {
@@ -19,12 +20,13 @@ std::string pictureOf(const GalaxyLook& look, const GalaxyPack& pack, const char
 
 ThemeLandscape& buildGalaxyLandscape(Node& parent, const GalaxyLook& look, const GalaxyPack& pack) {
     auto& landscape = buildLandscape(parent, pictureOf(look, pack, "sky"));
+    const std::string picture = pictureOf(look, pack, "planet");
     Node& planet =
-        addLayer(landscape, {pictureOf(look, pack, "planet"), pack.planetPosition, pack.planetWidth, PLANET_ORDER})
-            .node();
+        addLayer(landscape, {picture, pack.planetPosition, pack.planetWidth, PLANET_ORDER, look.distant}).node();
     planet.add<Sway>(Vec3(0.03f, 0.1f, 0), 11);
     addBeatZoom(landscape, planet, 1.035f).listenOnPerfect = true;
-    Node& moon = addLayer(landscape, {look.folder + "/moon", pack.moonPosition, 76, PLANET_ORDER, pack.light}).node();
+    const Color moonlight = pack.light * look.distant;
+    Node& moon = addLayer(landscape, {look.folder + "/moon", pack.moonPosition, 76, PLANET_ORDER, moonlight}).node();
     moon.add<Sway>(Vec3(0.08f, -0.06f, 0), 8);
     look.decorate(landscape, pack);
     return landscape;
@@ -32,15 +34,10 @@ ThemeLandscape& buildGalaxyLandscape(Node& parent, const GalaxyLook& look, const
 
 GradientPack buildPack(Node& gates, const GalaxyLook& look, const GalaxyPack& pack) {
     GradientPack built{.platformColor = pack.platform, .completionGate = &look.buildGate(gates, pack.gate)};
-    built.prefabLandscape = [ look, pack ](Node & parent) -> auto& {
+    built.prefabLandscape = [look, pack](Node& parent) -> ThemeLandscape& {
         return buildGalaxyLandscape(parent, look, pack);
     };
     if (currentTrackFamily() == TrackFamily::ZigZag) built.bgFx = Picture::load(pictureOf(look, pack, "wave"));
-    if (currentTrackFamily() == TrackFamily::Hop) {
-        built.hopSurface = {.stroke = Picture::load("worlds/galaxy/landing"),
-                            .fill = Picture::load(pictureOf(look, pack, "tile")),
-                            .shadow = Picture::load("fx/glow")};
-    }
     return built;
 }
 
@@ -81,7 +78,7 @@ ParticleSystem& addStarDust(Node& source, const GalaxyLook& look) {
 void addMotes(Node& source, const GalaxyLook& look) {
     auto& motes = source.addChild("Motes").add<GalaxyParticle>();
     for (const std::string& picture : look.dustPictures) {
-        motes.prefabs.emplace_back([picture = Picture::load(picture)](Node & parent) -> auto& {
+        motes.prefabs.emplace_back([picture = Picture::load(picture)](Node& parent) -> SpriteRenderer& {
             auto& sprite = parent.addChild("Mote").add<SpriteRenderer>(picture, DUST_ORDER);
             sprite.setSize(Vec2(1));
             sprite.bends = false;
@@ -112,7 +109,7 @@ void wireGalaxy(Theme1Director& director, Camera& camera, const GalaxyLook& look
     if (currentTrackFamily() == TrackFamily::ZigZag) {
         useZigZagPath(assets, look.perfectPoint);
     } else {
-        assets.prefabPlatform = [ skin = look.folder, point = look.perfectPoint ](Node & parent) -> auto& {
+        assets.prefabPlatform = [skin = look.folder, point = look.perfectPoint](Node& parent) -> VirtualPlatform& {
             return buildTheme1FloatingPlatform(parent, skin, point);
         };
     }

@@ -6,13 +6,13 @@
 #include "worlds/galaxy/galaxy_directors.h"
 #include "worlds/scenery/scenery_view.h"
 
-/// A pack's own pictures are in the folder `name` of its galaxy: sky, planet, wave and tile.
+/// A pack's own pictures are in the folder `name` of its galaxy: sky, planet and wave.
 struct GalaxyPack {
     const char* name;
     PlatformColor platform;
     Color light;  // of its stars and beat decorations
     Color gate;
-    Vec2 planetPosition;
+    Vec2 planetPosition;  // on the right: the progress bar has the left
     float planetWidth;
     Vec2 moonPosition;
 };
@@ -21,6 +21,7 @@ struct GalaxyLook {
     std::string folder;
     std::span<const GalaxyPack> packs;
     Color perfectPoint;
+    Color distant;  // dims the planet and the moon
     Color dust;
     Color otherDust;
     std::vector<std::string> dustPictures;
@@ -28,8 +29,6 @@ struct GalaxyLook {
     std::function<void(ThemeLandscapeDecorating&, const GalaxyPack&)> decorate;
     std::function<CompletionGate&(Node& parent, Color color)> buildGate;
 };
-
-inline constexpr int PLANET_ORDER = 6;
 
 void wireGalaxy(Theme1Director& director, Camera& camera, const GalaxyLook& look);
 

@@ -12,8 +12,8 @@ constexpr PlatformColor porcelain(uint32_t edge, uint32_t shadow) {
 }
 
 constexpr GalaxyPack PACKS[] = {
-    {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xFF5C93), {225, 400}, 290, {-230, 330}},
-    {"lagoon", porcelain(0x22C4D8, 0x1F4FB4), Color::hex(0xE2FFF6), Color::hex(0x2F6BF0), {-215, 400}, 290, {235, 340}},
+    {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xFF5C93), {225, 400}, 290, {-215, 470}},
+    {"lagoon", porcelain(0x22C4D8, 0x1F4FB4), Color::hex(0xE2FFF6), Color::hex(0x2F6BF0), {255, 400}, 280, {-200, 380}},
     {"blossom",
      porcelain(0xB46BFF, 0x8E2A92),
      Color::hex(0xFFE4F4),
@@ -21,7 +21,7 @@ constexpr GalaxyPack PACKS[] = {
      {235, 380},
      280,
      {-205, 440}},
-    {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0xF0503C), {-220, 390}, 300, {220, 450}},
+    {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0xF0503C), {240, 430}, 240, {290, 290}},
 };
 
 /// Where the track runs to.
@@ -58,21 +58,33 @@ ParticleSystem& addBeatRings(Node& backdrop) {
                                               .colorOverLife = Gradient::fadeOut()});
 }
 
+// Seen from above, the white path runs up behind the white score. A haze in the distance keeps the two apart.
+void addDistantHaze(Camera& camera) {
+    constexpr int ORDER = 45;  // over the path, under the character
+    const Color haze = Color::hex(0x45308F);
+    const float viewHeight = camera.viewSize().y;
+    auto& sprite = camera.node().addChild("DistantHaze").setLocalPosition({0, viewHeight / 2, 1}).add<SpriteRenderer>();
+    sprite.sortingOrder = ORDER;
+    sprite.pivot = {0.5f, 1};
+    sprite.setSize(Vec2(4, 0.32f) * viewHeight);
+    sprite.cornerColors = {haze.withAlpha(0), haze.withAlpha(0), haze.withAlpha(0.7f), haze.withAlpha(0.7f)};
+}
+
 }  // namespace
 
 Theme2Director& buildLightGalaxy(Node& root, Camera& camera) {
     auto& director = root.addChild("LightGalaxy").add<Theme2Director>();
-    wireGalaxy(director, camera,
-               {.folder = "worlds/light",
-                .packs = PACKS,
-                .perfectPoint = Color::hex(0x3A17B8),
-                .dust = Color::white().withAlpha(0.8f),
-                .otherDust = Color::hex(0xFFF0D8, 0.6f),
-                .dustPictures = {"fx/spark", "worlds/gates/hexagon"},
-                .decorate = decorate,
-                .buildGate = [](Node& parent, Color color) -> auto& { return buildHexagonGate(parent, color);
-}
-});
-director.particleBeat = addBeatRings(*director.landscaleCamera->node().parent());
-return director;
+    wireGalaxy(
+        director, camera,
+        {.folder = "worlds/light",
+         .packs = PACKS,
+         .perfectPoint = Color::hex(0x3A17B8),
+         .dust = Color::white().withAlpha(0.8f),
+         .otherDust = Color::hex(0xFFF0D8, 0.6f),
+         .dustPictures = {"fx/spark", "worlds/gates/hexagon"},
+         .decorate = decorate,
+         .buildGate = [](Node& parent, Color color) -> CompletionGate& { return buildHexagonGate(parent, color); }});
+    director.particleBeat = addBeatRings(*director.landscaleCamera->node().parent());
+    if (currentTrackFamily() == TrackFamily::ZigZag) addDistantHaze(camera);
+    return director;
 }

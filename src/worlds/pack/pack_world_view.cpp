@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float PATH_PIXELS_PER_UNIT = 200;
+constexpr float LEG_FADE_PIXELS = 13;  // at either end, where its glow fades over into a piece's
 constexpr int PATH_ORDER = FloatingPlatform::GATE_MIDDLE_ORDER;
 
 Picture pathPicture(const std::string& name) {
@@ -19,8 +20,10 @@ Picture pathPicture(const std::string& name) {
 
 VirtualPlatform& buildLeg(Node& parent, Color perfectPoint) {
     auto& leg = parent.addChild("Platform").add<ZigZagPlatform>();
-    const PlatformPictures pictures{pathPicture("leg_fill"), pathPicture("leg_outline"), pathPicture("leg_glow"),
-                                    PATH_PIXELS_PER_UNIT};
+    const auto load = [](const char* name) {
+        return pathPicture(name).sliced({.bottom = LEG_FADE_PIXELS, .top = LEG_FADE_PIXELS});
+    };
+    const PlatformPictures pictures{load("leg_fill"), load("leg_outline"), load("leg_glow"), PATH_PIXELS_PER_UNIT};
     wireZigZagPlatform(leg, pictures, perfectPoint);
     // As wide as they are drawn, like the pieces that they meet.
     for (SpriteRenderer* sprite : {leg.fill, leg.outline, leg.glow}) {
@@ -60,13 +63,7 @@ GameModeAssetFactory& wirePackDirector(PackDirector& director) {
 }
 
 void useZigZagPath(GameModeAssetFactory& assets, Color perfectPoint) {
-    assets.prefabPlatform = [perfectPoint](Node & parent) -> auto& {
-        return buildLeg(parent, perfectPoint);
-    };
-    assets.prefabZigZagBridge = [](Node & parent) -> auto& {
-        return buildPiece(parent, "bridge");
-    };
-    assets.prefabZigZagTail = [](Node & parent) -> auto& {
-        return buildPiece(parent, "tail");
-    };
+    assets.prefabPlatform = [perfectPoint](Node& parent) -> VirtualPlatform& { return buildLeg(parent, perfectPoint); };
+    assets.prefabZigZagBridge = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, "bridge"); };
+    assets.prefabZigZagTail = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, "tail"); };
 }

@@ -65,9 +65,7 @@ DecoratingZoom& addBeatZoom(ThemeLandscapeDecorating& landscape, Node& scaler, f
 DecoratingPooledZoomAndFade& addBeatRipple(ThemeLandscapeDecorating& landscape, const LandscapeLayer& layer,
                                            float endScale) {
     auto& ripple = addDecoration<DecoratingPooledZoomAndFade>(landscape, layer.order);
-    ripple.prefabSprite = [layer](Node & parent) -> auto& {
-        return buildLayer(parent, layer);
-    };
+    ripple.prefabSprite = [layer](Node& parent) -> SpriteRenderer& { return buildLayer(parent, layer); };
     ripple.endScale = endScale;
     return ripple;
 }
