@@ -11,14 +11,14 @@ namespace {
 class RollingBench : public RollingRun {
 public:
     DrivenGame::Json measureMidRun(std::string_view song, std::string_view mode, std::string_view theme) {
-        return game.play("bot on; run {} {} {}; until note 40 60; measure 0.2; measure 8", song, mode, theme);
+        return game.play("bot on; run {} {} {}; until note 40 60; measure 0.2; measure 5", song, mode, theme);
     }
 };
 
 TEST_F(RollingBench, AFrameInTheGalaxies) {
     for (const char* theme : {"Theme1", "Theme2"}) {
         for (const char* mode : {"Normal", "ZigZag"}) {
-            const auto frame = measureMidRun("night_ferry_h", mode, theme);
+            const auto frame = measureMidRun("far_side_h", mode, theme);
             const std::string name = fmt::format("{} {}: ", theme, mode);
             const double layers = double(frame["drawMs"]["median"]) / double(frame["layerMs"]["median"]);
             report(name + "logic, median", frame["logicMs"]["median"], "ms", 0.25);
@@ -31,14 +31,15 @@ TEST_F(RollingBench, AFrameInTheGalaxies) {
 }
 
 TEST_F(RollingBench, TenTimesTheNotes) {
-    std::vector<double> logicMs;
-    for (const int notes : {500, 5000}) {
+    std::map<int, double> logicMs{{500, INFINITY}, {5000, INFINITY}};  // the best of three, taken in turns
+    for (const int notes : {500, 5000, 500, 5000, 500, 5000}) {
         installClickSong(game, ClickTrack::steady(0.4, 100));
         files::write(game.dataFolder() / "TrackData/clicks.bytes", ClickTrack::steady(0.4, notes).beatFile());
-        logicMs.push_back(measureMidRun("clicks", "Normal", "Theme1")["logicMs"]["median"]);
+        const double median = measureMidRun("clicks", "Normal", "Theme1")["logicMs"]["median"];
+        logicMs[notes] = std::min(logicMs[notes], median);
         game.quit();
     }
-    report("a frame's logic with 5,000 notes against 500", logicMs[1] / logicMs[0], "times", 1.1);
+    report("a frame's logic with 5,000 notes against 500", logicMs[5000] / logicMs[500], "times", 1.1);
 }
 
 // For each star or gem that is heard between two clicks a second apart, the time since the first of them.
@@ -64,14 +65,17 @@ TEST(RollingStallBench, TheRealProgramThroughAStall) {
     installClickSong(player, ClickTrack::steady(1, 20));
     player.setPref("sound", 1);
     player.setPref("perfect_counter", 0);
-    files::write(player.folder / "alsoft.conf",
-                 fmt::format("[general]\nsample-type=int16\nchannels=stereo\n[wave]\nfile={}\n", mix.string()));
+    files::write(
+        player.folder / "alsoft.conf",
+        fmt::format("[general]\nsample-type=int16\nchannels=stereo\nperiod_size=128\n[wave]\nfile={}\n", mix.string()));
 
     Desktop desktop;
     Process& game =
         desktop.launch(player, {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + (player.folder / "alsoft.conf").string()});
+    // An effect is heard up to a drawn frame and a mixing period late: a small window and a short period keep that low.
+    desktop.xdotool({"windowsize", desktop.window(), "180", "320"});
     ASSERT_TRUE(eventually([&] {
-        desktop.click(360, 900);
+        desktop.click(90, 220);
         std::this_thread::sleep_for(500ms);
         return !pickUpsAfterClicks(mix).empty();
     }));
