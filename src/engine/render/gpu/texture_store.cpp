@@ -107,7 +107,7 @@ void TextureStore::warmUp() {
         if (!Atlas::takes(picture->size) && !std::exchange(madeRoom, true)) {
             releaseUnwanted(0);
             if (flatAtlas_.usage() > 0.6f) clearFlatAtlas();
-            if (deepAtlas_.usage() > 0.6f) repackDeepAtlas();
+            if (deepAtlas_.usage() > 0.3f) repackDeepAtlas();
             warmedUp_.clear();
         }
         warmedUp_.push_back(deep(picture));

@@ -71,7 +71,7 @@ private:
     std::unordered_map<Key, Entry> entries_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     Atlas flatAtlas_{{2048, 1024}, 1};
-    Atlas deepAtlas_{{1024, 1024}, 4};
+    Atlas deepAtlas_{{2048, 1024}, 4};  // room for a whole world: a track on two pages can't be batched
     std::vector<Region> warmedUp_;
     int framesSinceFlatClear_ = 0;
 };
