@@ -49,6 +49,10 @@ bool DailyRewardHelper::isClaimedX2Today() {
     return reviewStreak().sharesTaken == DOUBLED;
 }
 
+int DailyRewardHelper::sharesLeftToday() {
+    return SHARES_A_DAY - int(isClaimedX1Today()) - int(isClaimedX2Today());
+}
+
 void DailyRewardHelper::setClaimedX1(int index) {
     setClaimed(index, SINGLE);
 }

@@ -11,12 +11,14 @@ struct DRPack {
 class DailyRewardHelper {
 public:
     static constexpr std::array<DRPack, 6> listDRPack{{{0, 5}, {1, 10}, {2, 15}, {3, 20}, {4, 25}, {5, 30}}};
+    static constexpr int SHARES_A_DAY = 2;
 
     // Forgets a streak that has been lost.
     static const DRPack& getTodayDRPack();
 
     static bool isClaimedX1Today();  // single or doubled
     static bool isClaimedX2Today();
+    static int sharesLeftToday();
     static void setClaimedX1(int index);
     static void setClaimedX2(int index);
 };

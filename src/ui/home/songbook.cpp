@@ -24,6 +24,7 @@
 #include "ui/home/store_page_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/shop/page_shop.h"
 
 namespace {
 
@@ -216,14 +217,21 @@ void Songbook::applyBannerLayout() {
 
 // The header
 
-void Songbook::onClickButtonAvatar() {}
+void Songbook::onClickButtonAvatar() {
+    CanvasGlobal::instance->showPopupProfile();
+}
 
-void Songbook::onClickButtonTreasure() {}
+void Songbook::onClickButtonTreasure() {
+    CanvasGlobal::instance->openPopupDailyReward();
+}
 
-void Songbook::onClickButtonMagicBox() {}
+void Songbook::onClickButtonMagicBox() {
+    CanvasGlobal::instance->showPopupMagicBox();
+}
 
 void Songbook::onClickButtonGem() {
     onClickButtonGroupShop();
+    PageShop::instance->scrollToCategoryGem();
 }
 
 void Songbook::onClickButtonGemFree() {

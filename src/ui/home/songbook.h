@@ -87,6 +87,7 @@ public:
     ILvDifficultyCategory* tabFavorite = nullptr;
     SongList* listSongLayout = nullptr;
     Node* itemNoFavorites = nullptr;
+    Ref<Node> itemMagicBox;  // gone once it is pressed
     Node* itemRate = nullptr;
     Button* buttonSuggestRate = nullptr;
 

@@ -8,6 +8,7 @@
 #include "platform/toast.h"
 #include "state/client_user.h"
 #include "state/level_helper.h"
+#include "state/magic_box_helper.h"
 #include "ui/home/songbook.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Songbook::showChallengeRow() {
     itemChallenge->find("ButtonEnteDisabled")->setActive(!isOpen);
     buttonMagicBox->shown(isOpen);
     buttonMagicBoxFree->shown(isOpen);
+    if (itemMagicBox) itemMagicBox->setActive(isOpen && !MagicBoxHelper::checkFreeMagicBoxClaimed());
 }
 
 void Songbook::onClickButtonEnterChallenge() {

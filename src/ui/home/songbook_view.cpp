@@ -6,7 +6,10 @@
 #include "ui/home/song_list.h"
 #include "ui/home/songbook.h"
 #include "ui/home/ui_user_director.h"
+#include "ui/rewards/ilv_magic_box_sb.h"
+#include "ui/rewards/reward_badges.h"
 #include "ui/rewards/ui_gem_director.h"
+#include "ui/shop/page_shop.h"
 
 namespace {
 
@@ -35,9 +38,10 @@ void buildHeader(Songbook& home, Node& page) {
     style::pressable(buildUiUserDirector(header, "ButtonAvatar").node()).onClick(home, &Songbook::onClickButtonAvatar);
     style::spacer(header);
 
-    buildPrizeButton(header, "ButtonTreasure", "treasure").onClick(home, &Songbook::onClickButtonTreasure);
+    Button& treasure = buildPrizeButton(header, "ButtonTreasure", "treasure");
+    buildUiDailyRewardDirector(treasure.onClick(home, &Songbook::onClickButtonTreasure));
     home.buttonMagicBox = &buildPrizeButton(header, "ButtonMagicBox", "magic_box");
-    home.buttonMagicBox->onClick(home, &Songbook::onClickButtonMagicBox);
+    buildUiMagicBoxDirector(home.buttonMagicBox->onClick(home, &Songbook::onClickButtonMagicBox));
     home.buttonMagicBoxFree = &buildFreeButton(header, "ButtonMagicBoxFree", "magic_box", 1);
     home.buttonMagicBoxFree->onClick(home, &Songbook::onClickButtonMagicBoxFree);
     home.buttonGemFree = &buildFreeButton(header, "ButtonGemFree", "gem", Songbook::FREE_GEMS);
@@ -109,6 +113,7 @@ void buildMusicList(Songbook& home, Node& parent) {
     home.itemNoFavorites = &style::column(list, "ItemNoFavorites").padding(96, 48).node();
     style::icon(*home.itemNoFavorites, "heart_outline", 72, style::ROSE);
     style::paragraph(*home.itemNoFavorites, "TextHint", tr("no_favorites")).tint(style::QUIET);
+    home.itemMagicBox = buildILvMagicBoxSB(list).node();
     buildItemRate(home, list);
 }
 
@@ -141,6 +146,7 @@ void buildSongbookScene(Node& root) {
     Box& groups = style::box(page, "Groups");
     buildMusicList(home, groups);
     home.shopList = &style::box(groups, "ShopList");
+    buildPageShop(*home.shopList);
     home.settingList = &style::box(groups, "SettingList");
     for (Node* group : groups.node().children()) style::fadeStates(*group);
     buildFooter(home, page);

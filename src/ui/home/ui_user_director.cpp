@@ -7,6 +7,7 @@
 #include "state/level_helper.h"
 #include "state/nobility_helper.h"
 #include "state/vip_helper.h"
+#include "ui/popups/canvas_global.h"
 
 namespace {
 
@@ -69,4 +70,6 @@ void UiUserDirector::onLoadedUserAvatar(bool /*loaded*/) {
     }
 }
 
-void UiUserDirector::onClickButtonSticker() {}
+void UiUserDirector::onClickButtonSticker() {
+    CanvasGlobal::instance->openPopupSticker();
+}

@@ -8,6 +8,7 @@
 #include "state/magic_box_helper.h"
 #include "ui/popups/common_dialog.h"
 #include "ui/popups/popup_download_song_progress.h"
+#include "ui/rewards/confetti.h"
 #include "ui/rewards/ui_gem_director.h"
 
 namespace {
@@ -39,15 +40,6 @@ private:
     Ref<PopupDownloadSongProgress> popup_;
 };
 
-DialogActionListener& showPrize(CanvasGlobal& canvas, const Text& title, const Text& content,
-                                std::string_view picture) {
-    CommonDialog& dialog = canvas.open(buildDialogOneButton);
-    dialog.setText(title, content, tr("ok"));
-    dialog.setPrize(picture);
-    playSound("reward");
-    return dialog.listener;
-}
-
 }  // namespace
 
 void CanvasGlobal::onCreate() {
@@ -59,10 +51,19 @@ void CanvasGlobal::onStart() {
     PushHelper::startUp();
 }
 
+DialogActionListener& CanvasGlobal::showPrize(const Text& title, const Text& content, std::string_view picture) {
+    CommonDialog& dialog = open(buildDialogOneButton);
+    dialog.setText(title, content, tr("ok"));
+    dialog.setPrize(picture);
+    burstConfetti(dialog.node(), {0, 120});
+    playSound("reward");
+    return dialog.listener;
+}
+
 void CanvasGlobal::showPopupReceivedGems(const Text& title, int gems, std::function<void()> onConfirm) {
     const int before = GemHelper::gems();
     GemHelper::update(gems);
-    showPrize(*this, title, tr("received_gems", {{"NUM_GEM", style::number(gems)}}), "ui/gem_pile_3")
+    showPrize(title, tr("received_gems", {{"NUM_GEM", style::number(gems)}}), "ui/gem_pile_3")
         .setOnButton1Click([before, onConfirm = std::move(onConfirm)] {
             if (UiGemDirector::instance) UiGemDirector::instance->countFrom(before);
             notify(onConfirm);
@@ -71,7 +72,7 @@ void CanvasGlobal::showPopupReceivedGems(const Text& title, int gems, std::funct
 
 void CanvasGlobal::showPopupReceivedMagicBox(const Text& title, int amount) {
     MagicBoxHelper::updateToATTL(amount);
-    showPrize(*this, title, tr("received_magicbox", {{"NUM_BOX", style::number(amount)}}), "ui/magic_box_closed");
+    showPrize(title, tr("received_magicbox", {{"NUM_BOX", style::number(amount)}}), "ui/magic_box_closed");
 }
 
 DialogActionListener& CanvasGlobal::showDialogOneButton(const Text& title, const Text& content, const Text& button) {

@@ -30,9 +30,16 @@ public:
         return popup;
     }
 
+    /// A one-button dialog with a shining picture and confetti.
+    DialogActionListener& showPrize(const Text& title, const Text& content, std::string_view picture);
     /// Both add what they announce. Confirming the gems counts the gem label up.
     void showPopupReceivedGems(const Text& title, int gems, std::function<void()> onConfirm = {});
     void showPopupReceivedMagicBox(const Text& title, int amount);
+
+    void openPopupDailyReward();
+    void showPopupMagicBox();
+    void showPopupProfile();
+    void openPopupSticker();
 
     void showPopupUnlockSong(const std::shared_ptr<SongData>& song);
     void openPanelExpand(const std::shared_ptr<SongData>& song);

@@ -1,0 +1,144 @@
+#include "ui/rewards/popup_magic_box.h"
+
+#include <cmath>
+
+#include "core/auto_sound.h"
+#include "core/collection_x.h"
+#include "core/screens.h"
+#include "core/sound_effect.h"
+#include "engine/scene/frame.h"
+#include "engine/tween/tween.h"
+#include "services/analytic_helper.h"
+#include "state/magic_box_helper.h"
+#include "ui/home/songbook.h"
+#include "ui/rewards/magic_box_reward.h"
+#include "ui/shop/page_shop.h"
+
+namespace {
+
+constexpr float STEP_SECONDS = 1;
+constexpr float PRIZE_SECONDS = 2;  // before the prize can be tapped away
+constexpr float REOPEN_SECONDS = 1.5f;
+
+struct Shake {
+    float seconds;
+    float degrees;
+    float vibrato;     // swings a second
+    float randomness;  // degrees by which a swing strays from its axis
+};
+
+struct BoxStep {
+    const char* hint;
+    const char* animation;
+    BoxState next;
+    Shake shake;
+    float pitch;
+};
+
+// By the state that it starts from.
+constexpr BoxStep BOX_STEPS[] = {
+    {"box_hint_first", "Open1", BoxState::Open1, {1, 20, 18, 18}, 1},
+    {"box_hint_second", "Open2", BoxState::Open2, {0.6f, 35, 25, 20}, 1.25f},
+    {"box_hint_last", "Open3", BoxState::Open3, {0.3f, 45, 45, 36}, 1.5f},
+};
+
+// Swings that die down and build up again, for ever.
+void startShaking(Node& layer, const Shake& shake) {
+    const int swings = int(shake.seconds * shake.vibrato);
+    std::vector<float> angles{0};
+    for (int swing = 0; swing < swings; ++swing) {
+        const float stray = std::cos(glm::radians(rng::range(-shake.randomness, shake.randomness)));
+        const float fading = 1 - float(swing) / float(swings - 1);
+        angles.push_back((swing % 2 ? -1.0f : 1.0f) * shake.degrees * stray * fading);
+    }
+    const auto turn = [&layer, angles](float at) {
+        const size_t swing = std::min(size_t(at), angles.size() - 2);
+        layer.setLocalAngles({0, 0, glm::mix(angles[swing], angles[swing + 1], at - float(swing))});
+    };
+    tween::value(layer, 0, float(swings), shake.seconds, turn).ease(Ease::Linear).loops(Tween::FOREVER, Loop::Yoyo);
+}
+
+}  // namespace
+
+void PopupMagicBox::onCreate() {
+    showBoxesLeft();
+    enter(BoxState::Idle);
+}
+
+void PopupMagicBox::showBoxesLeft() {
+    textBoxLeft->setText(tr("boxes_left", {{"NUM_BOX", MagicBoxHelper::magicBoxes()}}));
+}
+
+void PopupMagicBox::showHint(const Text& hint) {
+    textHint->setText(hint);
+    style::popIn(*textHint);
+}
+
+void PopupMagicBox::onClickBox() {
+    if (boxState_ == BoxState::Waiting || boxState_ == BoxState::Open3) return;
+    if (MagicBoxHelper::magicBoxes() <= 0) return offerChallenge();
+
+    const BoxStep& step = BOX_STEPS[size_t(boxState_)];
+    waitThenEnter(step.next, STEP_SECONDS);
+    stopShaking();
+    startShaking(*boxShakeLayer, step.shake);
+    boxAnimController->play(step.animation);
+    playSound("box_tap", 1, step.pitch);
+}
+
+void PopupMagicBox::offerChallenge() {
+    const auto enterChallenge = [] {
+        if (Songbook::instance) Songbook::instance->onClickButtonEnterChallenge();
+    };
+    Screens::get()
+        .showDialogTwoButton({}, tr("magicbox_enter_challenge"), tr("no"), tr("yes"))
+        .setOnButton2Click([popup = Ref(*this), enterChallenge] {
+            if (popup) popup->Close(enterChallenge);
+        });
+}
+
+void PopupMagicBox::waitThenEnter(BoxState next, float seconds) {
+    boxState_ = BoxState::Waiting;
+    textHint->setText({});
+    tween::kill(*this);
+    tween::after(*this, seconds, [this, next] { enter(next); });
+}
+
+void PopupMagicBox::enter(BoxState state) {
+    boxState_ = state;
+    if (state == BoxState::Open3) return;
+    showHint(tr(MagicBoxHelper::magicBoxes() > 0 ? BOX_STEPS[size_t(state)].hint : "box_hint_none"));
+}
+
+void PopupMagicBox::stopShaking() {
+    tween::kill(*boxShakeLayer);
+    boxShakeLayer->setLocalAngles({0, 0, 0});
+}
+
+void PopupMagicBox::showReward() {
+    stopShaking();
+    if (MagicBoxHelper::magicBoxes() <= 0) return reopen();  // the backend's count came in since the last tap
+
+    lastTimeShowReward_ = frame::time();
+    soundOpenBox->Play();
+    MagicBoxHelper::updateToATTL(-1);
+    const std::vector<MagicBoxReward> candidates = MagicBoxReward::candidates();
+    const MagicBoxReward& reward = CollectionX::sampleOne(candidates);
+    imageReward->setPicture(reward.previewFile);
+    textReward->setText(reward.name);
+    textRewardNote->setText(tr(reward.type == MagicBoxReward::Type::GEM ? "gems" : "box_prize_in_shop"));
+    reward.grant();
+    AnalyticHelper::logEventResourceFlowTypeSink("MagicBox", 1, "OpenMagicBox", "MagicBox");
+
+    if (PageShop::instance) PageShop::instance->updateRows();
+    tween::after(*this, PRIZE_SECONDS, [this] { showHint(tr("box_hint_continue")); });
+}
+
+void PopupMagicBox::onClickIconRewarded() {
+    if (boxState_ == BoxState::Open3 && frame::time() - lastTimeShowReward_ >= PRIZE_SECONDS) reopen();
+}
+
+void PopupMagicBox::reopen() {
+    boxAnimController->play("Reopen");
+    waitThenEnter(BoxState::Idle, REOPEN_SECONDS);
+}

@@ -1,0 +1,11 @@
+#include "ui/popups/canvas_global.h"
+#include "ui/rewards/popup_daily_reward.h"
+#include "ui/rewards/popup_magic_box.h"
+
+void CanvasGlobal::openPopupDailyReward() {
+    open(buildPopupDailyReward);
+}
+
+void CanvasGlobal::showPopupMagicBox() {
+    open(buildPopupMagicBox);
+}
