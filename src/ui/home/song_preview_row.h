@@ -30,7 +30,7 @@ public:
     Node* zoomOnBeat = nullptr;
     Graphic* imageOnBeat = nullptr;
     IconPlayPause* iconPlayPause = nullptr;
-    Image* iconPause = nullptr;
+    CanvasGroup* iconPause = nullptr;
     // A row may lack these.
     Shape* itemBackground = nullptr;
     Label* textArtist = nullptr;

@@ -15,7 +15,8 @@ Box& buildSongCover(SongPreviewRow& row, Node& parent, float side, float radius)
     Button& pause = style::pressable(style::box(cover, "ButtonPausePreview")).hidden();
     pause.onClick(row, &SongPreviewRow::onClickButtonPausePreview);
     Shape& disc = style::shape(pause, "Disc", style::NIGHT.withAlpha(0.5f), ROUND).size(signSide);
-    row.iconPause = &style::icon(disc, "pause", signSide * 0.56f);
+    style::icon(disc, "pause", signSide * 0.56f);
+    row.iconPause = &CanvasGroup::of(disc);
 
     row.iconPlayPause = &cover.node().add<IconPlayPause>();
     row.iconPlayPause->iconPlay = &play.node();

@@ -6,8 +6,8 @@ UiUserDirector& buildUiUserDirector(Node& parent, std::string name, float side) 
     auto& badge = row.add<UiUserDirector>();
 
     const float thickness = side / 15;
-    badge.levelFill = &style::progressBar(row, "LevelFill").ring(thickness).size(side);
-    Node& ring = *badge.levelFill;
+    Node& ring = style::box(row, "LevelFill").size(side);
+    badge.levelFill = &ring.add<ProgressBar>(style::MINT, style::QUIET.withAlpha(0.3f)).ring(thickness);
     const float inner = side - thickness * 3.4f;
     badge.imageAvatar = &style::image(ring, "ImageAvatar").cover(inner / 2).size(inner).node().add<NetworkAvatar>();
 
