@@ -50,7 +50,8 @@ TEST_F(SongRules, TheNextModeIsTheFirstOfTheSongsOrderWithoutAStar) {
 TEST_F(SongRules, TwoModesOfEachSongAreLockedUntilPlayedOrUnlocked) {
     const auto locked = [](const SongRef& song) {
         std::string names;
-        for (const GameMode mode : ALL_GAME_MODES) names += songRules::isModeOpen(*song, mode) ? "" : gameModeName(mode);
+        for (const GameMode mode : ALL_GAME_MODES)
+            names += songRules::isModeOpen(*song, mode) ? "" : gameModeName(mode);
         return names;
     };
     EXPECT_EQ(locked(makeSong("a", 6)), "InvisibleSpaceZigZag");

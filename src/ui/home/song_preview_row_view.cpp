@@ -14,7 +14,7 @@ Box& buildSongCover(SongPreviewRow& row, Node& parent, float side, float radius)
                 signSide * 0.56f);
     Button& pause = style::pressable(style::box(cover, "ButtonPausePreview")).hidden();
     pause.onClick(row, &SongPreviewRow::onClickButtonPausePreview);
-    Shape& disc = style::shape(pause, "Disc", style::NIGHT.withAlpha(0.5f), ROUND).size(signSide);
+    Shape& disc = style::shape(pause, "Disc", style::NIGHT, ROUND).size(signSide);
     style::icon(disc, "pause", signSide * 0.56f);
     row.iconPause = &CanvasGroup::of(disc);
 

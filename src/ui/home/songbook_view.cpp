@@ -33,9 +33,13 @@ Button& buildFreeButton(Node& header, std::string name, std::string_view icon, i
 }
 
 void buildHeader(Songbook& home, Node& page) {
-    Box& header = style::row(page, "Header", 4).height(120).padding(style::MARGIN, 0);
+    Box& header = style::row(page, "Header", 4).height(124).padding({style::MARGIN, 16, style::MARGIN, 0});
+    header.align(Anchor::TopLeft);
     if (deviceInfo::hasCutOut()) header.margin({.top = CUT_OUT_HEIGHT});
-    style::pressable(buildUiUserDirector(header, "ButtonAvatar").node()).onClick(home, &Songbook::onClickButtonAvatar);
+    UiUserDirector& badge = buildUiUserDirector(header, "ButtonAvatar");
+    style::pressable(badge.node()).margin({.top = 4}).onClick(home, &Songbook::onClickButtonAvatar);
+    // The rank runs on below the buttons, which leave it too little room between them and the avatar.
+    badge.textBadge->floating(Anchor::BottomLeft, {100, -1}).box().editLayout().overflows = true;
     style::spacer(header);
 
     Button& treasure = buildPrizeButton(header, "ButtonTreasure", "treasure");
