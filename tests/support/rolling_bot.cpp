@@ -7,6 +7,10 @@
 
 namespace {
 
+/// A touch is judged before its frame moves the runner. The lead is no whole number, so that rounding does not decide
+/// between two frames in a song whose notes fall exactly on them.
+constexpr float LEAD_IN_FRAMES = 1.27f;
+
 /// How far the runner has to go to the best place for its next jump. At a zigzag turn that is where it crosses the
 /// middle of the next leg, so that one turn's error is not carried into the next.
 float distanceToJump(const GameControllerGeneral& run, const LaidPlatform& platform) {
@@ -25,7 +29,7 @@ bool isJumpDue(const GameControllerGeneral& run) {
     if (!platform.perfectPoint) return false;
     const bool isOnFreeSide = run.player->character->node().localPosition().x * float(platform.data.direction) > 0;
     if (run.isModePlanetRush && isOnFreeSide) return false;
-    return distanceToJump(run, platform) <= run.runnerSpeed() * frame::STEP;
+    return distanceToJump(run, platform) <= LEAD_IN_FRAMES * frame::STEP * run.runnerSpeed();
 }
 
 }  // namespace
