@@ -93,14 +93,14 @@ TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
         SCOPED_TRACE(gameModeName(mode));
         popups.asked.clear();
         start(mode, SONG);
-        ASSERT_TRUE(botPlaysUntilNote(5));
+        ASSERT_TRUE(botPlaysUntilNote(4));
         ASSERT_TRUE(waitsForPopup(1));
         raise(GameEvent::CONTINUE_PLAYING);
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
-        EXPECT_EQ(game().platformRollingOn, 5);
+        EXPECT_EQ(game().platformRollingOn, 4);
         EXPECT_EQ(game().starCount, 1);
         ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
-        EXPECT_EQ(game().score, 5 * 6 / 2 + 7 * 8 / 2);
+        EXPECT_EQ(game().score, 4 * 5 / 2 + 8 * 9 / 2);
     }
 }
 
