@@ -79,6 +79,7 @@ void raiseCode(const std::string& name) {
 void dropWhatIsGoingOn() {
     if (auto* loading = scenes::root().getInChildren<LoadingScene>()) loading->stopRoutines();
     if (GameController::instance) {
+        liftHopFinger();
         MusicPlayback::instance().stop();
         tween::killAll();
         frame::setTimeScale(1);
@@ -147,6 +148,7 @@ void addRunCommands(Driver& driver) {
         const std::string word = arguments.word();
         if (word != "on" && word != "off") throw CommandError("the bot is on or off");
         *isBotOn = word == "on";
+        if (!*isBotOn) liftHopFinger();
         return Answer();
     });
     driver.beforeEachFrame([isBotOn] {

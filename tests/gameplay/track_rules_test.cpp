@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/run/game_controller.h"
+
 TEST(TrackRules, HigherLevelsGetShorterEndsAndASmallerRadius) {
     struct Case {
         GameMode mode;

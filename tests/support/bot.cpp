@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer.h"
+#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hud/tap_to_start.h"
 #include "gameplay/rolling/game_controller_general.h"
 
@@ -22,5 +23,7 @@ void playAsBot(const GameController& run) {
         if (target && target->getInParents<TapToStart>()) tapAt(pointOnSide(1));
     } else if (const auto* rolling = dynamic_cast<const GameControllerGeneral*>(&run)) {
         playRolling(*rolling);
+    } else {
+        playHop(static_cast<const GameControllerHop&>(run));
     }
 }

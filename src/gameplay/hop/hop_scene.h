@@ -2,14 +2,11 @@
 // with `GameController::instance->setPlatformFactory` when it is created), its gates and its scenery.
 #pragma once
 
-#include "gameplay/hop/platform_hop_view.h"
 #include "gameplay/track/platform_factory.h"
 
 class Camera;
 class GameControllerHop;
-
-/// About how many times larger than in the rolling modes things are here.
-inline constexpr float HOP_WORLD_SCALE = 5;
+class PlatformHop;
 
 struct HopScene {
     GameControllerHop& controller;
@@ -22,4 +19,4 @@ struct HopScene {
 };
 
 /// Builds the controller, spawner, ball, camera rig, triggers, pick-up pools, effects and HUD.
-HopScene buildHopScene(Node& root, Prefab<PlatformHop> prefabPlatform = buildPlatformHop);
+HopScene buildHopScene(Node& root, Prefab<PlatformHop> prefabPlatform);

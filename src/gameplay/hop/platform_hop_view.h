@@ -1,6 +1,8 @@
 // What the hop platforms are made of.
 #pragma once
 
+#include "engine/scene/math.h"
+
 class Node;
 class PlatformHop;
 
@@ -16,7 +18,7 @@ inline constexpr float HOP_SKIN_SIZE = 1.5f;
 
 /// Gives the platform its container, square, collider and marker. Returns the square, within which the pad is one unit
 /// wide and deep, with its top at height 0.
-Node& wirePlatformHop(PlatformHop& platform);
+Node& wirePlatformHop(PlatformHop& platform, Color marker);
 
 /// The platform of the worlds whose colour packs bring its skins.
-PlatformHop& buildPlatformHop(Node& parent);
+PlatformHop& buildPlatformHop(Node& parent, Color marker);

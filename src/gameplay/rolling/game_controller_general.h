@@ -23,7 +23,6 @@ public:
     static inline bool tutorialAutoplay = false;
     /// Development switches: every run plays itself; a scene opened with no song takes the test song.
     static inline bool autoplayFirstLap = false;
-    bool quickTestEndlessMode = false;
 
     // What the scene wires.
     Node* runner = nullptr;
@@ -65,8 +64,7 @@ private:
     enum class Brings { Nothing, Character, LapEnd };
 
     // Lifecycle
-    Routine startWithoutChosenSong();
-    void prepareRun();
+    void prepareRun() override;
     void setupGameMode();
     void initNewGame();
     void clearRun();

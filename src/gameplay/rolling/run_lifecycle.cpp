@@ -45,11 +45,7 @@ void GameControllerGeneral::onCreate() {
 
     setupGameMode();
     initNewGame();
-    if (songData) {
-        prepareRun();
-    } else {
-        startRoutine(startWithoutChosenSong());
-    }
+    prepareChosenSong();
 }
 
 void GameControllerGeneral::onDestroy() {
@@ -63,18 +59,6 @@ void GameControllerGeneral::setupGameMode() {
     isModePlanetRush = mode() == GameMode::PlanetRush;
     isModeZigZag = mode() == GameMode::ZigZag;
     metrics_ = measureTrack(mode(), FBRemoteConfigHelper::getRollingSpeedFloating(), LevelHelper::level());
-}
-
-// For a scene that was opened directly, during development.
-Routine GameControllerGeneral::startWithoutChosenSong() {
-    co_await seconds(0.5f);
-    SongData::buildListSong();
-    const SongRef song = quickTestEndlessMode ? SongData::songTest() : SongData::listSong().front();
-    SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
-        if (!run) return;
-        songData = song;
-        run->prepareRun();
-    });
 }
 
 void GameControllerGeneral::prepareRun() {
@@ -144,17 +128,13 @@ Routine GameControllerGeneral::doAppearCharacter() {
 }
 
 void GameControllerGeneral::OnEvent(int code) {
-    // A continue or a restart waits for the next tween step, so that every other listener of its code acts first.
-    const auto afterTheOthers = [this](void (GameControllerGeneral::*rebuild)()) {
-        tween::after(*this, 0, [this, rebuild] { (this->*rebuild)(); }).unscaled();
-    };
     switch (code) {
         case GameEvent::TAP_TO_START: return onTapToStart();
         case GameEvent::ENTER_COMPLETION_GATE: return onEnterCompletionGate();
         case GameEvent::COLLECT_STAR: return onCollectStar();
         case GameEvent::COLLECT_GEM: return onCollectGem();
-        case GameEvent::CONTINUE_PLAYING: return afterTheOthers(&GameControllerGeneral::continueGame);
-        case GameEvent::RESTART_GAME: return afterTheOthers(&GameControllerGeneral::restartGame);
+        case GameEvent::CONTINUE_PLAYING: return afterTheOtherListeners([this] { continueGame(); });
+        case GameEvent::RESTART_GAME: return afterTheOtherListeners([this] { restartGame(); });
         case GameEvent::PAUSE_GAME: return pauseForPopup(&RunPopups::showPopupPauseGame);
         case GameEvent::RESUME_GAME: return resumeGame();
     }
@@ -203,15 +183,8 @@ void GameControllerGeneral::setSpeed(int lap) {
 }
 
 void GameControllerGeneral::onCollectStar() {
-    if (!isUnderWay()) return;
-    starCount = numberOfStar(platformRollingOn, starIndexes, starCount);
-    playSound("collect_star");
-    ingameCanvas->createProgressStar(starCount);
-    UpdateStarCount::Trigger(starCount);
-    if (starCount < 3) return;
-
-    const bool playerStops = completeFirstLapChoice == CompleteFirstLapChoice::RememberEndGame;
-    if (tutorialAutoplay || playerStops || songData->checkLapLimited(currentLap)) return flyToTheEnd();
+    if (!isUnderWay() || countStar(platformRollingOn) < 3) return;
+    if (tutorialAutoplay || endsAtThirdStar()) return flyToTheEnd();
     lockJumpWithDuration(0.6f);
     if (completeFirstLapChoice == CompleteFirstLapChoice::NoRemember) {
         callLater(0.2f, [this] {

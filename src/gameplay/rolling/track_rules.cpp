@@ -67,13 +67,6 @@ std::array<int, 3> findStarIndexes(int noteCount) {
     return {noteCount * 26 / 100, noteCount * 58 / 100, noteCount - 1};
 }
 
-int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount) {
-    if (noteIndex == 0) return 3;
-    const auto found = std::ranges::find(starIndexes, noteIndex);
-    if (found != starIndexes.end()) return static_cast<int>(found - starIndexes.begin()) + 1;
-    return std::clamp(starCount + 1, 1, 3);
-}
-
 BeatActionAccuracy judgeOffset(float offset, float perfectPointRadius) {
     if (std::abs(offset) < perfectPointRadius) return BeatActionAccuracy::Perfect;
     return std::abs(offset) < 1.5f * perfectPointRadius ? BeatActionAccuracy::Great : BeatActionAccuracy::Miss;

@@ -49,8 +49,6 @@ Vec3 getZigZagDirectionFromLane(int lane);
 
 /// The notes of the first and the second star, and the last note.
 std::array<int, 3> findStarIndexes(int noteCount);
-/// Which star, 1 to 3, is the one collected on the platform of that note.
-int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount);
 
 /// `offset` is the runner's distance from the perfect point; in the zigzag mode the larger of those in x and z.
 BeatActionAccuracy judgeOffset(float offset, float perfectPointRadius);

@@ -8,9 +8,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "gameplay/hud/ingame_canvas.h"
 #include "gameplay/run/run_popups.h"
 #include "gameplay/track/pick_ups.h"
+#include "music/song_loader.h"
 #include "services/ad_helper.h"
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
@@ -27,6 +29,13 @@ bool isInterstitialDue() {
 }
 
 }  // namespace
+
+int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount) {
+    if (noteIndex == 0) return 3;
+    const auto found = std::ranges::find(starIndexes, noteIndex);
+    if (found != starIndexes.end()) return static_cast<int>(found - starIndexes.begin()) + 1;
+    return std::clamp(starCount + 1, 1, 3);
+}
 
 GameMode GameController::mode() {
     return gameModeInfo ? gameModeInfo->mode : GameMode::Normal;
@@ -48,6 +57,26 @@ void GameController::onCreate() {
 void GameController::countPlayCount() {
     prefs::setInt("play_count", prefs::getInt("play_count") + 1);
     AnalyticHelper::setUserProperty("play_count", std::to_string(AnalyticHelper::getPlayCountLevel()));
+}
+
+void GameController::prepareChosenSong() {
+    if (songData) return prepareRun();
+    startRoutine(startWithoutChosenSong());
+}
+
+Routine GameController::startWithoutChosenSong() {
+    co_await seconds(0.5f);
+    SongData::buildListSong();
+    const SongRef song = quickTestEndlessMode ? SongData::songTest() : SongData::listSong().front();
+    SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
+        if (!run) return;
+        songData = song;
+        run->prepareRun();
+    });
+}
+
+void GameController::afterTheOtherListeners(std::function<void()> act) const {
+    tween::after(*this, 0, std::move(act)).unscaled();
 }
 
 void GameController::resetRunValues() {
@@ -89,6 +118,18 @@ void GameController::disableGlobalCanvas() {
 
 void GameController::enableGlobalCanvas() {
     Screens::get().setPopupCanvasActive(true);
+}
+
+int GameController::countStar(int noteIndex) {
+    starCount = numberOfStar(noteIndex, starIndexes, starCount);
+    playSound("collect_star");
+    ingameCanvas->createProgressStar(starCount);
+    UpdateStarCount::Trigger(starCount);
+    return starCount;
+}
+
+bool GameController::endsAtThirdStar() const {
+    return completeFirstLapChoice == CompleteFirstLapChoice::RememberEndGame || songData->checkLapLimited(currentLap);
 }
 
 void GameController::onCollectGem() {

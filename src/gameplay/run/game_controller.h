@@ -20,6 +20,9 @@ class VirtualPlatform;
 
 enum class GameState { PrePlay, Playing, GameOver, Pause };
 
+/// Which star, 1 to 3, is the one collected on the platform of that note.
+int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount);
+
 class GameController : public Component {
 public:
     static constexpr int FREE_CONTINUES = 5;
@@ -42,6 +45,8 @@ public:
     IngameCanvas* ingameCanvas = nullptr;
     ParticleSystem* fxFirework = nullptr;        // may be absent
     PlatformFactory* platformFactory = nullptr;  // the world's director registers itself
+
+    bool quickTestEndlessMode = false;  // a scene that is opened with no song chosen plays the test song
 
     bool isModePlanetRush = false;
     bool isModeZigZag = false;
@@ -91,6 +96,10 @@ public:
     void leaveRun();
     void gobackToChallengeScene() const;
 
+    /// Sounds, counts and shows the star that was collected at that note. Returns the new `starCount`.
+    int countStar(int noteIndex);
+    /// By the song's lap limit or the player's remembered choice.
+    bool endsAtThirdStar() const;
     /// Sounds, counts and shows a gem.
     void onCollectGem();
     /// Raises GAME_ENDED and reports how far the run came.
@@ -101,6 +110,11 @@ public:
     void leaveCompletedRun();
 
 protected:
+    /// Calls `prepareRun`: at once or, in a scene that was opened directly during development, after loading a song.
+    void prepareChosenSong();
+    virtual void prepareRun() = 0;
+    /// A continue or a restart waits for the next tween step, so that every other listener of its code acts first.
+    void afterTheOtherListeners(std::function<void()> act) const;
     /// Lap 1, nothing scored or collected, waiting for the first touch.
     void resetRunValues();
     void logPlaySong() const;
@@ -109,4 +123,5 @@ protected:
 
 private:
     static void countPlayCount();
+    Routine startWithoutChosenSong();
 };

@@ -1,0 +1,199 @@
+#include "gameplay/hop/ball.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "gameplay/hop/ball_hop.h"
+#include "gameplay/hop/hop_rules.h"
+#include "gameplay/hop/platform_hop.h"
+#include "gameplay/hop/spawner.h"
+#include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/run/game_controller.h"
+#include "music/music_playback.h"
+
+namespace {
+
+constexpr float PERIMETER = 2 * glm::pi<float>() * Ball::RADIUS;
+constexpr float SPEED_GAIN_PER_LAP = GameSetting::UP_SPEED_MAX - 1;
+constexpr float LANDING_DIP = 0.2f;
+constexpr float OUT_OF_SIGHT_Y = -100;
+
+Node& platformOf(const Node& pad) {
+    return *pad.parent()->parent();
+}
+
+}  // namespace
+
+Ball::Ball() {
+    instance = this;
+}
+
+void Ball::onCreate() {
+    restHeight_ = node().position().y;
+    node().setActive(false);
+}
+
+void Ball::OnEvent(int code) {
+    if (code == GameEvent::TAP_TO_START) startRolling();
+    if (code == GameEvent::GAME_ENDED) stopRolling();
+}
+
+void Ball::EnableBall(Vec3 pos) {
+    if (GameController::instance->continueCount == 0) {
+        UpdateTimeScale(1);
+        timeScaleRoot_ = 1;
+        endlessMode = 0;
+        ballHop->updateTrailFx(0);
+        ballHop->setTrailFxRateOverDistance(0);
+    }
+    rb->useGravity = false;
+    rb->velocity = Vec3(0);
+    node().setActive(false).setPosition({0, restHeight_, pos.z}).setActive(true);
+    ballHop->stopTrailFx();
+}
+
+void Ball::RunBall() {
+    ballHop->playTrailFx();
+    perfectCount = 0;
+    trustTime_ = 0;
+    flownTime_ = -frame::STEP;  // the touch comes before its frame's step, and a landing after
+    rb->useGravity = true;
+    Jump();
+}
+
+// The clock and the way forward move with the body's own steps, so no pause can part them.
+void Ball::physicsUpdate() {
+    const GameController& run = *GameController::instance;
+    if (rb) rb->setEnabled(run.gameState != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
+    if (!run.isPlaying()) return;
+    flownTime_ += frame::delta();
+    node().translate({0, 0, GetBalLSpeed() * timeScale * frame::delta()});
+}
+
+bool Ball::Jump() {
+    if (rb->velocity.y > 0) return false;
+    const MusicPlayback& music = MusicPlayback::instance();
+    if (endlessMode == 0 && music.isPlaying()) ballHop->updateTrailFx(music.getPosition() / music.getMusicLength());
+    if (speedUpTime_ > 0 || timeScale > 1) UpdateTimeScale(GetTimeScale());
+
+    const float jumpTime = Spawner::instance->GetCurrentJumpTime(true) / timeScale;
+    const auto timeLeft = static_cast<float>(trustTime_ + jumpTime - std::max(flownTime_, 0.0));
+    const auto flight = planFlight(timeLeft, jumpTime, timeScale);
+    if (!flight) {
+        Spawner::instance->DecreaseJumpNote();
+        return false;
+    }
+    trustTime_ += jumpTime;
+    physics::setGravity({0, flight->gravity, 0});
+    rb->velocity.y = flight->takeOffSpeed;
+    return true;
+}
+
+void Ball::SetEndlessMode() {
+    Spawner::instance->PlayMusic(false);
+    trustTime_ = 0;
+    flownTime_ = 0;
+    speedUpTime_ = 0;
+    timeScaleRoot_ = timeScale;
+    ++endlessMode;
+    ballHop->updateTrailFx(1);
+}
+
+void Ball::UpSpeed() {
+    speedUpTime_ = Spawner::instance->GetMusicTime();
+}
+
+float Ball::GetTimeScale() const {
+    if (Spawner::instance->hasMusicRunOut()) return timeScaleRoot_ + SPEED_GAIN_PER_LAP;
+    const float played = std::max(Spawner::instance->GetMusicTime() - speedUpTime_, 0.0f);
+    return timeScaleRoot_ + SPEED_GAIN_PER_LAP * played / MusicPlayback::instance().getMusicLength();
+}
+
+void Ball::UpdateTimeScale(float scale) {
+    timeScale = scale;
+    MusicPlayback::instance().setMusicSpeed(scale);
+}
+
+void Ball::onTriggerEnter(Collider& other) {
+    if (!GameController::instance->isPlaying()) return;
+    if (other.hasTag(VirtualPlatform::TAG)) {
+        if (Jump()) land(other.node());
+    } else if (other.hasTag(CLONE_TAG)) {
+        brokenEffect->node().setPosition(node().position()).setActive(true);
+        brokenEffect->play();
+        platformOf(other.node()).setActive(false);
+    }
+}
+
+void Ball::land(const Node& pad) {
+    const float x = node().position().x;
+    node().setPosition({x, restHeight_ - LANDING_DIP, platformOf(pad).position().z});
+
+    const BeatActionAccuracy accuracy = judgeLanding(x - pad.position().x);
+    perfectCount = nextStreak(perfectCount, accuracy);
+    if (GameSetting::perfectCounter()) GameController::instance->ingameCanvas->showAccuracyFx(accuracy, perfectCount);
+    BeatActionEvent::Trigger(accuracy);
+    updateScore(std::max(perfectCount, 1));
+
+    Spawner& spawner = *Spawner::instance;
+    spawner.GetBlockByName(platformOf(pad).name()).Hit(perfectCount);
+    if (perfectCount >= GameSetting::TILE_PERFECT_TRIGGER) {
+        spawner.ChangeBlockSize(perfectCount);
+    } else if (perfectCount == -GameSetting::TILE_BAD_TRIGGER) {
+        spawner.ChangeBlockSize(std::exchange(perfectCount, 0));
+    }
+    doShowProgressDust();
+}
+
+void Ball::updateScore(int amount) const {
+    GameController& run = *GameController::instance;
+    run.score += amount;
+    run.ingameCanvas->setTextScore(run.score);
+}
+
+void Ball::doShowProgressDust() const {
+    const GameController& run = *GameController::instance;
+    run.ingameCanvas->createProgressDust(float(Spawner::instance->currentJumpNote) / float(run.noteCount()));
+}
+
+void Ball::showBurst() const {
+    brustEffect->node().setActive(endlessMode == 0);
+    burnedEffect->node().setActive(endlessMode > 0);
+    ParticleSystem& burst = endlessMode == 0 ? *brustEffect : *burnedEffect;
+    burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z});
+    burst.stop();
+    burst.play();
+}
+
+void Ball::startRolling() {
+    stopRolling();
+    if (ballHop->canRoll) coroutineRolling_ = startRoutine(roll());
+}
+
+void Ball::stopRolling() {
+    coroutineRolling_.stop();
+}
+
+Routine Ball::roll() {
+    while (true) {
+        ballHop->groupRolling->setLocalAngles({std::fmod(node().position().z, PERIMETER) * 360 / PERIMETER, 0, 0});
+        co_await nextFrame();
+    }
+}
+
+void Ball::flyToTheEnd(std::function<void()> onComplete) {
+    physics::setGravity(physics::EARTH_GRAVITY);
+    rb->destroy();
+    tween::moveY(Camera::main()->node(), 4, 3).relative().ease(Ease::OutSine);
+    tween::moveY(node(), 10, 3.5f).relative().ease(Ease::OutQuad);
+    tween::moveLocalZ(ballHop->node(), 200, 5).relative().ease(Ease::InCubic).onComplete(std::move(onComplete));
+}
+
+// A landing may set the ball, and the collector with it, back a little: what leaves by the front is not passed.
+void Colletor::onTriggerExit(Collider& other) {
+    if (!GameController::instance->isPlaying() || !other.hasTag(VirtualPlatform::TAG)) return;
+    if (other.node().position().z < node().position().z) Spawner::instance->HitByColector(platformOf(other.node()).name());
+}

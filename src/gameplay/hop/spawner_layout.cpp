@@ -1,0 +1,109 @@
+// Lays the hop platforms, with their gates, stars and gems.
+#include "engine/scene/node.h"
+#include "engine/scene/rng.h"
+#include "gameplay/hop/ball.h"
+#include "gameplay/hop/game_controller_hop.h"
+#include "gameplay/hop/hop_rules.h"
+#include "gameplay/hop/platform_hop.h"
+#include "gameplay/hop/spawner.h"
+#include "gameplay/track/completion_gate.h"
+#include "gameplay/track/pick_ups.h"
+
+namespace {
+
+constexpr int SPEED_UP_PLATFORM = GameSetting::UP_SPEED_SCORE - 1;
+constexpr float PICK_UP_SCALE = 6;
+
+void showPickUp(IngameObjectPooler& pooler, const PlatformHop& block) {
+    IngameFloatingItem& item = pooler.getPooledObject();
+    item.node().setParent(*block.container);
+    item.node().setScale(PICK_UP_SCALE);
+    item.fadeIn();
+}
+
+// What was not collected, and a gate that stays when it is passed, must not come round again with the platform.
+void unload(const PlatformHop& block) {
+    if (auto* item = block.container->getInChildren<IngameFloatingItem>()) item->returnToPool();
+    block.container->forEach<CompletionGate>([](CompletionGate& gate) { gate.node().setActive(false); });
+}
+
+}  // namespace
+
+void Spawner::generate() {
+    firstLaid_ = spawnCount + 1;
+    for (PlatformHop* block : blockList) unload(*block);
+    for (PlatformHop* block : blockList) {
+        block->node().setActive(true);
+        block->anim->stop();
+        Spawn(*block);
+    }
+}
+
+void Spawner::HitByColector(std::string_view name) {
+    PlatformHop& block = GetBlockByName(name);
+    unload(block);
+    Spawn(block);
+}
+
+PlatformHop& Spawner::GetBlockByName(std::string_view name) const {
+    const auto found = std::ranges::find_if(blockList, [&](auto* block) { return block->node().name() == name; });
+    return found == blockList.end() ? *blockList.front() : **found;
+}
+
+void Spawner::Spawn(PlatformHop& block) {
+    const GameSetting::MinMax band = distanceBand(spawnCount, ball->endlessMode > 0);
+    ++spawnCount;
+    if (spawnCount == SPEED_UP_PLATFORM) isSpeedUpDue_ = true;
+
+    const float offset = drawLateralOffset(band, spawnCount, prevPosX_);
+    prevPosX_ = offset;
+    const bool forward = rng::range(0, 2) == 0;
+    const int odds = movingOdds(spawnCount, lapBeingLaid());
+    const bool isPastOpening = spawnCount > GameSetting::TILE_TOTAL;
+    const bool beginsLap = isPastOpening && spawnCount % noteCount() == 0;
+    const bool isMoving = odds > 0 && rng::range(0, odds) == 0 && !beginsLap;
+
+    const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, spawnCount));
+    block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z});
+    block.enablePerfectPoint();
+    if (spawnCount != firstLaid_) {  // the ball has had what that one carried
+        if (beginsLap) placeCompletionGate(block);
+        placePickUp(block, isPastOpening && !beginsLap);
+    }
+
+    if (const GradientPack* pack = controller->platformFactory->getCurrentSurfacePack()) {
+        block.SetSkin(pack->hopSurface, false);
+        block.SetEffectTexture(pack->hopSurface);
+    }
+    block.Moving(isMoving, SwingPhase::Random, forward, false);
+    if (isMoving) lastMovingObject = &block;
+    block.FlyEffect();
+    block.hideHitEffects();
+    block.SetOrdering(false);
+}
+
+void Spawner::placeCompletionGate(PlatformHop& block) {
+    CompletionGate& gate = controller->platformFactory->getCompletionGate();
+    gate.node().setParent(*block.container);
+    controller->currentLap = lapBeingLaid();
+    gate.setTextLap(controller->currentLap);
+    gate.doAppear();
+}
+
+void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
+    if (canShowStarOnPlatform(spawnCount % noteCount())) {
+        showPickUp(*controller->starPooler, block);
+    } else if (mayBeGem && rng::range(0.0f, 100.0f) < GameController::gameModeInfo->gemRatePercent) {
+        showPickUp(*controller->gemPooler, block);
+    }
+}
+
+bool Spawner::canShowStarOnPlatform(int beat) const {
+    if (lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
+    const auto& stars = controller->starIndexes;
+    return std::find(stars.begin() + controller->starCount, stars.end(), beat) != stars.end();
+}
+
+void Spawner::checkToSpeedUp() {
+    if (std::exchange(isSpeedUpDue_, false)) ball->UpSpeed();
+}

@@ -1,0 +1,50 @@
+// Which beat the ball is flying to, and the music that goes with it.
+#include "engine/scene/frame.h"
+#include "engine/tween/tween.h"
+#include "gameplay/hop/ball.h"
+#include "gameplay/hop/game_controller_hop.h"
+#include "gameplay/hop/hop_rules.h"
+#include "gameplay/hop/spawner.h"
+#include "music/music_playback.h"
+
+float Spawner::GetCurrentJumpTime(bool count) {
+    if (count) {
+        controller->platformRollingOn = ++currentJumpNote;
+        currentJumpNote %= noteCount();
+        if (std::exchange(isBetweenLaps_, currentJumpNote == 0)) ball->SetEndlessMode();
+    }
+    return hopGapBefore(beats_, currentJumpNote);
+}
+
+void Spawner::DecreaseJumpNote() {
+    currentJumpNote = std::max(currentJumpNote - 1, 0);
+}
+
+int Spawner::beatLastLeft() const {
+    return isBetweenLaps_ ? noteCount() - 1 : std::max(currentJumpNote - 1, 0);
+}
+
+float Spawner::GetMusicTime() const {
+    return MusicPlayback::instance().getPosition() - GameSetting::musicLatency();
+}
+
+bool Spawner::hasMusicRunOut() const {
+    return hasMusicStarted_ && !MusicPlayback::instance().isPlaying();
+}
+
+float Spawner::cueMusic(int beat) {
+    const float position = hopBeatTime(beats_, beat) + GameSetting::musicLatency();
+    MusicPlayback::instance().seekTo(position);
+    hasMusicStarted_ = false;
+    return position;
+}
+
+void Spawner::PlayMusic(bool isContinue) {
+    if (cueMusic(isContinue ? beatLastLeft() : 0) >= 0) return startMusic();
+    tween::after(*this, 1.5f * frame::STEP, [this] { startMusic(); });  // in the next frame
+}
+
+void Spawner::startMusic() {
+    MusicPlayback::instance().smoothPlay(1);
+    hasMusicStarted_ = true;
+}
