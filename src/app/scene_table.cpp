@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "state/scene_helper.h"
 #include "ui/home/songbook.h"
+#include "worlds/hop/hop_scenes.h"
 #include "worlds/play_scenes.h"
 
 namespace {
@@ -23,4 +24,6 @@ void defineScenes() {
     scenes::define(SceneHelper::TUTORIAL_SCENE, buildTheme1Scene);
     scenes::define("Theme1", buildTheme1Scene);
     scenes::define("Theme2", buildTheme2Scene);
+    scenes::define("HopTheme1", buildHopTheme1Scene);
+    scenes::define("HopTheme2", buildHopTheme2Scene);
 }

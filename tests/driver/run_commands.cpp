@@ -83,6 +83,7 @@ void dropWhatIsGoingOn() {
         MusicPlayback::instance().stop();
         tween::killAll();
         frame::setTimeScale(1);
+        GameController::instance->gameState = GameState::GameOver;
         GameController::instance->node().setActive(false);
     }
     removePopups();

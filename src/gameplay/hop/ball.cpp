@@ -195,5 +195,6 @@ void Ball::flyToTheEnd(std::function<void()> onComplete) {
 // A landing may set the ball, and the collector with it, back a little: what leaves by the front is not passed.
 void Colletor::onTriggerExit(Collider& other) {
     if (!GameController::instance->isPlaying() || !other.hasTag(VirtualPlatform::TAG)) return;
-    if (other.node().position().z < node().position().z) Spawner::instance->HitByColector(platformOf(other.node()).name());
+    if (other.node().position().z < node().position().z)
+        Spawner::instance->HitByColector(platformOf(other.node()).name());
 }

@@ -157,7 +157,8 @@ void GameControllerHop::onApplicationPause(bool paused) {
 
 void GameControllerHop::pauseGame() {
     const bool isFalling = ball->node().position().y <= spawner->blockPosition.y;
-    if (frame::timeScale() != 1 || isFalling || gameState == GameState::GameOver || gameState == GameState::Pause) return;
+    if (frame::timeScale() != 1 || isFalling || gameState == GameState::GameOver || gameState == GameState::Pause)
+        return;
     if (MusicPlayback& music = MusicPlayback::instance(); music.isPlaying()) {
         pauseTime_ = music.getPosition();
         music.smoothPause(PAUSE_FADE_SEC);

@@ -20,7 +20,8 @@ Routine Spawner::resizeBlocks(float direction) {
     const Vec3 perUnit = direction * Vec3(1, 0, blockScale.z / blockScale.x);
     blockScaleCurrent += perUnit * GameSetting::TILE_DELTA_SIZE;
     for (float left = GameSetting::TILE_DELTA_SIZE; left > 0; left -= frame::STEP) {
-        for (PlatformHop* block : blockList) block->sq->setScale(block->sq->scale() + perUnit * std::min(left, frame::STEP));
+        for (PlatformHop* block : blockList)
+            block->sq->setScale(block->sq->scale() + perUnit * std::min(left, frame::STEP));
         co_await nextFrame();
     }
 }

@@ -19,7 +19,8 @@ HopScene buildSkinnedHopScene(Node& root, Color marker) {
 }
 
 void paintSurfaces(PackDirector& director, HopTrim trim) {
-    for (GradientPack& pack : director.hopAssets->colorPacks) pack.hopSurface = paintHopSurface(pack.platformColor, trim);
+    for (GradientPack& pack : director.hopAssets->colorPacks)
+        pack.hopSurface = paintHopSurface(pack.platformColor, trim);
 }
 
 // A floor of light far below the track, which fades out to the sides and ahead.
@@ -70,7 +71,7 @@ void buildHopTheme1Scene(Node& root) {
 }
 
 void buildHopTheme2Scene(Node& root) {
-    const HopScene scene = buildSkinnedHopScene(root, Color::hex(0x6A3DE8));
+    const HopScene scene = buildSkinnedHopScene(root, Color::hex(0x3A17B8));
     paintSurfaces(buildLightGalaxy(root, scene.camera), HopTrim::Plain);
     addGrid(scene.runner, Color::white());
     addStreaks(scene, Color::white());

@@ -79,5 +79,6 @@ void paintTop(Coats& coats, Vec2 point, const PlatformColor& color, HopTrim trim
 HopPlatformSurface paintHopSurface(const PlatformColor& color, HopTrim trim) {
     return {.stroke = paint(128, [&](Coats& coats, Vec2 point) { coats.line(color.outline, beyondPad(point), 0.02f); }),
             .fill = paint(256, [&](Coats& coats, Vec2 point) { paintTop(coats, point, color, trim); }),
-            .shadow = paint(64, [&](Coats& coats, Vec2 point) { coats.fill(color.glow.withAlpha(0.4f), beyondPad(point)); })};
+            .shadow =
+                paint(64, [&](Coats& coats, Vec2 point) { coats.fill(color.glow.withAlpha(0.4f), beyondPad(point)); })};
 }
