@@ -9,11 +9,11 @@ constexpr PlatformColor neon(uint32_t fill, uint32_t edge) {
 }
 
 constexpr GalaxyPack PACKS[] = {
-    {"amethyst", neon(0x1A2460, 0x35F0C8), Color::hex(0xE9C4FF), Color::hex(0x45E8FF), {215, 375}, 330, {-200, 440}},
-    {"abyss", neon(0x221A4A, 0xFFB43C), Color::hex(0xB8ECFF), Color::hex(0xFFA43C), {285, 385}, 400, {-180, 250}},
-    {"ember", neon(0x14204E, 0x45D4FF), Color::hex(0xFFD0B0), Color::hex(0x55B8FF), {240, 380}, 290, {-170, 490}},
-    {"verdant", neon(0x281552, 0xF266FF), Color::hex(0xC4FFE2), Color::hex(0xE060FF), {225, 400}, 340, {275, 200}},
-    {"sapphire", neon(0x122A44, 0xB4F53C), Color::hex(0xCCD4FF), Color::hex(0x9CF54C), {215, 370}, 330, {-215, 190}},
+    {"amethyst", neon(0x1F2E72, 0x35F0C8), Color::hex(0xE9C4FF), Color::hex(0x45E8FF), {215, 375}, 330, {-200, 440}},
+    {"abyss", neon(0x2E2266, 0xFFB43C), Color::hex(0xB8ECFF), Color::hex(0xFFA43C), {285, 385}, 400, {-180, 250}},
+    {"ember", neon(0x192C68, 0x45D4FF), Color::hex(0xFFD0B0), Color::hex(0x55B8FF), {240, 380}, 290, {-170, 490}},
+    {"verdant", neon(0x321A68, 0xF266FF), Color::hex(0xC4FFE2), Color::hex(0xE060FF), {225, 400}, 340, {275, 200}},
+    {"sapphire", neon(0x17405A, 0xB4F53C), Color::hex(0xCCD4FF), Color::hex(0x9CF54C), {215, 370}, 330, {-215, 190}},
 };
 
 constexpr Vec2 NEBULA_HEART{-210, 310};

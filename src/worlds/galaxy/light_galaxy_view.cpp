@@ -12,7 +12,7 @@ constexpr PlatformColor porcelain(uint32_t edge, uint32_t shadow) {
 }
 
 constexpr GalaxyPack PACKS[] = {
-    {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xFF5C93), {225, 400}, 290, {-215, 470}},
+    {"peach", porcelain(0xFF7A9C, 0x5B3FC4), Color::hex(0xFFE9DC), Color::hex(0xF0408A), {225, 400}, 290, {-215, 470}},
     {"lagoon", porcelain(0x22C4D8, 0x1F4FB4), Color::hex(0xE2FFF6), Color::hex(0x2F6BF0), {255, 400}, 280, {-200, 380}},
     {"blossom",
      porcelain(0xB46BFF, 0x8E2A92),
@@ -21,7 +21,7 @@ constexpr GalaxyPack PACKS[] = {
      {235, 380},
      280,
      {-205, 440}},
-    {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0xF0503C), {240, 430}, 240, {290, 290}},
+    {"honey", porcelain(0xFF9A3C, 0xA63460), Color::hex(0xFFF4D0), Color::hex(0x8A3CE0), {240, 430}, 240, {290, 290}},
 };
 
 /// Where the track runs to.

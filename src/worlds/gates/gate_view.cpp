@@ -111,7 +111,11 @@ CompletionGateHexagon& buildHexagonGate(Node& parent, Color color, GatePose pose
     gate.hexagonParticle = &body.addChild("Hexagons").add<ParticleSystem>(echoes);
     addDisc(body, "worlds/gates/hexagon_frame", 4.4f, color, ORDER + 1);
     addDisc(body, "worlds/gates/hexagon", 4.4f, Color::white(), ORDER + 2);
-    addLapNumber(gate, body, 0.75f);
+    constexpr float TOP_EDGE = 1.6f;
+    SpriteRenderer& badge = addDisc(body, "worlds/gates/badge", 1, color, NUMBER_ORDER - 1);
+    badge.setSize({1.8f, 1.4f});
+    badge.node().setLocalY(TOP_EDGE);
+    addLapNumber(gate, body, TOP_EDGE);
     return gate;
 }
 
