@@ -55,7 +55,7 @@ public:
     /// The bytes of a PNG file; empty for an empty handle.
     std::string toPng() const;
 
-    /// Has the picture made ready for the world's cameras with the next drawn frame, so that its first appearance
+    /// Has the picture made ready for the world's cameras over the next drawn frames, so that its first appearance
     /// costs nothing. Renderers do this for the pictures they are given, even while inactive.
     void warmUp() const;
 

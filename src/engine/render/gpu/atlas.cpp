@@ -39,11 +39,23 @@ float Atlas::usage() const {
     return pages_.empty() ? 0 : float(pages_.size() - 1) + float(pages_.back().filled) / pageSize_.height;
 }
 
+void Atlas::clear() {
+    if (pages_.empty()) return;
+    pages_.resize(1);
+    beginPage(pages_.front());
+}
+
 Atlas::Page& Atlas::addPage() {
     Page& page = pages_.emplace_back(Page{std::make_unique<Texture>(pageSize_, levels_)});
+    beginPage(page);
+    return page;
+}
+
+void Atlas::beginPage(Page& page) const {
+    page.shelves.clear();
+    page.filled = 0;
     page.white = place(page, Bitmap(2, 2, {255, 255, 255, 255})).value();
     page.white.bottomLeft = page.white.topRight = page.white.at(Vec2(0.5f));
-    return page;
 }
 
 std::optional<Region> Atlas::place(Page& page, const Bitmap& bitmap) const {

@@ -33,7 +33,8 @@ public:
 
     /// How many pages are filled, as a fraction.
     float usage() const;
-    void clear() { pages_.clear(); }
+    /// Keeps the first page's texture, which is slow to make.
+    void clear();
 
 private:
     struct Shelf {
@@ -49,6 +50,7 @@ private:
     };
 
     Page& addPage();
+    void beginPage(Page& page) const;
     std::optional<Region> place(Page& page, const Bitmap& bitmap) const;
 
     BitmapSize pageSize_;

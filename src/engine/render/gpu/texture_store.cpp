@@ -13,6 +13,8 @@ namespace {
 constexpr int GRACE_FRAMES = 180;
 constexpr int MIN_FRAMES_BETWEEN_CLEARS = 600;
 constexpr int BACKDROP_SIDE = 1100;
+// Warming up stops for the frame once it has decoded this much, so that a scene with many skies opens without delay.
+constexpr int WARM_UP_PIXELS_A_FRAME = 100'000;
 
 // The store holds one reference, and the table of resources another.
 bool isWanted(const std::shared_ptr<PictureData>& picture) {
@@ -91,29 +93,44 @@ void TextureStore::beginFrame() {
     releaseUnwanted(GRACE_FRAMES);
     // Text spread over two pages costs many draw calls; starting afresh costs one slow frame.
     if (++framesSinceFlatClear_ > MIN_FRAMES_BETWEEN_CLEARS && flatAtlas_.usage() > 1) clearFlatAtlas();
+    takeWarmUpOrders();
     warmUp();
 }
 
-void TextureStore::warmUp() {
-    auto& queue = PictureData::warmUpQueue();
-    warmedUp_.clear();
-    bool madeRoom = false;
-    for (const auto& waiting : queue) {
-        if (waiting.expired()) continue;
-        const auto& [picture, entry] = *entries_.try_emplace(waiting.lock()).first;
-        picture->awaitsWarmUp = false;
-        if (entry.deep || entry.own || !isWanted(picture)) continue;
-        // A new large picture means a new scene: the time to drop the last one's, when a slow frame goes unseen.
-        if (!Atlas::takes(picture->size) && !std::exchange(madeRoom, true)) {
-            releaseUnwanted(0);
-            if (flatAtlas_.usage() > 0.6f) clearFlatAtlas();
-            if (deepAtlas_.usage() > 0.3f) repackDeepAtlas();
-            warmedUp_.clear();
-        }
-        warmedUp_.push_back(deep(picture));
+bool TextureStore::needsWarmUp(const std::weak_ptr<PictureData>& waiting) {
+    if (waiting.expired()) return false;
+    const auto& [picture, entry] = *entries_.try_emplace(waiting.lock()).first;
+    return !entry.deep && !entry.own && isWanted(picture);
+}
+
+void TextureStore::takeWarmUpOrders() {
+    bool isNewScene = false;
+    for (const auto& order : PictureData::warmUpQueue()) {
+        if (const auto picture = order.lock()) picture->awaitsWarmUp = false;
+        if (!needsWarmUp(order)) continue;
+        isNewScene |= !Atlas::takes(order.lock()->size);
+        toWarmUp_.push_back(order);
     }
-    queue.clear();
-    if (madeRoom) malloc_trim(0);  // or the heap would keep the room that decoding took
+    PictureData::warmUpQueue().clear();
+    if (!isNewScene) return;
+
+    // A new large picture means a new scene: the time to drop the last one's, when a slow frame goes unseen.
+    releaseUnwanted(0);
+    if (flatAtlas_.usage() > 0.6f) clearFlatAtlas();
+    if (deepAtlas_.usage() > 0.6f) repackDeepAtlas();
+    owesTrim_ = true;
+}
+
+void TextureStore::warmUp() {
+    warmedUp_.clear();
+    for (int pixels = 0; pixels < WARM_UP_PIXELS_A_FRAME && !toWarmUp_.empty(); toWarmUp_.pop_front()) {
+        if (!needsWarmUp(toWarmUp_.front())) continue;
+        const Key picture = toWarmUp_.front().lock();
+        warmedUp_.push_back(deep(picture));
+        pixels += picture->size.width * picture->size.height;
+    }
+    // Or the heap would keep the room that decoding took.
+    if (toWarmUp_.empty() && std::exchange(owesTrim_, false)) malloc_trim(0);
 }
 
 void TextureStore::releaseUnwanted(int afterFrames) {
@@ -137,6 +154,6 @@ void TextureStore::clearFlatAtlas() {
 void TextureStore::repackDeepAtlas() {
     deepAtlas_.clear();
     for (auto& [picture, entry] : entries_) {
-        entry.deep = entry.deep && isWanted(picture) ? deepAtlas_.add(picture->pixels()) : Region{};
+        if (std::exchange(entry.deep, {})) toWarmUp_.push_back(picture);
     }
 }

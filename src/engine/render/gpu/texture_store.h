@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/render/gpu/atlas.h"
@@ -63,6 +64,8 @@ private:
     const Glyph& glyph(const PlacedGlyph& placed, int pixelsPerEm, bool blurred);
     Region deep(const Key& picture);
     Region own(const Key& picture, Sampling sampling);
+    bool needsWarmUp(const std::weak_ptr<PictureData>& waiting);
+    void takeWarmUpOrders();
     void warmUp();
     void releaseUnwanted(int afterFrames);
     void clearFlatAtlas();
@@ -72,6 +75,8 @@ private:
     std::unordered_map<uint64_t, Glyph> glyphs_;
     Atlas flatAtlas_{{2048, 1024}, 1};
     Atlas deepAtlas_{{2048, 1024}, 4};  // room for a whole world: a track on two pages can't be batched
+    std::deque<std::weak_ptr<PictureData>> toWarmUp_;
     std::vector<Region> warmedUp_;
+    bool owesTrim_ = false;
     int framesSinceFlatClear_ = 0;
 };
