@@ -15,21 +15,6 @@ public:
     }
 };
 
-TEST_F(RollingBench, AFrameInTheGalaxies) {
-    for (const char* theme : {"Theme1", "Theme2"}) {
-        for (const char* mode : {"Normal", "ZigZag"}) {
-            const auto frame = measureMidRun("far_side_h", mode, theme);
-            const std::string name = fmt::format("{} {}: ", theme, mode);
-            const double layers = double(frame["drawMs"]["median"]) / double(frame["layerMs"]["median"]);
-            report(name + "logic, median", frame["logicMs"]["median"], "ms", 0.25);
-            report(name + "logic, p99", frame["logicMs"]["p99"], "ms", 1);
-            report(name + "allocations, median", frame["allocations"]["median"], "", 0);
-            report(name + "draw calls, most", frame["drawCalls"]["max"], "", 60);
-            report(name + "drawing", layers, "layers", 10);
-        }
-    }
-}
-
 TEST_F(RollingBench, TenTimesTheNotes) {
     std::map<int, double> logicMs{{500, INFINITY}, {5000, INFINITY}};  // the best of three, taken in turns
     for (const int notes : {500, 5000, 500, 5000, 500, 5000}) {

@@ -35,7 +35,7 @@ TEST_F(WorldsBench, LoadingAndAFrameOfEveryPlayScene) {
         report(name + "loading, with the first frame", openScene(scene), "ms", 100);
 
         // Longer than the time between two switches of the background.
-        const auto frame = game.play("bot on; until note 40 60; measure 0.2; measure 8");
+        const auto frame = game.play("bot on; until note 40 60; measure 0.5; measure 8");
         const double layers = double(frame["drawMs"]["median"]) / double(frame["layerMs"]["median"]);
         report(name + "logic, median", frame["logicMs"]["median"], "ms", 0.25);
         report(name + "logic, p99", frame["logicMs"]["p99"], "ms", 1);

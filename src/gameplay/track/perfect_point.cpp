@@ -8,11 +8,13 @@
 void PerfectPoint::recycle() {
     killTweens();
     node().setScale(1);
+    sprite->setPicture(marker);
     sprite->setAlpha(1);
     hideFx();
 }
 
 void PerfectPoint::doPerfectAnim() {
+    sprite->setPicture(wave);
     tween::scale(node(), 5, 0.3f).ease(Ease::OutQuad);
     tween::fade(sprite, 0, 0.4f).delay(0.2f).ease(Ease::OutQuad);
     hideFx();

@@ -62,7 +62,10 @@ BoxCollider& addPlatformCollider(Node& parent, float width) {
 PerfectPoint& buildPerfectPoint(Node& parent, Color tint) {
     Node& node = parent.addChild("PerfectPoint");
     auto& point = node.add<PerfectPoint>();
-    point.sprite = &addGroundSprite(node, "Marker", Picture::load("track/perfect_point"), ORDER + 4);
+    point.marker = Picture::load("track/perfect_point");
+    point.wave = Picture::load("track/perfect_wave");
+    point.wave.warmUp();
+    point.sprite = &addGroundSprite(node, "Marker", point.marker, ORDER + 4);
     point.sprite->setSize(Vec2(0.62f));
     point.sprite->setColor(tint);
     point.fx = &addPulse(node, tint);

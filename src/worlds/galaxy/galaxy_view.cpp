@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/run/game_controller.h"
 #include "worlds/galaxy/theme1_floating_platform.h"
 #include "worlds/pack/pack_world_view.h"
 #include "worlds/scenery/curve_controller.h"
@@ -38,6 +39,9 @@ GradientPack buildPack(Node& gates, const GalaxyLook& look, const GalaxyPack& pa
         return buildGalaxyLandscape(parent, look, pack);
     };
     if (currentTrackFamily() == TrackFamily::ZigZag) built.bgFx = Picture::load(pictureOf(look, pack, "wave"));
+    if (GameModeInfo::isModeInvisible(GameController::gameModeInfo)) {
+        built.platformColor.glow = look.ghost.value_or(pack.platform.glow);
+    }
     return built;
 }
 

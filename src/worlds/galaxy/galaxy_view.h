@@ -1,6 +1,7 @@
 // What the two galaxies are both made of.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "worlds/galaxy/galaxy_directors.h"
@@ -21,7 +22,8 @@ struct GalaxyLook {
     std::string folder;
     std::span<const GalaxyPack> packs;
     Color perfectPoint;
-    Color distant;  // dims the planet and the moon
+    std::optional<Color> ghost;  // of a landed-on platform in the invisible modes, in place of its glow
+    Color distant;               // dims the planet and the moon
     Color dust;
     Color otherDust;
     std::vector<std::string> dustPictures;

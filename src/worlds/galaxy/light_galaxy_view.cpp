@@ -79,6 +79,7 @@ Theme2Director& buildLightGalaxy(Node& root, Camera& camera) {
         {.folder = "worlds/light",
          .packs = PACKS,
          .perfectPoint = Color::hex(0x3A17B8),
+         .ghost = Color::white(),
          .dust = Color::white().withAlpha(0.8f),
          .otherDust = Color::hex(0xFFF0D8, 0.6f),
          .dustPictures = {"fx/spark", "worlds/gates/hexagon"},
