@@ -10,6 +10,11 @@ target_include_directories(zumbrel_base INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(zumbrel_base INTERFACE ZUMBREL_VERSION="${PROJECT_VERSION}")
 target_link_libraries(zumbrel_base INTERFACE PkgConfig::LIBRARIES Threads::Threads)
 
+if(ZUMBREL_SANITIZE)
+    add_library(sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp)
+    target_link_libraries(zumbrel_base INTERFACE sanitizer_hooks $<TARGET_OBJECTS:sanitizer_hooks>)
+endif()
+
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <ranges> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
