@@ -1,6 +1,10 @@
+#include <set>
+
 #include "app/loading_scene.h"
 #include "core/events.h"
 #include "driver/commands.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/rolling/game_controller_general.h"
@@ -128,6 +132,17 @@ void describeRun(Answer& state) {
     state["collectedGems"] = run->collectedGems;
 }
 
+// The names of the pictures on the scene's sprites and meshes.
+Answer listPictures() {
+    std::set<std::string> names;
+    const auto add = [&names](const Component& renderer, const Picture& picture) {
+        if (renderer.isLive() && picture) names.insert(picture.name());
+    };
+    scenes::root().forEach<SpriteRenderer>([&add](SpriteRenderer& sprite) { add(sprite, sprite.picture()); });
+    scenes::root().forEach<MeshRenderer>([&add](MeshRenderer& mesh) { add(mesh, mesh.material().texture); });
+    return {{"pictures", names}};
+}
+
 }  // namespace
 
 void addRunCommands(Driver& driver) {
@@ -136,6 +151,7 @@ void addRunCommands(Driver& driver) {
 
     driver.addState(describeRun);
     driver.addCommand("beats", [beats](Arguments&) { return beats->describe(); });
+    driver.addCommand("pictures", [](Arguments&) { return listPictures(); });
     driver.addCommand("run", [&driver, beats](Arguments& arguments) {
         startRun(driver, arguments);
         beats->clear();

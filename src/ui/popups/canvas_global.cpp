@@ -8,7 +8,6 @@
 #include "state/magic_box_helper.h"
 #include "ui/popups/common_dialog.h"
 #include "ui/popups/popup_download_song_progress.h"
-#include "ui/rewards/confetti.h"
 #include "ui/rewards/ui_gem_director.h"
 
 namespace {
@@ -55,7 +54,6 @@ DialogActionListener& CanvasGlobal::showPrize(const Text& title, const Text& con
     CommonDialog& dialog = open(buildDialogOneButton);
     dialog.setText(title, content, tr("ok"));
     dialog.setPrize(picture);
-    burstConfetti(dialog.node(), {0, 120});
     playSound("reward");
     return dialog.listener;
 }

@@ -1,4 +1,5 @@
 #include "ui/popups/common_dialog.h"
+#include "ui/rewards/confetti.h"
 
 namespace {
 
@@ -37,5 +38,6 @@ void CommonDialog::setPrize(std::string_view picture) {
     Box& prize = style::box(node(), "Prize").height(220);
     prize.node().setSiblingIndex(textContent->node().siblingIndex());
     style::rays(prize, 380);
+    burstConfetti(prize, {0, 120});
     style::image(prize, "ImagePrize", picture).size(220);
 }

@@ -126,7 +126,7 @@ void PopupMagicBox::showReward() {
     const MagicBoxReward& reward = CollectionX::sampleOne(candidates);
     imageReward->setPicture(reward.previewFile);
     textReward->setText(reward.name);
-    textRewardNote->setText(tr(reward.type == MagicBoxReward::Type::GEM ? "gems" : "box_prize_in_shop"));
+    textRewardNote->setText(tr(reward.type == MagicBoxReward::Type::GEM ? "box_prize_gems" : "box_prize_in_shop"));
     reward.grant();
     AnalyticHelper::logEventResourceFlowTypeSink("MagicBox", 1, "OpenMagicBox", "MagicBox");
 
