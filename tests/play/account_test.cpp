@@ -36,6 +36,14 @@ public:
 
 }  // namespace
 
+TEST_F(Account, IsMadeFromTheProfileWhichThenShowsItsName) {
+    phone.play("until scene Songbook 10; {}; tap ButtonAvatar; wait 0.5", START);
+    phone.play("tap ButtonLoginGG; wait 0.3; tap ButtonConsent; wait 0.4; {0}; wait 1; {0}", SETTLE);
+    EXPECT_EQ(phone.state()["popup"], "PopupProfile");
+    EXPECT_FALSE(phone.shows("GroupLogin"));
+    EXPECT_TRUE(phone.shows(onBackend()["displayName"]));
+}
+
 TEST_F(Account, IsTakenOverByASecondDevice) {
     phone.play(START);
     EXPECT_TRUE(phone.pref("raw_data_cloud_song_v3").is_string());

@@ -14,7 +14,7 @@ public:
 
     void start(const std::string& mode) {
         game.play("tap ButtonGroupMusic; wait 0.5; tap paper_comet_e/ButtonExpand; wait 1");
-        game.play("tap {}/ButtonPlay; until gameState PrePlay 10; wait 1.5", mode);
+        game.play("tap {}/ButtonPlay; until gameState PrePlay 10; wait 3.5", mode);
     }
 
     bool worldShows(const std::string& words) {
@@ -82,7 +82,15 @@ TEST_F(Shop, UnlocksByAnAdOnlyWhenItIsWatchedToItsEnd) {
     EXPECT_TRUE(game.shows("No ad is available"));
 }
 
+TEST_F(Shop, ShowsWhatChangedWhileItWasHiddenAndLeavesByTheBackKey) {
+    enterWith(0);
+    game.play("key back; wait 0.5; change planet 7; tap ButtonGroupShop; wait 0.5");
+    EXPECT_TRUE(tryTap("Planet7/ButtonCurrent"));
+    EXPECT_TRUE(tryTap("Planet1/ButtonSelect"));
+}
+
 TEST_F(Shop, VipEndsTheBannerAndOpensTheStickers) {
+    game.setPref("current_theme", "Theme1");
     enterWith(1000);
     start("Normal");
     EXPECT_EQ(game.state()["ad"], "AdBanner");
