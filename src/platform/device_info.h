@@ -22,6 +22,10 @@ int processorFrequency();  // MHz; 0 when unknown
 
 // The configuration switch "screen.cutOut".
 bool hasCutOut();
+// The canvas units to keep free for it at the top of the screen.
+inline float cutOutHeight() {
+    return hasCutOut() ? 56 : 0;
+}
 void keepScreenOn();
 
 // The country of the user's locale, such as "AT"; empty when it names none.

@@ -41,7 +41,7 @@ TEST_F(Account, IsMadeFromTheProfileWhichThenShowsItsName) {
     phone.play("tap ButtonLoginGG; wait 0.3; tap ButtonConsent; wait 0.4; {0}; wait 1; {0}", SETTLE);
     EXPECT_EQ(phone.state()["popup"], "PopupProfile");
     EXPECT_FALSE(phone.shows("GroupLogin"));
-    EXPECT_TRUE(phone.shows(onBackend()["displayName"]));
+    EXPECT_TRUE(phone.shows(phone.pref("user_display_name")));
 }
 
 TEST_F(Account, IsTakenOverByASecondDevice) {

@@ -14,7 +14,6 @@ namespace {
 constexpr Color SKY_BLUE = Color::hex(0x5CC2FF);
 constexpr Color LILAC = Color::hex(0xB98CFF);
 constexpr Color EMBER = Color::hex(0xFF8A3D);
-constexpr float CUT_OUT_HEIGHT = 56;
 constexpr float BAR_HEIGHT = 440;
 
 std::vector<TitleOnCombo> comboTitles() {
@@ -200,7 +199,7 @@ IngameCanvas& buildIngameCanvas(Node& root, HudKind kind) {
         buildTutorialAutoplay(canvas.effects->node());
     }
 
-    Box& top = ui::box(screen, "Top").margin({.top = deviceInfo::hasCutOut() ? CUT_OUT_HEIGHT : 0});
+    Box& top = ui::box(screen, "Top").margin({.top = deviceInfo::cutOutHeight()});
     addTexts(canvas, top, kind);
     addProgressBar(canvas, top);
     addJudgements(canvas, top);

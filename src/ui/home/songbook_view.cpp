@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float CUT_OUT_HEIGHT = 56;
-
 Button& buildPrizeButton(Node& header, std::string name, std::string_view icon) {
     Button& button = style::iconButton(header, std::move(name), icon, Color::clear());
     style::partsOf(button).icon->tint(Color::white()).size(56);
@@ -35,7 +33,7 @@ Button& buildFreeButton(Node& header, std::string name, std::string_view icon, i
 void buildHeader(Songbook& home, Node& page) {
     Box& header = style::row(page, "Header", 4).height(124).padding({style::MARGIN, 16, style::MARGIN, 0});
     header.align(Anchor::TopLeft);
-    if (deviceInfo::hasCutOut()) header.margin({.top = CUT_OUT_HEIGHT});
+    header.margin({.top = deviceInfo::cutOutHeight()});
     UiUserDirector& badge = buildUiUserDirector(header, "ButtonAvatar");
     style::pressable(badge.node()).margin({.top = 4}).onClick(home, &Songbook::onClickButtonAvatar);
     // The rank runs on below the buttons, which leave it too little room between them and the avatar.
