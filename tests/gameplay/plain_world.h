@@ -1,6 +1,7 @@
-// The least that a world must be for a run of any rolling mode: platforms with no pictures, and one gate.
+// The least that a world must be for a run of any mode: platforms with no pictures, and one gate.
 #pragma once
 
+#include "core/events.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/track/completion_gate.h"
 #include "gameplay/track/floating_platform.h"
@@ -10,11 +11,15 @@
 #include "gameplay/track/rush_platform.h"
 #include "gameplay/track/zigzag_platform.h"
 
-class PlainWorld : public Component, public PlatformFactory, public ZigZagBridgeFactory {
+class PlainWorld : public Listening<Component, int>, public PlatformFactory, public ZigZagBridgeFactory {
 public:
     void onCreate() override {
         GameController::instance->setPlatformFactory(*this);
         gate_ = &node().addChild("Gate").setActive(false).add<CompletionGate>();
+    }
+
+    void OnEvent(int code) override {
+        if (code == GameEvent::CONTINUE_PLAYING) gate_->doDisappear();
     }
 
     void initPlatformPool(Node& container) override {

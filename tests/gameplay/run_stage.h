@@ -1,4 +1,4 @@
-// A rolling run inside a test: a world with no looks, a song with no sound, and popups that only note being asked for.
+// A run inside a test: a world with no looks, a song with no sound, and popups that only note being asked for.
 #pragma once
 
 #include "engine/io/prefs.h"
@@ -17,6 +17,8 @@ public:
     void showPopupContinueGame() override { asked.push_back("continue"); }
     void showPopupPauseGame() override { asked.push_back("pause"); }
     void openPopupCongratFirstLap() override { asked.push_back("first lap"); }
+    void showPopupPauseGameImmediately() override { asked.push_back("pause at once"); }
+    void openPopupCongratFirstLapImmediately() override { asked.push_back("first lap at once"); }
     void showPopupResult() override { asked.push_back("result"); }
     void gobackToChallengeScene(const ChallengeRun& run) override {
         asked.push_back(fmt::format("challenge {} at {}%", run.score, run.completionPercent));
@@ -25,16 +27,17 @@ public:
     std::vector<std::string> asked;
 };
 
-class RunStage : public Stage {
+template <class Controller, auto buildRun>
+class StageOfRun : public Stage {
 public:
     using Asked = std::vector<std::string>;
 
-    RunStage() {
+    StageOfRun() {
         RunPopups::bind(popups);
         GameController::songData = std::make_shared<SongData>();
         for (const GameMode mode : ALL_GAME_MODES) prefs::setInt("launch_tutorial" + gameModeName(mode), 2);
         scenes::define("Plain", [](Node& root) {
-            buildRollingScene(root);
+            buildRun(root);
             root.addChild("World").add<PlainWorld>();
         });
     }
@@ -48,7 +51,7 @@ public:
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
     }
 
-    static GameControllerGeneral& game() { return static_cast<GameControllerGeneral&>(*GameController::instance); }
+    static Controller& game() { return static_cast<Controller&>(*GameController::instance); }
     static void raise(int code) { EventManager::TriggerEvent(code); }
 
     [[nodiscard]] static bool botPlaysUntil(const std::function<bool()>& holds, float seconds = 60) {
@@ -71,3 +74,5 @@ public:
 
     NotingPopups popups;
 };
+
+using RunStage = StageOfRun<GameControllerGeneral, buildRollingScene>;

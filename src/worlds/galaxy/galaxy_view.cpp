@@ -119,7 +119,10 @@ void wireGalaxy(Theme1Director& director, Camera& camera, const GalaxyLook& look
     }
 
     auto& bend = node.add<WorldBend>();
-    if (currentTrackFamily() == TrackFamily::Hop) bend.strength /= 3;  // its track reaches three times as far
+    if (currentTrackFamily() == TrackFamily::Hop) {
+        bend.strength /= 3;  // its track reaches three times as far
+        bend.start = 18;     // the platform that is aimed at must be drawn where it is
+    }
     director.curveController = node.add<CurveController>(bend);
 
     Node& dust = addDustSource(node, camera);
