@@ -41,7 +41,10 @@ TEST(HopRules, AFlightLastsUntilItsBeatUnlessThatIsTooFarOff) {
     struct Case {
         float timeLeft, jumpTime, speed, apex;
     };
-    for (const Case flown : {Case{0.85f, 0.85f, 1, 6.454f}, {2, 2, 1, 6.5f}, {0.8f, 1, 1, 6.5f}, {1.2f, 1, 1, 6.5f},
+    for (const Case flown : {Case{0.85f, 0.85f, 1, 6.454f},
+                             {2, 2, 1, 6.5f},
+                             {0.8f, 1, 1, 6.5f},
+                             {1.2f, 1, 1, 6.5f},
                              {0.125f, 0.125f, 2, 3.5f}}) {
         const Flight flight = planFlight(flown.timeLeft, flown.jumpTime, flown.speed).value();
         EXPECT_FLOAT_EQ(-2 * flight.takeOffSpeed / flight.gravity, flown.timeLeft);

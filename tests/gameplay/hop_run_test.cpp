@@ -94,15 +94,11 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
 }
 
 TEST_F(HopStage, OnlyTheFirstContinueResetsTheSpeed) {
-    setCompleteFirstLapChoice(CompleteFirstLapChoice::RememberContinue);
-    for (const bool hasContinuedBefore : {false, true}) {
-        start(GameMode::Hop, ClickTrack::steady(0.5, 37));
-        if (hasContinuedBefore) fallAndContinue();
-        playTo(45);
-        ASSERT_GT(ball().timeScale, 1.1f);
+    start(GameMode::Hop, SONG);
+    for (const bool isFirst : {true, false}) {
+        ball().timeScale = 1.1f;
         fallAndContinue();
-        playTo(50);
-        EXPECT_EQ(ball().timeScale > 1, hasContinuedBefore);
+        EXPECT_EQ(ball().timeScale == 1, isFirst);
     }
 }
 
