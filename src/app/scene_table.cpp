@@ -24,6 +24,9 @@ void defineScenes() {
     scenes::define(SceneHelper::TUTORIAL_SCENE, buildTheme1Scene);
     scenes::define("Theme1", buildTheme1Scene);
     scenes::define("Theme2", buildTheme2Scene);
+    scenes::define("Theme3", buildTheme3Scene);
+    scenes::define("Theme4", buildTheme4Scene);
+    scenes::define("Theme5", buildTheme5Scene);
     scenes::define("HopTheme1", buildHopTheme1Scene);
     scenes::define("HopTheme2", buildHopTheme2Scene);
 }

@@ -5,3 +5,6 @@ class Node;
 
 void buildTheme1Scene(Node& root);
 void buildTheme2Scene(Node& root);
+void buildTheme3Scene(Node& root);
+void buildTheme4Scene(Node& root);
+void buildTheme5Scene(Node& root);

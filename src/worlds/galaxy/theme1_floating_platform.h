@@ -1,22 +1,19 @@
 // The floating platform of the galaxies: a slab with a glowing edge that flashes when it is landed on.
 #pragma once
 
-#include "gameplay/track/floating_platform.h"
+#include "worlds/pack/flashing_platform.h"
 
-class Theme1FloatingPlatform : public FloatingPlatform {
+class Theme1FloatingPlatform : public FlashingPlatform {
 public:
     static constexpr float OUTLINE_SIZE_OFFSET = 0.06f;
     static constexpr float OUTLINE2_SIZE_OFFSET = 0.06f;
     static constexpr Vec2 FX_LANDING_MAX_SCALE{1.5f, 1.18f};
-    static constexpr Vec2 FX_LANDING_MAX_SCALE_RAPID{1.5f, 1.5f};
 
     SpriteRenderer* outline2 = nullptr;  // keeps its own colour
-    SpriteRenderer* bgLandingFx = nullptr;
 
     void setLength(float newLength) override;
     void setColor(const PlatformColor& color) override;
     void showLandingFx() override;
-    void showLandingFxFirstPlatform() override;
 
 protected:
     void setSortingOrders(int glowOrder) override;
