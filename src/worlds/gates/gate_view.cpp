@@ -119,6 +119,16 @@ CompletionGateHexagon& buildHexagonGate(Node& parent, Color color, GatePose pose
     return gate;
 }
 
+CompletionGate& buildWheelGate(Node& parent, const Mesh& wheel, Color color, GatePose pose) {
+    auto& gate = addGate<CompletionGate>(parent);
+    Node& body = addBody(gate, pose);
+    Node& turning = body.addChild("Wheel");
+    turning.add<MeshRenderer>(wheel, Material{.color = color, .selfLit = 0.6f, .fogged = false});
+    turning.add<MagicRotation>(Vec3(0, 0, 12));
+    addDisc(body, "fx/ring", 4.4f, color, ORDER).additive = true;
+    return gate;
+}
+
 CompletionGateTube& buildTubeGate(Node& parent, Color color, GatePose pose) {
     constexpr float RADIUS = 1.7f;
     constexpr int HOOPS = 9;

@@ -4,6 +4,8 @@
 
 #include "worlds/gates/completion_gates.h"
 
+struct Mesh;
+
 /// How a gate stands over its node. At scale 1 it is about four units across, for a track one unit wide.
 struct GatePose {
     float height = 0.9f;  // of its middle
@@ -18,5 +20,7 @@ CompletionGateBlackHole& buildBlackHoleGate(Node& parent, Color color, GatePose 
 /// Rings of light in a cloud of sparks.
 CompletionGateFading& buildFadingGate(Node& parent, Color color, GatePose pose = gatePoseOfCurrentMode());
 CompletionGateHexagon& buildHexagonGate(Node& parent, Color color, GatePose pose = gatePoseOfCurrentMode());
+/// A lit mesh that turns slowly about a ring of light.
+CompletionGate& buildWheelGate(Node& parent, const Mesh& wheel, Color color, GatePose pose = gatePoseOfCurrentMode());
 /// A short tunnel of hoops that begins at its node.
 CompletionGateTube& buildTubeGate(Node& parent, Color color, GatePose pose = gatePoseOfCurrentMode());

@@ -22,7 +22,8 @@ constexpr float LAST_LEVEL_WITH_FIRST_COLOR = 2;
 
 void IceDirector::setUp(Node& fieldLeader, Node& fieldEnd) {
     GameController::instance->setPlatformFactory(*this);
-    if (LevelHelper::level() > LAST_LEVEL_WITH_FIRST_COLOR) currentColorIndex = rng::range(0, int(ambientColors.size()));
+    if (LevelHelper::level() > LAST_LEVEL_WITH_FIRST_COLOR)
+        currentColorIndex = rng::range(0, int(ambientColors.size()));
     hideGates();
     iceFactory->init(fieldLeader, fieldEnd);
     if (particleSnow && !GameSetting::spaceDustFx()) particleSnow->node().destroy();

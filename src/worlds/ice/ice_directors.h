@@ -1,4 +1,5 @@
-// The directors of the ice sea. It has no colour packs: the light changes instead, and a field of floes follows the run.
+// The directors of the ice sea. It has no colour packs: the light changes instead, and a field of floes follows the
+// run.
 #pragma once
 
 #include <memory>

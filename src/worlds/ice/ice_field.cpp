@@ -17,7 +17,9 @@ void Theme3Ice::recycle() {
 void Theme3Ice::sink() {
     if (std::exchange(isSinking, true)) return;
     tween::kill(*meshTransform);
-    tween::moveLocalY(*meshTransform, SUNKEN_HEIGHT, 2).delay(1).ease(Ease::Linear).onComplete([this] { onSinkEnded(); });
+    tween::moveLocalY(*meshTransform, SUNKEN_HEIGHT, 2).delay(1).ease(Ease::Linear).onComplete([this] {
+        onSinkEnded();
+    });
 }
 
 void Theme3Ice::show() {

@@ -79,7 +79,8 @@ IceSky& buildIceSky(Node& parent, Camera& camera, float scale) {
 
     int order = 0;
     const auto add = [&](const Picture& picture, Vec2 centre, Vec2 size) {
-        auto& sprite = sky.node().addChild("Layer").setLocalPosition(Vec3(centre, 0)).add<SpriteRenderer>(picture, order++);
+        auto& sprite =
+            sky.node().addChild("Layer").setLocalPosition(Vec3(centre, 0)).add<SpriteRenderer>(picture, order++);
         sprite.setSize(size);
         return &sprite;
     };

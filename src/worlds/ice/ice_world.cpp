@@ -30,11 +30,11 @@ constexpr PolarLight LIGHTS[] = {
 
 /// How the world is fitted to a mode's camera and track.
 struct SeaLayout {
-    float scale;        // of everything
-    float floeHeight;   // on top of the scale
+    float scale;         // of everything
+    float floeHeight;    // on top of the scale
     float bergClearing;  // how far from its shore a platform makes a berg sink
-    Vec2 band;          // the width and the depth of one band of floes
-    Vec3 snowCentre;    // from the camera, at scale 1
+    Vec2 band;           // the width and the depth of one band of floes
+    Vec3 snowCentre;     // from the camera, at scale 1
 };
 
 // Only the floating modes have bergs that stand taller than the track; those give way from afar.
@@ -118,21 +118,6 @@ ParticleSystem& addSnow(Node& parent, Camera& camera, const SeaLayout& layout) {
                                               .colorOverLife = Gradient::fadeInOut()});
 }
 
-CompletionGate& buildCrystalGate(Node& parent, Color color) {
-    const GatePose pose = gatePoseOfCurrentMode();
-    auto& gate = parent.addChild("CompletionGate").setActive(false).add<CompletionGate>();
-    Node& body = gate.node().addChild("Body").setLocalY(pose.height).setScale(pose.scale);
-    body.setLocalAngles({pose.pitch, 0, 0});
-    Node& ring = body.addChild("Crystals");
-    ring.add<MeshRenderer>(crystalRingMesh(1.9f), Material{.color = color, .selfLit = 0.6f, .fogged = false});
-    ring.add<Spinner>(12);
-    auto& light = body.addChild("Light").add<SpriteRenderer>("fx/ring");
-    light.setSize(Vec2(4.4f));
-    light.setColor(color);
-    light.additive = true;
-    return gate;
-}
-
 // The director is added after what it drives, which is then ready for it.
 template <class Director>
 Director& buildWorld(Node& root, Camera& camera, const SeaLayout& layout) {
@@ -152,7 +137,9 @@ Director& buildWorld(Node& root, Camera& camera, const SeaLayout& layout) {
     director.particleSnow = addSnow(world, camera, layout);
     director.soundEnterGate = world.addChild("SoundEnterGate").add<AudioSource>("gate");
     Node& gates = world.addChild("Gates");
-    director.completionGates = {&buildCrystalGate(gates, hex(0xE4FAFF)), &buildCrystalGate(gates, hex(0xFFC4F0)),
+    const Mesh crystals = crystalRingMesh(1.9f);
+    director.completionGates = {&buildWheelGate(gates, crystals, hex(0xE4FAFF)),
+                                &buildWheelGate(gates, crystals, hex(0xFFC4F0)),
                                 &buildHexagonGate(gates, hex(0x48D8FF))};
     return director;
 }

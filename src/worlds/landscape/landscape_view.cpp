@@ -70,12 +70,13 @@ GradientPack buildPack(Node& gates, const LandscapeLook& look, const LandscapePa
     rings.spin = 20;
     rings.rate = 2.5f;
     rings.speed = 1.2f;
-    return {.prefabLandscape = [look, pack](Node& parent) -> ThemeLandscape& { return buildScenery(parent, look, pack); },
-            .bgFx = Picture::load("worlds/landscape/wave"),
-            .fogColor = pack.fog.withAlpha(0.2f),
-            .starColor = pack.spark,
-            .platformColor = pack.platform,
-            .completionGate = &gate};
+    return {
+        .prefabLandscape = [look, pack](Node& parent) -> ThemeLandscape& { return buildScenery(parent, look, pack); },
+        .bgFx = Picture::load("worlds/landscape/wave"),
+        .fogColor = pack.fog.withAlpha(0.2f),
+        .starColor = pack.spark,
+        .platformColor = pack.platform,
+        .completionGate = &gate};
 }
 
 // The air that the run passes through: beneath the track and, except under the zigzag mode's steep camera, far ahead.
@@ -104,20 +105,21 @@ ParticleSystem& addFog(Node& air) {
 
 ParticleSystem& addFireflies(Node& air) {
     return air.addChild("Fireflies")
-        .add<ParticleSystem>(ParticleSettings{.picture = Picture::load("worlds/landscape/firefly"),
-                                              .additive = true,
-                                              .sortingOrder = PARTICLE_ORDER,
-                                              .playOnEnable = false,
-                                              .space = ParticleSpace::World,
-                                              .rate = 20,
-                                              .shape = EmitterShape::Box,
-                                              .box = {15, 11, 22},
-                                              .lifetime = {4, 6},
-                                              .speed = {-0.6f, 0},
-                                              .size = {0.15f, 0.36f},
-                                              .gravity = {0, 0.08f, 0},
-                                              .sizeOverLife = Curve::smooth({{0, 0.6f}, {0.3f, 1}, {0.5f, 0.6f}, {0.7f, 1}}),
-                                              .colorOverLife = Gradient::fadeInOut()});
+        .add<ParticleSystem>(
+            ParticleSettings{.picture = Picture::load("worlds/landscape/firefly"),
+                             .additive = true,
+                             .sortingOrder = PARTICLE_ORDER,
+                             .playOnEnable = false,
+                             .space = ParticleSpace::World,
+                             .rate = 20,
+                             .shape = EmitterShape::Box,
+                             .box = {15, 11, 22},
+                             .lifetime = {4, 6},
+                             .speed = {-0.6f, 0},
+                             .size = {0.15f, 0.36f},
+                             .gravity = {0, 0.08f, 0},
+                             .sizeOverLife = Curve::smooth({{0, 0.6f}, {0.3f, 1}, {0.5f, 0.6f}, {0.7f, 1}}),
+                             .colorOverLife = Gradient::fadeInOut()});
 }
 
 }  // namespace
