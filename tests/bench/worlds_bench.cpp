@@ -9,10 +9,8 @@ struct PlayScene {
 };
 
 constexpr PlayScene PLAY_SCENES[] = {
-    {"Theme1", "Normal"},
-    {"Theme1", "ZigZag"},
-    {"Theme2", "Normal"},
-    {"Theme2", "ZigZag"},
+    {"Theme1", "Normal"}, {"Theme1", "ZigZag"}, {"Theme2", "Normal"},
+    {"Theme2", "ZigZag"}, {"Theme1", "Hop"},    {"Theme2", "Hop"},
 };
 
 class WorldsBench : public RollingRun {

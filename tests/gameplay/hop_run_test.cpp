@@ -96,8 +96,10 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
 TEST_F(HopStage, OnlyTheFirstContinueResetsTheSpeed) {
     start(GameMode::Hop, SONG);
     for (const bool isFirst : {true, false}) {
+        ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
+        game().doGameOver();
         ball().timeScale = 1.1f;
-        fallAndContinue();
+        raise(GameEvent::CONTINUE_PLAYING);
         EXPECT_EQ(ball().timeScale == 1, isFirst);
     }
 }
