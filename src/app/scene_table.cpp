@@ -29,4 +29,6 @@ void defineScenes() {
     scenes::define("Theme5", buildTheme5Scene);
     scenes::define("HopTheme1", buildHopTheme1Scene);
     scenes::define("HopTheme2", buildHopTheme2Scene);
+    scenes::define("HopTheme3", buildHopTheme3Scene);
+    scenes::define("HopTheme4", buildHopTheme4Scene);
 }

@@ -9,8 +9,8 @@ struct PlayScene {
 };
 
 constexpr PlayScene PLAY_SCENES[] = {
-    {"Theme1", "Normal"}, {"Theme1", "ZigZag"}, {"Theme2", "Normal"},
-    {"Theme2", "ZigZag"}, {"Theme1", "Hop"},    {"Theme2", "Hop"},
+    {"Theme1", "Normal"}, {"Theme1", "ZigZag"}, {"Theme2", "Normal"}, {"Theme2", "ZigZag"},
+    {"Theme1", "Hop"},    {"Theme2", "Hop"},    {"Theme3", "Hop"},    {"Theme4", "Hop"},
 };
 
 class WorldsBench : public RollingRun {

@@ -4,7 +4,7 @@ namespace {
 
 class HopRun : public RollingRun {
 public:
-    static constexpr const char* THEMES[] = {"Theme1", "Theme2"};
+    static constexpr const char* THEMES[] = {"Theme1", "Theme2", "Theme3", "Theme4"};
 };
 
 TEST_F(HopRun, TheBotPlaysEveryFirstLap) {

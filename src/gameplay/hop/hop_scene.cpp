@@ -87,14 +87,14 @@ Ball& buildBall(Node& root) {
     ball.ballHop = &buildBallHop(node, planet);
     addBallEffects(ball, root, lookOf(planet));
 
-    Node& collector = node.addChild("Colletor").setLocalZ(-5);
+    Node& collector = node.addChild("Colletor").setLocalZ(-5.5f);
     collector.add<Colletor>();
     collector.add<BoxCollider>(Vec3(200, 200, 5));
     return ball;
 }
 
 Camera& buildCamera(Node& rig) {
-    auto& camera = rig.addChild("Camera").setLocalPosition({0, 11, -6}).setLocalAngles({24, 0, 0}).add<Camera>();
+    auto& camera = rig.addChild("Camera").setLocalPosition({0, 12, -7.5f}).setLocalAngles({24, 0, 0}).add<Camera>();
     camera.layers = layerMask(0);
     camera.antiAliasing = true;
     camera.node().add<WideEnough>(camera);

@@ -6,16 +6,28 @@
 #include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/grid_moving.h"
 #include "gameplay/hop/hop_scene.h"
+#include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/platform_hop_view.h"
 #include "platform/palette.h"
 #include "worlds/galaxy/galaxy_directors.h"
 #include "worlds/galaxy/galaxy_worlds.h"
 #include "worlds/hop/hop_surface.h"
+#include "worlds/ice/ice_meshes.h"
+#include "worlds/ice/ice_world.h"
+#include "worlds/landscape/landscape_directors.h"
+#include "worlds/landscape/landscape_worlds.h"
 
 namespace {
 
 HopScene buildSkinnedHopScene(Node& root, Color marker) {
     return buildHopScene(root, [marker](Node& parent) -> PlatformHop& { return buildPlatformHop(parent, marker); });
+}
+
+PlatformHop& buildIcePad(Node& parent) {
+    auto& platform = parent.addChild("Platform").add<Theme3PlatformHop>();
+    Node& square = wirePlatformHop(platform, ICE_PERFECT_POINT);
+    square.addChild("Block").setScale({1, 3, 1}).add<MeshRenderer>(iceBlockMesh(), iceBlockMaterial());
+    return platform;
 }
 
 void paintSurfaces(PackDirector& director, HopTrim trim) {
@@ -75,4 +87,14 @@ void buildHopTheme2Scene(Node& root) {
     paintSurfaces(buildLightGalaxy(root, scene.camera), HopTrim::Plain);
     addGrid(scene.runner, Color::white());
     addStreaks(scene, Color::white());
+}
+
+void buildHopTheme3Scene(Node& root) {
+    const HopScene scene = buildHopScene(root, buildIcePad);
+    buildIceSeaHop(root, scene.camera, scene.runner, scene.recyclePoint);
+}
+
+void buildHopTheme4Scene(Node& root) {
+    const HopScene scene = buildSkinnedHopScene(root, Color::white());
+    paintSurfaces(buildFantasyLandscape(root, scene.camera), HopTrim::Ornamented);
 }
