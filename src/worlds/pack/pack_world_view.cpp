@@ -12,7 +12,17 @@ namespace {
 
 constexpr float PATH_PIXELS_PER_UNIT = 200;
 constexpr float LEG_FADE_PIXELS = 13;  // at either end, where its glow fades over into a piece's
-constexpr int PATH_ORDER = FloatingPlatform::GATE_MIDDLE_ORDER;
+
+enum class PathPart { Leg, Bridge, Tail };
+
+// Every picture of the path has a sorting order of its own, so that it is drawn in one go wherever the atlas keeps it.
+void stack(const ZigZagSprites& sprites, PathPart part) {
+    constexpr int PARTS = 3;
+    const int outlineOrder = FloatingPlatform::GATE_MIDDLE_ORDER + static_cast<int>(part);
+    sprites.outline->sortingOrder = outlineOrder;
+    sprites.fill->sortingOrder = outlineOrder - PARTS;
+    sprites.glow->sortingOrder = outlineOrder - 2 * PARTS;
+}
 
 Picture pathPicture(const std::string& name) {
     return Picture::load("worlds/path/" + name);
@@ -29,20 +39,23 @@ VirtualPlatform& buildLeg(Node& parent, Color perfectPoint) {
     for (SpriteRenderer* sprite : {leg.fill, leg.outline, leg.glow}) {
         sprite->setSize(sprite->picture().size() / PATH_PIXELS_PER_UNIT);
     }
+    stack(leg, PathPart::Leg);
     return leg;
 }
 
 // The pictures of a piece have its origin in their middle.
-ZigZagBridge& buildPiece(Node& parent, const std::string& name) {
+ZigZagBridge& buildPiece(Node& parent, PathPart part) {
+    const std::string name = part == PathPart::Bridge ? "bridge" : "tail";
     auto& piece = parent.addChild(name).add<ZigZagBridge>();
-    const auto addLayer = [&](const std::string& layer, int order) {
-        SpriteRenderer& sprite = addGroundSprite(piece.node(), layer, pathPicture(name + "_" + layer), order);
+    const auto addLayer = [&](const std::string& layer) {
+        SpriteRenderer& sprite = addGroundSprite(piece.node(), layer, pathPicture(name + "_" + layer), 0);
         sprite.pixelsPerUnit = PATH_PIXELS_PER_UNIT;
         return &sprite;
     };
-    piece.glow = addLayer("glow", PATH_ORDER);
-    piece.fill = addLayer("fill", PATH_ORDER + 1);
-    piece.outline = addLayer("outline", PATH_ORDER + 2);
+    piece.glow = addLayer("glow");
+    piece.fill = addLayer("fill");
+    piece.outline = addLayer("outline");
+    stack(piece, part);
     return piece;
 }
 
@@ -64,6 +77,6 @@ GameModeAssetFactory& wirePackDirector(PackDirector& director) {
 
 void useZigZagPath(GameModeAssetFactory& assets, Color perfectPoint) {
     assets.prefabPlatform = [perfectPoint](Node& parent) -> VirtualPlatform& { return buildLeg(parent, perfectPoint); };
-    assets.prefabZigZagBridge = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, "bridge"); };
-    assets.prefabZigZagTail = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, "tail"); };
+    assets.prefabZigZagBridge = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, PathPart::Bridge); };
+    assets.prefabZigZagTail = [](Node& parent) -> ZigZagBridge& { return buildPiece(parent, PathPart::Tail); };
 }
