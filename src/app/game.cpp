@@ -8,7 +8,9 @@
 void startGame() {
     static BackendPlayerSync playerSync;
     PlayerSync::bind(playerSync);
-    Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
+    CanvasGlobal& canvas = instantiate(buildCanvasGlobal, scenes::persistent());
+    Screens::bind(canvas);
+    RunPopups::bind(canvas);
     defineScenes();
     scenes::load(FIRST_SCENE);
 }

@@ -5,13 +5,15 @@
 
 #include "core/screens.h"
 #include "engine/scene/node.h"
+#include "gameplay/run/run_popups.h"
 
 class CanvasGroup;
 class Label;
 class Popup;
+class PopupGem;
 class SongData;
 
-class CanvasGlobal : public Component, public Screens {
+class CanvasGlobal : public Component, public Screens, public RunPopups {
 public:
     static inline Ref<CanvasGlobal> instance;
 
@@ -57,6 +59,15 @@ public:
     void setPopupCanvasActive(bool active) override;
     void reloadSongList() override;
     void refreshGemLabels() override;
+
+    void showPopupContinueGame() override;
+    void showPopupPauseGame() override;
+    void showPopupPauseGameImmediately() override;
+    void openPopupCongratFirstLap() override;
+    void openPopupCongratFirstLapImmediately() override;
+    void showPopupResult() override;
+    void gobackToChallengeScene(const ChallengeRun& run) override;
+    PopupGem& openPopupGem();
 
     /// The topmost that is shown, closing or not; or null.
     Popup* topPopup() const;

@@ -22,6 +22,7 @@ public:
 
     ScrollView* list = nullptr;
     Node* itemCatGem = nullptr;
+    Node* itemGemFree = nullptr;
 };
 
 /// Fills its parent.

@@ -1,3 +1,4 @@
+#include "ui/rewards/ilv_gem_free.h"
 #include "ui/shop/cosmetic_rows.h"
 #include "ui/shop/page_shop.h"
 #include "ui/shop/page_vip.h"
@@ -42,5 +43,6 @@ PageShop& buildPageShop(Node& parent) {
     buildGrid(content, "RoadGrid", RoadHelper::listRoad(), buildILvRoadFocus(page));
 
     shop.itemCatGem = &buildCategory(content, "CatGem", tr("gems"), tr("des_gems")).node();
+    shop.itemGemFree = &buildILvGemFree(content).node();
     return shop;
 }

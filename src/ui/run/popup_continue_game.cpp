@@ -1,0 +1,117 @@
+#include "ui/run/popup_continue_game.h"
+
+#include "core/events.h"
+#include "core/sound_effect.h"
+#include "engine/tween/tween.h"
+#include "gameplay/run/game_controller.h"
+#include "services/ad_manager.h"
+#include "services/analytic_helper.h"
+#include "state/gem_helper.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/rewards/popup_gem.h"
+#include "ui/rewards/rewarded_ad.h"
+
+namespace {
+
+constexpr TweenId COUNTDOWN = "countdown_continue";
+constexpr float COUNTDOWN_END = 0.99f;  // just under 1, so that each number stands for a whole second
+
+}  // namespace
+
+void PopupContinueGame::onCreate() {
+    run_ = GameController::instance;
+    const bool isChallenge = GameController::isChallengeGame();
+    const bool isFree = run_->currentLap <= 1 && !isChallenge && run_->numberFreeContinueLeft > 0;
+    const bool offersAd = isChallenge || (AdManager::isRewardedAdReady() && run_->numberAdContinueLeft > 0);
+
+    freeButton->setActive(isFree);
+    shineFree->setActive(isFree);
+    buttonNoThank->setActive(isFree && run_->starCount > 2);
+
+    payButtons->setActive(!isFree);
+    buttonAd->shown(offersAd);
+    shineAd->setActive(offersAd);
+    buttonGem->setActive(!isChallenge).setScale(offersAd ? 0.9f : 1);
+    shineGem->setActive(!offersAd);
+    textGemPrice->setText(style::number(run_->continuePriceGem));
+    gemBalance->setActive(buttonGem->isActive());
+}
+
+// The opening pause is the tween's own delay, so that holding the countdown holds that too.
+void PopupContinueGame::onStart() {
+    tween::value(*this, COUNTDOWN_END + COUNTDOWN_SECONDS, COUNTDOWN_END, COUNTDOWN_SECONDS,
+                 [this](float time) { showCountdown(time); })
+        .delay(0.5f)
+        .ease(Ease::Linear)
+        .id(COUNTDOWN)
+        .onComplete([this] { endRun(); });
+}
+
+void PopupContinueGame::showCountdown(float time) {
+    fill->setValue((time - COUNTDOWN_END) / COUNTDOWN_SECONDS);
+    if (int(time) >= shownNumber_) return;
+    shownNumber_ = int(time);
+    textCountdown->setText(std::to_string(shownNumber_));
+    style::popIn(*textCountdown);
+    playSound("countdown_tick");
+}
+
+void PopupContinueGame::holdCountdown(bool held) {
+    CanvasGroup::of(node()).interactable = !held;
+    if (held) {
+        tween::pause(COUNTDOWN);
+    } else {
+        tween::play(COUNTDOWN);
+    }
+}
+
+void PopupContinueGame::onClickButtonContinueFree() {
+    --run_->numberFreeContinueLeft;
+    --run_->numberAdContinueLeft;
+    continueRun();
+}
+
+void PopupContinueGame::onClickButtonContinueAd() {
+    buttonAd->setInteractable(false);
+    shineAd->setActive(false);
+    if (!requireRewardedAd()) return;
+    holdCountdown(true);
+    AdManager::showRewardedVideo(boundTo(*this, &PopupContinueGame::onAdFinished));
+    AnalyticHelper::logEventWatchRewardAd("popup_continue");
+}
+
+void PopupContinueGame::onAdFinished(bool rewardEarned) {
+    if (!rewardEarned) return holdCountdown(false);
+    --run_->numberAdContinueLeft;
+    continueRun();
+}
+
+void PopupContinueGame::onClickButtonContinueGem() {
+    if (GemHelper::gems() >= run_->continuePriceGem) return continueForGems(GemHelper::update, "PopupContinue1");
+    holdCountdown(true);
+    playSound("denied");
+    CanvasGlobal::instance->openPopupGem().setOnCloseCallback(boundTo(*this, &PopupContinueGame::onGemPopupClosed));
+}
+
+void PopupContinueGame::onGemPopupClosed() {
+    if (GemHelper::gems() < run_->continuePriceGem) return holdCountdown(false);
+    continueForGems(GemHelper::updateToATTL, "PopupContinue2");
+}
+
+void PopupContinueGame::continueForGems(void (*changeBalance)(int), std::string_view analyticsItem) {
+    const int price = run_->continuePriceGem;
+    changeBalance(-price);
+    run_->continuePriceGem += GEM_PRICE_STEP;
+    playSound("purchase");
+    continueRun();
+    AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "ContinuePlaying", analyticsItem);
+}
+
+void PopupContinueGame::continueRun() {
+    Close();
+    EventManager::TriggerEvent(GameEvent::CONTINUE_PLAYING);
+}
+
+void PopupContinueGame::onPreClosed() {
+    tween::kill(COUNTDOWN);
+}

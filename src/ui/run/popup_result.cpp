@@ -1,0 +1,238 @@
+#include "ui/run/popup_result.h"
+
+#include "engine/io/log.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/frame.h"
+#include "engine/tween/tween.h"
+#include "gameplay/run/game_controller.h"
+#include "music/music_playback.h"
+#include "music/song_helper.h"
+#include "music/song_loader.h"
+#include "online/leaderboard_helper.h"
+#include "platform/device_info.h"
+#include "platform/share.h"
+#include "services/ad_helper.h"
+#include "services/ad_manager.h"
+#include "services/admob_adapter.h"
+#include "services/analytic_helper.h"
+#include "state/client_user.h"
+#include "state/game_progress.h"
+#include "state/gem_helper.h"
+#include "state/level_helper.h"
+#include "ui/home/song_list.h"
+#include "ui/home/song_looks.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/rewards/rewarded_ad.h"
+#include "ui/rewards/ui_gem_director.h"
+#include "worlds/scenery/curve_controller.h"
+
+namespace {
+
+constexpr int XP_FOR_ANY_RUN = 10;
+constexpr float GEM_BONUS_INTERVAL = 60;  // seconds
+
+// The catalogue goes round; a song that is not in it is followed by the first.
+SongRef songAfter(const SongData& song) {
+    const auto& songs = SongData::listSong();
+    const auto found = std::ranges::find(songs, song.id, &SongData::id);
+    if (songs.end() - found > 1) return found[1];
+    return songs.empty() ? nullptr : songs.front();
+}
+
+GameMode firstModeWithoutStars(const SongData& song) {
+    for (const GameMode mode : {GameMode::Normal, GameMode::ZigZag, GameMode::PlanetRush, GameMode::InvisibleSpace}) {
+        if (GameProgress::getSongStars(song.id, mode) <= 0) return mode;
+    }
+    return GameMode::Normal;
+}
+
+}  // namespace
+
+void PopupResult::onCreate() {
+    instance = this;
+    const GameController& game = *GameController::instance;
+    run_ = {.song = GameController::songData,
+            .mode = GameController::mode(),
+            .score = game.score,
+            .stars = std::clamp(game.starCount, 0, int(activeStars.size())),
+            .gems = game.collectedGems,
+            .distance = game.getTotalPassedDistance()};
+
+    physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
+    MusicPlayback::instance().setMusicSpeed(1);
+    CurveController::stopUpdating();
+
+    textSongTitle->setText(run_.song->title);
+    textDifficulty->tint(difficultyColor(run_.song->difficulty)).setText(difficultyName(run_.song->difficulty));
+    buttonX2Reward->setInteractable(AdManager::isRewardedAdReady());
+    chooseOffer();
+    if (run_.stars == 0) sunShineFx->destroy();
+}
+
+// The rows come after the booking, so that they show this run's stars and the songs that its level has opened.
+void PopupResult::onStart() {
+    saveRewards();
+    listSongs->showCategory(int(run_.song->difficulty));
+    actionCoroutine_ = startRoutine(present());
+}
+
+void PopupResult::chooseOffer() {
+    if (run_.stars > NUM_STARS_OF_COMPLETING) {
+        songInNextDifficulty_ = SongHelper::findPossibleSongInNextDifficulty(run_.song);
+    }
+    const bool offersSong = songInNextDifficulty_ != nullptr;
+    const bool isHard = offersSong && songInNextDifficulty_->difficulty == SongDifficulty::Hard;
+    groupModeUnlocked->setActive(offersSong);
+    textUnlockedHard->setActive(isHard);
+    textUnlockedNormal->setActive(!isHard);
+
+    gemBonusAmount_ = run_.stars < 3 ? 10 : 15;
+    textGemBonusAmount->setText("+" + style::number(gemBonusAmount_));
+    const bool isBonusDue = frame::time() - AdHelper::lastTimestampGettingGemBonus() > GEM_BONUS_INTERVAL;
+    groupGemBonus->setActive(!offersSong && isBonusDue);
+}
+
+// The footer's offset is the height of its upper edge. The list takes the room that it leaves.
+void PopupResult::physicsUpdate() {
+    const bool hasBanner = AdmobAdapter::bannerLoaded() && !ClientUser::main().isVipMember();
+    if (hasBanner == std::exchange(gameBaner_, hasBanner)) return;
+    Log::debug("iOS Testing PopupResult{} {}", hasBanner ? 2 : 1, footerButtons->layout().size.y);
+    const float overBanner = deviceInfo::hasCutOut() ? 300 : 200;
+    footerButtons->height(hasBanner ? overBanner : style::BUTTON_HEIGHT + style::MARGIN);
+    Log::debug("{}", hasBanner ? "BANNER LOAD" : "BANNER NOT LOAD OR VIP");
+}
+
+// Rewards
+
+void PopupResult::saveRewards() {
+    const GameModeInfo& mode = *GameModeInfo::find(run_.mode);
+    rewardedXps_ =
+        LevelHelper::calculateRewardedXpFromPassedDistance(run_.song->id, mode, run_.distance) + XP_FOR_ANY_RUN;
+    levelCelebrated_ = LevelHelper::level();
+    grantRewards();
+    saveRecord();
+    AnalyticHelper::setUserProperty("level", std::to_string(int(LevelHelper::level())));
+    if (run_.gems > 0) {
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "Gameplay", gameModeName(run_.mode));
+    }
+}
+
+void PopupResult::grantRewards() {
+    levelBeforeRewarded_ = LevelHelper::level();
+    gemBeforeRewarded_ = GemHelper::gems();
+    uiGemDirector->updateImediately = false;  // until the count-up has brought it there
+    GemHelper::updateToATTL(run_.gems);
+    LevelHelper::updateXp(rewardedXps_);
+}
+
+void PopupResult::saveRecord() {
+    const int best = GameProgress::getSongScore(run_.song->id, run_.mode);
+    const bool isRecord = run_.score > best;
+    textNewRecord->setActive(isRecord);
+    textBestScore->shown(!isRecord).setText(tr("best_score", {{"SCORE", style::number(best)}}));
+    if (!isRecord) return;
+    GameProgress::setSongRecord(run_.song->id, run_.mode, run_.score, run_.stars);
+    LeaderboardHelper::deleteSongLeaderboardCache(run_.song->id, run_.mode);
+}
+
+void PopupResult::onClickButtonDoubleRewards() {
+    buttonX2Reward->setInteractable(false);
+    watchRewardedAd("popup_result_x2", boundTo(*this, &PopupResult::doubleRewards));
+}
+
+void PopupResult::doubleRewards() {
+    skipPresentation();
+    grantRewards();
+    const Text news = tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", run_.gems}});
+    CanvasGlobal::instance->showDialogOneButton(tr("thank_for_watching"), news, tr("ok"));
+    AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "GameplayX2", gameModeName(run_.mode));
+    actionCoroutine_ = startRoutine(presentDoubledRewards(CanvasGlobal::instance->topPopup()));
+}
+
+void PopupResult::onClickButtonGetGemBonus() {
+    groupGemBonus->setActive(false);
+    if (!AdManager::isRewardedAdReady()) {
+        CanvasGlobal::instance->showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
+        return;
+    }
+    watchRewardedAd("gem_bonus", [amount = gemBonusAmount_] {
+        AdHelper::setLastTimestampGettingGemBonus(float(frame::time()));
+        CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), amount);
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", amount, "GemBonus", "Result");
+    });
+}
+
+// Ways out
+
+void PopupResult::onClickButtonHome() {
+    goHome();
+    AdManager::hideBanner();
+    AnalyticHelper::logEventPopupEndingReaction("home");
+}
+
+// A preview from the list may have put another song into the music player.
+void PopupResult::onClickButtonRestart() {
+    songStart::pausePreview();
+    SongLoader::instance().loadSong(run_.song, [popup = Ref(*this)] {
+        if (!popup || popup->isLeaving_) return;
+        popup->restartRun();
+        AdManager::hideBanner();
+        AnalyticHelper::logEventPopupEndingReaction("restart");
+    });
+}
+
+void PopupResult::onClickButtonNextSong() {
+    if (const SongRef next = songAfter(*run_.song)) playSong(next);
+}
+
+void PopupResult::playSong(SongRef song) {
+    SongLoader::instance().loadSong(song, [popup = Ref(*this), song] {
+        if (!popup || popup->isLeaving_) return;
+        popup->Close([song] {
+            songStart::enter(song, *GameModeInfo::find(firstModeWithoutStars(*song)));
+            AnalyticHelper::logEventPopupEndingReaction("next_song");
+        });
+    });
+}
+
+void PopupResult::leaveForSong(std::function<void()> enterRun) {
+    if (std::exchange(isLeaving_, true)) return;
+    CanvasGroup::of(node()).interactable = false;
+    tween::killAll();
+    fadeOut([this, enterRun = std::move(enterRun)] {
+        enterRun();
+        Close();
+    });
+}
+
+void PopupResult::fadeOut(std::function<void()> onComplete) {
+    songbookAnim->play("FadeOut");
+    startRoutine(callAfterFade(std::move(onComplete)));
+}
+
+Routine PopupResult::callAfterFade(std::function<void()> onComplete) {
+    co_await seconds(0.2f);
+    notify(onComplete);
+}
+
+void PopupResult::onPreClosed() {
+    isLeaving_ = true;
+    stopPresenting();
+    songStart::pausePreview();
+    if (sunShineFx) sunShineFx->destroy();
+}
+
+void PopupResult::updateItemUI(const std::string& id) {
+    listSongs->updateItemUI(id);
+}
+
+void PopupResult::onClickButtonShare() {
+    startRoutine(shareScreenshot());
+    AnalyticHelper::logEventShareRecord(run_.song->id, gameModeName(run_.mode), run_.score);
+    AnalyticHelper::logEventPopupEndingReaction("share");
+}
+
+Routine PopupResult::shareScreenshot() {
+    co_await endOfFrame();
+    share::screenshot("share_screenshot", tr("msg_share_cloud"), "Zumbrel");
+}

@@ -1,0 +1,32 @@
+#include "ui/run/run_popup.h"
+
+#include "core/events.h"
+#include "engine/scene/frame.h"
+#include "engine/tween/tween.h"
+#include "gameplay/run/game_controller.h"
+#include "state/scene_helper.h"
+
+void RunPopup::resumeRun() {
+    Close([] { EventManager::TriggerEvent(GameEvent::RESUME_GAME); });
+}
+
+// A hop run pauses by stopping the time, so every way out but resuming starts it again.
+void RunPopup::restartRun() {
+    frame::setTimeScale(1);
+    Close();
+    if (GameController::instance) GameController::instance->onRestartManually();
+    EventManager::TriggerEvent(GameEvent::RESTART_GAME);
+}
+
+void RunPopup::endRun() {
+    frame::setTimeScale(1);
+    Close();
+    if (GameController::instance) GameController::instance->leaveRun();
+}
+
+void RunPopup::goHome() {
+    frame::setTimeScale(1);
+    tween::killAll();
+    Close();
+    SceneHelper::performSceneTransition(SceneHelper::HOME_SCENE, 1);
+}
