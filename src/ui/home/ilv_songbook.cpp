@@ -107,6 +107,7 @@ void ILvSongbook::onClickButtonExpand() {
 }
 
 void ILvSongbook::onClickButtonLeaderboard() {
+    CanvasGlobal::instance->openPopupLeaderboard(*songData, currentSongMode);
     AnalyticHelper::logEventOpenLeaderboard(songData->id);
 }
 

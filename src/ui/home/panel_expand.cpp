@@ -7,6 +7,7 @@
 #include "state/game_progress.h"
 #include "ui/home/song_rules.h"
 #include "ui/home/song_start.h"
+#include "ui/popups/canvas_global.h"
 #include "ui/rewards/rewarded_ad.h"
 
 void StarCounter::setNumStars(int count) {
@@ -32,7 +33,9 @@ void ILvPanelExpand::onClickButtonPlay() {
     });
 }
 
-void ILvPanelExpand::onClickButtonLeaderboard() {}
+void ILvPanelExpand::onClickButtonLeaderboard() {
+    CanvasGlobal::instance->openPopupLeaderboard(*songData, gameMode);
+}
 
 void ILvPanelExpand::onClickButtonAd() {
     if (!AdManager::isRewardedAdReady()) {

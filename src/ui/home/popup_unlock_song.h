@@ -20,5 +20,12 @@ public:
 
 PopupUnlockSong& buildPopupUnlockSong(Node& parent);
 
-/// The head of a card that offers a song: its cover under a lock, which is returned, and a button that closes the card.
-Image& buildLockedCover(Popup& popup);
+struct UnlockOffer {
+    Image& songCover;
+    Label& textSongTitle;
+    Label& textCondition;  // what would open it for free
+    Button& buttonUnlock;
+};
+
+/// Fills a card that offers a locked song for gems.
+UnlockOffer buildUnlockOffer(Popup& popup, int price);

@@ -109,7 +109,6 @@ private:
     void showChallengeRow();
     Routine returnToChallenge();
     void fadeToChallenge();
-    void showChallengeScene();
 
     bool isLeaving_ = false;
 };

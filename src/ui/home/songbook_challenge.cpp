@@ -10,6 +10,7 @@
 #include "state/level_helper.h"
 #include "state/magic_box_helper.h"
 #include "ui/home/songbook.h"
+#include "ui/popups/canvas_global.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Songbook::onClickButtonEnterChallenge() {
 
 void Songbook::fadeToChallenge() {
     if (deviceInfo::hasCutOut()) groupFooter->hidden();
-    fadeOut([this] { showChallengeScene(); });
+    fadeOut([] { CanvasGlobal::instance->showChallengeScene(); });
 }
 
 Routine Songbook::returnToChallenge() {
@@ -72,9 +73,5 @@ Routine Songbook::returnToChallenge() {
     fadeOut();
     co_await realSeconds(0.1f);
     songbookAnim->speed = 1;
-    showChallengeScene();
-}
-
-void Songbook::showChallengeScene() {
-    fadeIn();
+    CanvasGlobal::instance->showChallengeScene();
 }

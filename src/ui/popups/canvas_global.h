@@ -11,7 +11,9 @@ class CanvasGroup;
 class Label;
 class Popup;
 class PopupGem;
+class PopupUnlockChallengeSong;
 class SongData;
+enum class GameMode;
 
 class CanvasGlobal : public Component, public Screens, public RunPopups {
 public:
@@ -45,6 +47,17 @@ public:
 
     void showPopupUnlockSong(const std::shared_ptr<SongData>& song);
     void openPanelExpand(const std::shared_ptr<SongData>& song);
+    void openPopupLeaderboard(const SongData& song, GameMode mode);
+
+    void showPopupLogin();
+    void showPopupInstaLogin();
+
+    /// These show `ChallengeHelper::challengeData()`.
+    void showChallengeScene();
+    void showChallengeLeaderboard();
+    PopupUnlockChallengeSong& showPopupUnlockChallengeSong();
+    /// Unless it is open already.
+    void showPopupClaimChallengePrize();
 
     DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override;
     DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,

@@ -1,4 +1,5 @@
 #include "ui/home/ui_user_director.h"
+#include "ui/profile/popup_login.h"
 #include "ui/profile/popup_profile.h"
 
 namespace {
@@ -26,9 +27,9 @@ void buildLogin(Node& card, PopupProfile& popup) {
     popup.groupLogin = &group.node();
     style::note(group, "TextHint", tr("msg_sign_in_keep")).fontSize(24).wrap(2);
     Box& buttons = style::row(group, "Buttons");
-    style::button(buttons, "ButtonLoginFB", "Facebook").onClick(popup, &PopupProfile::onClickButtonLoginFB);
-    style::button(buttons, "ButtonLoginGG", "Google").onClick(popup, &PopupProfile::onClickButtonLoginGG);
-    Button& third = style::button(buttons, "ButtonLoginApple", "Instagram");
+    buildProviderButton(buttons, "ButtonLoginFB", SignInProvider::Facebook).onClick(popup, &PopupProfile::onClickButtonLoginFB);
+    buildProviderButton(buttons, "ButtonLoginGG", SignInProvider::Google).onClick(popup, &PopupProfile::onClickButtonLoginGG);
+    Button& third = buildProviderButton(buttons, "ButtonLoginApple", SignInProvider::Instagram);
     popup.appleSignInView = &third.onClick(popup, &PopupProfile::onClickButtonLoginApple).node();
 }
 

@@ -1,0 +1,97 @@
+#include "ui/challenge/popup_claim_challenge_prize.h"
+
+#include "online/challenge/challenge_helper.h"
+#include "online/parse_client.h"
+#include "platform/network.h"
+#include "platform/share.h"
+#include "services/analytic_helper.h"
+#include "state/magic_box_helper.h"
+#include "ui/challenge/challenge_scene.h"
+#include "ui/popups/canvas_global.h"
+
+namespace {
+
+// The back key can close the popup under the busy overlay, so a claim is seen through without it.
+bool isClaimUnderWay = false;
+
+const ChallengePrize& prizeOf(const ChallengeData& ended) {
+    return ChallengeHelper::listChallengePrize[ended.calculatePrizeIndex()];
+}
+
+void closePopup() {
+    if (PopupClaimChallengePrize::instance) PopupClaimChallengePrize::instance->Close();
+}
+
+void grant(const ChallengePrize& prize) {
+    MagicBoxHelper::updateToATTL(prize.magicBoxes);
+    CanvasGlobal::instance->showPopupReceivedGems({}, prize.gems);
+    AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", prize.magicBoxes, "ChallengeReward", "Challenge");
+}
+
+void onClaimAnswered(ChallengeData ended, ChallengeData running) {
+    if (running.isOldRecordClaimed) {
+        Screens::get().showDialogOneButton(tr("oops"), tr("already_claimed"), tr("ok"));
+    } else {
+        grant(prizeOf(ended));
+    }
+    ended.isClaimed = true;
+    closePopup();
+    ChallengeHelper::cacheOldChallengeData(ended);
+    ChallengeHelper::challengeData() = std::move(running);
+    if (ChallengeScene* screen = ChallengeScene::current()) screen->updateUI();
+}
+
+void onClaimFailed() {
+    DialogActionListener& dialog =
+        network::isConnected() ? Screens::get().showDialogUnknownError()
+                               : Screens::get().showDialogOneButton(tr("error"), tr("msg_require_internet"), tr("ok"));
+    dialog.setOnButton1Click(closePopup);
+}
+
+}  // namespace
+
+void CanvasGlobal::showPopupClaimChallengePrize() {
+    const auto& shown = PopupClaimChallengePrize::instance;
+    if (!isClaimUnderWay && (!shown || shown->isClosing())) open(buildPopupClaimChallengePrize);
+}
+
+void PopupClaimChallengePrize::onCreate() {
+    instance = this;
+    challengeData_ = *ChallengeHelper::challengeData();
+    const int rank = challengeData_.getMyPosition(0);
+    const int total = challengeData_.myRecord.value_or(MyRecord{}).total();
+    ranking_ = ChallengeScene::rankText(rank);
+
+    textSeason->setText(tr("season_number", {{"NUM_SEASON", challengeData_.season}}));
+    textRanking->setText(tr("challenge_ranking", {{"NUM_RANK", ranking_}, {"SCORE", style::number(total)}}));
+    textGem->setText(std::to_string(prizeOf(challengeData_).gems));
+    textMagicBox->setText(std::to_string(prizeOf(challengeData_).magicBoxes));
+    AnalyticHelper::logEventClaimChallengeReward(rank);
+}
+
+void PopupClaimChallengePrize::onClickButtonClaim() {
+    if (std::exchange(isClaimUnderWay, true)) return;
+    Screens::get().showIndicator(tr("please_wait"));
+    ParseClient::setClaimedToRecord(challengeData_.season, [ended = challengeData_](auto running) {
+        isClaimUnderWay = false;
+        Screens::get().hideIndicator();
+        if (!running) return onClaimFailed();
+        onClaimAnswered(ended, std::move(*running));
+    });
+}
+
+void PopupClaimChallengePrize::onClickButtonShare() {
+    startRoutine(shareRank());
+}
+
+// The button only turns invisible, so that the card keeps its shape in the picture.
+Routine PopupClaimChallengePrize::shareRank() {
+    CanvasGroup& button = CanvasGroup::of(*buttonShare);
+    button.setAlpha(0);
+    co_await endOfFrame();
+    const Text message = tr("msg_share_rank", {{"NUM_RANK", ranking_}, {"NUM_SEASON", challengeData_.season}});
+    share::screenshot("share_screenshot", message, "Zumbrel");
+    co_await nextFrame();
+    co_await endOfFrame();
+    button.setAlpha(1);
+}

@@ -1,0 +1,57 @@
+#include "ui/leaderboard/leaderboard_page.h"
+
+void LeaderboardPage::Close() {
+    addingRows_.stop();
+    Popup::Close();
+}
+
+void LeaderboardPage::keepVerticalLayoutAtZeroPoint() {
+    listView->scrollTo(0, 0.5f);
+}
+
+void LeaderboardPage::showTab(int index) {
+    NetworkAvatar::cancelLoadAll();
+    NetworkImage::cancelLoadAll();
+    recycleRows();
+    listView->setOffset(0);
+    if (currentTabIndex >= 0) tabs[currentTabIndex]->setState1();
+    tabs[index]->setState2();
+    currentTabIndex = index;
+}
+
+void LeaderboardPage::showLoading() {
+    groupLoading->setActive(true);
+    itemEmpty->setActive(false);
+    listView->hidden();
+}
+
+void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> records) {
+    if (isClosing()) return;
+    recycleRows();
+    groupLoading->setActive(false);
+    itemEmpty->setActive(records.empty());
+    listView->shown(!records.empty());
+    itemTopLeaderboard->setData(records);
+    addingRows_ = startRoutine(addRows(std::move(records)));
+}
+
+void LeaderboardPage::recycleRows() {
+    addingRows_.stop();
+    while (rowsInUse_ > 0) {
+        ILvLeaderboard& row = *itemLeaderboardPool_[--rowsInUse_];
+        row.recycle();
+        row.node().setActive(false);
+    }
+}
+
+Routine LeaderboardPage::addRows(std::vector<LeaderboardEntry> records) {
+    for (size_t index = ILvLeaderboard::PODIUM_PLACES; index < records.size(); ++index) {
+        co_await nextFrame();
+        if (rowsInUse_ == itemLeaderboardPool_.size()) {
+            itemLeaderboardPool_.push_back(&instantiate(buildItemLeaderboard, listView->content().node()));
+        }
+        ILvLeaderboard& row = *itemLeaderboardPool_[rowsInUse_++];
+        row.node().setActive(true);
+        row.setData(int(index), records[index]);
+    }
+}
