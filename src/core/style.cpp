@@ -10,7 +10,6 @@ namespace {
 
 constexpr ControlColors CONTROL_COLORS{LINE, MINT, TEXT};
 constexpr float CARD_WIDTH = 624;
-constexpr float CUT_OUT_HEIGHT = 56;
 
 // Dark on a bright filling, light on any other.
 Color inkOn(Color fill) {
@@ -204,7 +203,7 @@ Button& closeButton(Node& card) {
 
 Button& pageHeader(Node& parent, Text title) {
     Box& header = row(parent, "Header").height(120).at(Anchor::Top).padding(MARGIN, 0);
-    if (deviceInfo::hasCutOut()) header.margin({.top = CUT_OUT_HEIGHT});
+    header.margin({.top = deviceInfo::cutOutHeight()});
     Button& back = iconButton(header, "ButtonBack", "back");
     label(header, "TextTitle", std::move(title), FONT_TITLE).width(FILL);
     spacer(header, TOUCH);

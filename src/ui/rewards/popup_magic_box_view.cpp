@@ -3,7 +3,6 @@
 
 #include "core/auto_sound.h"
 #include "engine/tween/ease.h"
-#include "platform/device_info.h"
 #include "ui/rewards/confetti.h"
 #include "ui/rewards/popup_magic_box.h"
 #include "ui/rewards/ui_gem_director.h"
@@ -147,7 +146,7 @@ void animate(PopupMagicBox& popup, const BoxStage& stage) {
 }  // namespace
 
 PopupMagicBox& buildPopupMagicBox(Node& parent) {
-    Box& page = style::page(parent, "PopupMagicBox").gap(0).padding({.top = deviceInfo::cutOutHeight()});
+    Box& page = style::page(parent, "PopupMagicBox").gap(0);
     auto& popup = page.node().add<PopupMagicBox>();
     popup.hasPrivateBackground = true;
     popup.soundOpenBox = &page.node().add<AutoSound>("box_open", false);
