@@ -34,7 +34,7 @@ GroupTopLeaderboard& buildPlace(Node& parent, int index) {
     Box& frame = style::box(column, "Frame").size(look.avatarSide);
     place.groupActive = &style::box(frame, "GroupActive").node();
     if (index == 0) {
-        style::rays(*place.groupActive, 340);
+        style::rays(*place.groupActive, 300);
         style::icon(*place.groupActive, "crown", 72).floating(Anchor::Top, {0, 60});
     }
     style::shape(*place.groupActive, "Ring", look.metal, ROUND).glow(look.metal.withAlpha(0.4f), 24);

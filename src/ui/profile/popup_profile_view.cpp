@@ -27,8 +27,10 @@ void buildLogin(Node& card, PopupProfile& popup) {
     popup.groupLogin = &group.node();
     style::note(group, "TextHint", tr("msg_sign_in_keep")).fontSize(24).wrap(2);
     Box& buttons = style::row(group, "Buttons");
-    buildProviderButton(buttons, "ButtonLoginFB", SignInProvider::Facebook).onClick(popup, &PopupProfile::onClickButtonLoginFB);
-    buildProviderButton(buttons, "ButtonLoginGG", SignInProvider::Google).onClick(popup, &PopupProfile::onClickButtonLoginGG);
+    buildProviderButton(buttons, "ButtonLoginFB", SignInProvider::Facebook)
+        .onClick(popup, &PopupProfile::onClickButtonLoginFB);
+    buildProviderButton(buttons, "ButtonLoginGG", SignInProvider::Google)
+        .onClick(popup, &PopupProfile::onClickButtonLoginGG);
     Button& third = buildProviderButton(buttons, "ButtonLoginApple", SignInProvider::Instagram);
     popup.appleSignInView = &third.onClick(popup, &PopupProfile::onClickButtonLoginApple).node();
 }
