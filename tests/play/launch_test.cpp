@@ -43,6 +43,24 @@ TEST(Launch, WhatCannotStartSaysWhyInOneLine) {
     EXPECT_EQ(launchHeadless({"--version"}).lines, std::vector<std::string>{"Zumbrel " ZUMBREL_VERSION});
 }
 
+TEST(Launch, TheInstalledGamePlaysFromAnyPrefix) {
+    const DrivenGame player;
+    const auto prefix = player.folder / "a prefix";
+    Process install({"cmake", "--install", builtProgram("."), "--prefix", prefix});
+    while (install.readLine()) continue;
+    ASSERT_EQ(install.finish(), 0);
+
+    std::ifstream entry(prefix / "share/applications/zumbrel.desktop");
+    const std::string text(std::istreambuf_iterator<char>(entry), {});
+    EXPECT_NE(text.find(fmt::format("Exec=\"{}/bin/zumbrel\"", prefix.string())), std::string::npos) << text;
+
+    // The tutorial counts as a play, and it opens only once its song has been found and decoded.
+    Desktop desktop;
+    desktop.program = prefix / "bin/zumbrel";
+    desktop.launch(player);
+    EXPECT_TRUE(eventually([&] { return player.pref("play_count") == 1; }));
+}
+
 TEST(Launch, TheDriverAnswersAMistakeAndGoesOn) {
     DrivenGame game;
     for (const char* mistake : {"dance", "wait", "wait soon", "key up", "until scene Nowhere 0.1"}) {

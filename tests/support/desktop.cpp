@@ -21,7 +21,7 @@ Process& Desktop::launch(const DrivenGame& player, const std::vector<std::string
     std::ofstream(player.folder / "config.json") << player.config;
     std::vector<std::string> variables{display_, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LC_ALL=C.UTF-8"};
     variables.insert(variables.end(), environment.begin(), environment.end());
-    const std::vector<std::string> command{builtProgram("zumbrel"), "--data", player.dataFolder(), "--config",
+    const std::vector<std::string> command{program, "--data", player.dataFolder(), "--config",
                                            player.folder / "config.json"};
     game_.emplace(command, variables);
     const bool opened = eventually([this] {

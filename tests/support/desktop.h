@@ -10,7 +10,7 @@ public:
     Desktop();
     ~Desktop();
 
-    /// Starts build/zumbrel on that player's data and configuration, and waits for its window. The window is
+    /// Starts the program on that player's data and configuration, and waits for its window. The window is
     /// 720 x 1280, so the places that the driver's `tree` gives hold for it.
     Process& launch(const DrivenGame& player, const std::vector<std::string>& environment = {});
 
@@ -21,6 +21,8 @@ public:
     std::string xdotool(std::vector<std::string> arguments);
 
     const std::string& window() const { return window_; }
+
+    std::filesystem::path program = builtProgram("zumbrel");
 
 private:
     Process server_;
