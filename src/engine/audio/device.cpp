@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,18 @@ bool isPlaying(ALuint source) {
     return state == AL_PLAYING;
 }
 
+// The sound libraries print a screenful about each output that they try and don't find.
+ALCdevice* openQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(errors);
+    return device;
+}
+
 }  // namespace
 
 struct Device::Handles {
@@ -60,7 +74,7 @@ struct Device::Handles {
 std::shared_ptr<Device> Device::open(bool loopback) {
     if (loopback) setenv("ALSOFT_DRIVERS", "null", 1);  // spares the search for a sound server
     auto handles = std::make_unique<Handles>();
-    handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openQuietly();
     if (!handles->device) return nullptr;
     handles->context = alcCreateContext(handles->device, loopback ? loopbackAttributes : deviceAttributes);
     if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
