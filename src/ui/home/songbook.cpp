@@ -9,7 +9,6 @@
 #include "music/music_playback.h"
 #include "music/song_helper.h"
 #include "platform/device_info.h"
-#include "platform/links.h"
 #include "platform/review_prompt.h"
 #include "platform/toast.h"
 #include "services/ad_helper.h"
@@ -22,6 +21,7 @@
 #include "ui/home/song_list.h"
 #include "ui/home/song_rules.h"
 #include "ui/home/store_page_helper.h"
+#include "ui/home/support_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/rewarded_ad.h"
 #include "ui/shop/page_shop.h"
@@ -46,7 +46,7 @@ void onReviewAnswer(reviewPrompt::Answer answer) {
         AnalyticHelper::logEventRateGame("button_suggest_rate");
         StorePageHelper::openAppStorePage();
     }
-    if (answer == Feedback) links::openSupportMail();
+    if (answer == Feedback) SupportHelper::openMail();
     reviewPrompt::neverAskAgain();
     if (Songbook::instance) Songbook::instance->buttonSuggestRate->setInteractable(false);
 }

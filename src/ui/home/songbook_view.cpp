@@ -9,6 +9,7 @@
 #include "ui/rewards/ilv_magic_box_sb.h"
 #include "ui/rewards/reward_badges.h"
 #include "ui/rewards/ui_gem_director.h"
+#include "ui/settings/page_setting.h"
 #include "ui/shop/page_shop.h"
 
 namespace {
@@ -30,7 +31,7 @@ Button& buildFreeButton(Node& header, std::string name, std::string_view icon, i
     return button;
 }
 
-void buildHeader(Songbook& home, Node& page) {
+Node& buildHeader(Songbook& home, Node& page) {
     Box& header = style::row(page, "Header", 4).height(124).padding({style::MARGIN, 16, style::MARGIN, 0});
     header.align(Anchor::TopLeft);
     header.margin({.top = deviceInfo::cutOutHeight()});
@@ -50,6 +51,7 @@ void buildHeader(Songbook& home, Node& page) {
     home.buttonGemFree->onClick(home, &Songbook::onClickButtonGemFree);
     Button& gems = style::pressable(buildUiGemDirector(header, "ButtonGem").node()).margin({.left = 4});
     gems.onClick(home, &Songbook::onClickButtonGem);
+    return header;
 }
 
 struct Tile {
@@ -143,7 +145,7 @@ void buildSongbookScene(Node& root) {
     Box& page = style::box(canvas, "Page").column();
     home.songbookAnim = &style::fadeStates(page);
     home.songbookAnim->unscaled = true;
-    buildHeader(home, page);
+    Node& header = buildHeader(home, page);
 
     Box& groups = style::box(page, "Groups");
     buildMusicList(home, groups);
@@ -152,4 +154,5 @@ void buildSongbookScene(Node& root) {
     home.settingList = &style::box(groups, "SettingList");
     for (Node* group : groups.node().children()) style::fadeStates(*group);
     buildFooter(home, page);
+    buildPageSetting(*home.settingList, header, *home.groupFooter);
 }

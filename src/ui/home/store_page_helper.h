@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "platform/config.h"
-#include "platform/links.h"
-
 class StorePageHelper {
 public:
-    static std::string getAppStorePageURL() { return config::getString("store.appUrl"); }
-    static void openAppStorePage() { links::open(getAppStorePageURL()); }
-    static void openDeveloperStorePage() { links::open(config::getString("store.developerUrl")); }
+    static std::string getAppStorePageURL();
+    static std::string getDeveloperStorePageURL();
+
+    /// A game that is in no store offers to tell a friend instead.
+    static void openAppStorePage();
+    static void openDeveloperStorePage();
+    static void shareWithFriends();
 };

@@ -1,0 +1,29 @@
+#include "ui/home/support_helper.h"
+
+#include "core/screens.h"
+#include "platform/config.h"
+#include "platform/links.h"
+
+namespace {
+
+void reachSupport(bool prefersChat) {
+    const bool hasChat = !config::getString("support.chatUrl").empty();
+    const bool hasMail = !config::getString("support.email").empty();
+    if (hasChat && (prefersChat || !hasMail)) {
+        links::openSupportChat();
+    } else if (hasMail) {
+        links::openSupportMail();
+    } else {
+        Screens::get().showDialogOneButton(tr("support"), tr("msg_support_tips"), tr("ok"));
+    }
+}
+
+}  // namespace
+
+void SupportHelper::openChat() {
+    reachSupport(true);
+}
+
+void SupportHelper::openMail() {
+    reachSupport(false);
+}

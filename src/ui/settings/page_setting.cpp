@@ -1,0 +1,77 @@
+#include "ui/settings/page_setting.h"
+
+#include "gameplay/rolling/game_controller_general.h"
+#include "music/song_loader.h"
+#include "services/analytic_helper.h"
+#include "state/scene_helper.h"
+#include "ui/home/songbook.h"
+#include "ui/home/store_page_helper.h"
+#include "ui/home/support_helper.h"
+#include "ui/settings/language_rows.h"
+#include "ui/settings/latency_calibration.h"
+
+void SubPageSetting::onClickButtonBack() {
+    node().setActive(false);
+    PageSetting::instance->backFromSubPage();
+}
+
+bool SubPageSetting::onBackPress() {
+    onClickButtonBack();
+    return false;
+}
+
+void PageLanguage::onCreate() {
+    for (const LanguageInfo& language : LanguageHelper::listLanguage()) {
+        instantiate(buildILvPageLanguage, *listLanguageLayout, language.code).setData(language);
+    }
+}
+
+void PageMusicLatency::onClickButtonBack() {
+    if (calibration->saveValue()) PageSetting::instance->onMusicLatencyChanged();
+    calibration->end();
+    SubPageSetting::onClickButtonBack();
+}
+
+void PageSetting::onCreate() {
+    instance = this;
+    itemChatSupport->setActive(true);
+    showValues();
+}
+
+bool PageSetting::onBackPress() {
+    Songbook::instance->backFromAnotherPage();
+    return false;
+}
+
+void PageSetting::showGroup(SubPageSetting& subPage) {
+    subPage.node().setActive(true);
+    setShown(false);
+}
+
+void PageSetting::setShown(bool shown) {
+    for (Node* part : {&node(), groupHeader, groupFooter}) part->setActive(shown);
+}
+
+void PageSetting::onClickButtonShareWithFriends() {
+    StorePageHelper::shareWithFriends();
+}
+
+void PageSetting::OnClickButtonChatSupport() {
+    SupportHelper::openChat();
+}
+
+void PageSetting::onClickButtonViewTutorial() {
+    const SongRef song = SongData::listSong().front();
+    const auto enter = [song] {
+        GameController::songData = song;
+        GameControllerGeneral::tutorialAutoplay = true;
+        GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
+        SceneHelper::performSceneTransition(SceneHelper::TUTORIAL_SCENE, 1);
+        AnalyticHelper::logEventStartTutorial("Setting");
+    };
+    SongLoader::instance().loadSong(song, [enter] {
+        if (!Songbook::instance) return;
+        songStart::pausePreview();
+        Songbook::instance->leaveForSong(enter);
+    });
+}
