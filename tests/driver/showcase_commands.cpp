@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/ui_gem_director.h"
+#include "ui/settings/popup_setting.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void addShowcaseCommands(Driver& driver) {
         {"boxes", [] { CanvasGlobal::instance->showPopupReceivedMagicBox(tr("thank_for_watching"), 1); }},
         {"download", [] { Screens::get().showPopupDownloadSongProgress("Night Ferry", {})->setProgress(0.42f); }},
         {"busy", [] { Screens::get().showIndicator(tr("please_wait")); }},
+        {"settings", [] { CanvasGlobal::instance->open(buildPopupSetting); }},
     };
     driver.addCommand("showcase", [samples](Arguments& arguments) {
         const auto sample = samples.find(arguments.word());
