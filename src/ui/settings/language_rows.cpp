@@ -42,7 +42,7 @@ void ILvPopupLanguage::onChosen() {
 }
 
 ILvPageLanguage& buildILvPageLanguage(Node& parent, const std::string& code) {
-    Box& row = style::box(parent, code).height(80);
+    Box& row = style::box(parent, code).height(88);
     auto& item = row.node().add<ILvPageLanguage>();
     const auto buildFace = [&row](std::string name, Color fill) -> Shape& {
         return style::shape(row, std::move(name), fill, style::RADIUS).padding(style::MARGIN, 0).align(Anchor::Right);

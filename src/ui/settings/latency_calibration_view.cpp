@@ -26,8 +26,8 @@ ItemSyncSound& buildMarker(Node& track, int number, float x) {
 
 void buildStage(LatencyCalibration& calibration, float trackWidth) {
     const Paint sky = Paint::vertical(mix(style::NIGHT, style::VIOLET, 0.45f), style::NIGHT);
-    Shape& stage = style::shape(calibration.node(), "Stage", sky, 32).outline(style::LINE).height(272);
-    Box& track = style::box(stage, "Track").size(trackWidth, 80).at(Anchor::Bottom, {0, 48});
+    Shape& stage = style::shape(calibration.node(), "Stage", sky, 32).outline(style::LINE).height(304);
+    Box& track = style::box(stage, "Track").size(trackWidth, 80).at(Anchor::Bottom, {0, 56});
     const float start = -trackWidth / 2;
     style::shape(track, "Start", style::LINE, ROUND).size(72, 12).floating(Anchor::Center, {start, GROUND});
     for (int number = 1; number <= MARKERS; ++number) {
@@ -58,7 +58,7 @@ void buildControls(LatencyCalibration& calibration) {
 }  // namespace
 
 LatencyCalibration& buildLatencyCalibration(Node& parent, float trackWidth) {
-    Box& column = style::column(parent, "Calibration", 32);
+    Box& column = style::column(parent, "Calibration", 40);
     auto& calibration = column.node().add<LatencyCalibration>();
     // Heard even with the sound effects off: without them there is nothing to go by.
     calibration.countSound = &column.node().add<AudioSource>("metronome");
