@@ -142,6 +142,10 @@ bool Finger::tap(std::string_view path, double holdSeconds) const {
 }
 
 void Finger::drag(Vec2 from, Vec2 to, double seconds) const {
+    if (input::pointer().isDown) {  // there is one pointer, and the bot is dragging it
+        input::reportRelease(input::pointer().position);
+        runFrame_();
+    }
     input::reportPress(from);
     runFrame_();
     const int frames = std::max(framesIn(seconds), from == to ? 0 : 1);

@@ -28,7 +28,9 @@ const Node* platformAhead(const GameControllerHop& run) {
 void playHop(const GameControllerHop& run) {
     const input::Pointer& finger = input::pointer();
     if (!run.isPlaying()) return liftHopFinger();
-    if (!finger.isDown) {
+    if (finger.wentUp) {
+        isDragging = false;  // the next frame is left to whoever wants the pointer
+    } else if (!finger.isDown) {
         input::reportPress(screen::size() * Vec2(0.5f, 0.25f));
         isDragging = true;
     } else if (const Node* platform = platformAhead(run); platform && isDragging) {
