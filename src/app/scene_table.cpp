@@ -27,6 +27,7 @@ void defineScenes() {
     scenes::define("Theme3", buildTheme3Scene);
     scenes::define("Theme4", buildTheme4Scene);
     scenes::define("Theme5", buildTheme5Scene);
+    scenes::define("Rush", buildRushScene);
     scenes::define("HopTheme1", buildHopTheme1Scene);
     scenes::define("HopTheme2", buildHopTheme2Scene);
     scenes::define("HopTheme3", buildHopTheme3Scene);

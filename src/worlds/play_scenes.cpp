@@ -4,6 +4,7 @@
 #include "worlds/galaxy/galaxy_worlds.h"
 #include "worlds/ice/ice_world.h"
 #include "worlds/landscape/landscape_worlds.h"
+#include "worlds/rush/rush_world.h"
 
 void buildTheme1Scene(Node& root) {
     buildDarkGalaxy(root, buildRollingScene(root).camera);
@@ -23,4 +24,8 @@ void buildTheme4Scene(Node& root) {
 
 void buildTheme5Scene(Node& root) {
     buildDesert(root, buildRollingScene(root).camera);
+}
+
+void buildRushScene(Node& root) {
+    buildRushWorld(root, buildRollingScene(root));
 }

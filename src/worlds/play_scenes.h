@@ -8,3 +8,4 @@ void buildTheme2Scene(Node& root);
 void buildTheme3Scene(Node& root);
 void buildTheme4Scene(Node& root);
 void buildTheme5Scene(Node& root);
+void buildRushScene(Node& root);

@@ -1,6 +1,6 @@
 #include "gameplay/effects/light_tunnel.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"

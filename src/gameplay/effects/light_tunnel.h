@@ -6,11 +6,11 @@
 
 #include "engine/scene/component.h"
 
-class SpriteRenderer;
+class Renderer;
 
 class LightTunnelShape : public Component {
 public:
-    SpriteRenderer* sprite = nullptr;
+    Renderer* sprite = nullptr;  // or a mesh, which leaves the middle of a large shape undrawn
 
     /// Fades in, drifts and turns, and is inactive again after `lifeTime`.
     void animate(float speedZ, float speedRotateZ, float lifeTime, float offsetRotationZ);
