@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr const char* FALL_WHEN_AN_AD_IS_DUE = "wait 60; bot on; until note 8 30; bot off";
+
 class Shop : public AtHome {
 public:
     void enterWith(int balance) {
@@ -42,6 +44,14 @@ TEST_F(Shop, SellsAPlanetOnceAndTheNextRunHasItInTheChosenWorld) {
     start("Normal");
     EXPECT_EQ(game.state()["scene"], "Theme2");
     EXPECT_TRUE(worldShows("planets/surface3"));
+}
+
+TEST_F(Shop, SellsARoadAndTheNextRushRunsOnIt) {
+    enterWith(30);
+    game.play("tap Road6/ButtonPurchaseGem; wait 0.5; tap ButtonRight; wait 0.6");
+    launch();
+    game.play("tap ember_waltz_e/ButtonPlay; until scene Rush 10; wait 3.5");
+    EXPECT_TRUE(worldShows("Road/platform06"));
 }
 
 TEST_F(Shop, ChecksTheBalanceAndTheOwnershipAgainAtYes) {
@@ -89,11 +99,12 @@ TEST_F(Shop, ShowsWhatChangedWhileItWasHiddenAndLeavesByTheBackKey) {
     EXPECT_TRUE(tryTap("Planet1/ButtonSelect"));
 }
 
-TEST_F(Shop, VipEndsTheBannerAndOpensTheStickers) {
+TEST_F(Shop, VipEndsTheAdsAndOpensTheStickers) {
     game.setPref("current_theme", "Theme1");
     enterWith(1000);
     start("Normal");
     EXPECT_EQ(game.state()["ad"], "AdBanner");
+    game.play("{}; until ad AdInterstitial 30", FALL_WHEN_AN_AD_IS_DUE);
 
     launch();
     game.play("tap ButtonAvatar; wait 0.5");
@@ -111,6 +122,7 @@ TEST_F(Shop, VipEndsTheBannerAndOpensTheStickers) {
     EXPECT_EQ(game.pref("vip_sticker_id"), 5);
     start("Normal");
     EXPECT_EQ(game.state()["ad"], nullptr);
+    game.play("{}; until popup PopupResult 30", FALL_WHEN_AN_AD_IS_DUE);
 }
 
 TEST_F(Shop, AStickerIsNoWayIntoTheMembership) {
