@@ -6,12 +6,12 @@ namespace {
 
 constexpr float TURN = glm::two_pi<float>();
 
-constexpr Color SNOW = Color::hex(0xB4C4DC);
-constexpr Color ICE = Color::hex(0x6C9CC8);
-constexpr Color WET_ICE = Color::hex(0x2C6494);
-constexpr Color SHALLOWS = Color::hex(0x184C74);
-constexpr Color DEEP_WATER = Color::hex(0x0A1834);
-constexpr Color WATER = Color::hex(0x10264A);
+constexpr Color SNOW = Color::hex(0xDCEAF8);
+constexpr Color ICE = Color::hex(0x84BCE4);
+constexpr Color WET_ICE = Color::hex(0x3480B8);
+constexpr Color SHALLOWS = Color::hex(0x145C8C);
+constexpr Color DEEP_WATER = Color::hex(0x082044);
+constexpr Color WATER = Color::hex(0x0A2850);
 
 // Not the game's generator, whose draws lay the track.
 class Dice {
@@ -92,7 +92,7 @@ Vec3 around(float turns, float radius) {
 }  // namespace
 
 Mesh iceBlockMesh() {
-    constexpr Color FROST = Color::hex(0xD2F0FF);
+    constexpr Color FROST = Color::hex(0xBCE6FC);
     constexpr Color CLEAR = Color::hex(0x5FD4F8);
     constexpr Color BLUE = Color::hex(0x2484D0);
     constexpr Color DEEP = Color::hex(0x0E2C60);
@@ -149,7 +149,7 @@ Mesh driftIceMesh(int seed, float radius) {
 Mesh seaMesh() {
     constexpr int CELLS = 12;  // in a period
     constexpr float CELL = SEA_PERIOD / CELLS;
-    constexpr float SWELL = 0.3f;
+    constexpr float SWELL = 0.13f;
     const auto diceAt = [](int column, int row) {
         return Dice((column % CELLS + CELLS) % CELLS * CELLS + (row % CELLS + CELLS) % CELLS);
     };
@@ -169,7 +169,7 @@ Mesh seaMesh() {
             const size_t first = dice() < 0.5f ? 0 : 1;
             water.addTriangle(cell[first], cell[first + 1], cell[first + 2], mix(DEEP_WATER, WATER, dice()));
             water.addTriangle(cell[first], cell[first + 2], cell[(first + 3) % 4], mix(DEEP_WATER, WATER, dice()));
-            if (dice() > 0.14f) continue;
+            if (dice() > 0.2f) continue;
             Ring rim = outline(dice, 4, dice(0.1f, 0.26f));
             const Vec3 place(cell[0].x, 0, cell[0].z);
             for (Vec3& point : rim) point += place;

@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
+#include "gameplay/track/platform_view.h"
 #include "worlds/ice/ice_meshes.h"
 #include "worlds/scenery/motion.h"
 #include "worlds/scenery/scenery_view.h"
@@ -10,7 +12,8 @@
 namespace {
 
 constexpr float SKY_HEIGHT = 3;  // in the backdrop's units; above it the zenith's colour goes on
-constexpr Vec2 SUN{-1.75f, 0.62f};
+constexpr Vec2 SUN{-1.75f, 0.7f};
+constexpr int WATER_ORDER = -30;
 
 PolarLight mix(const PolarLight& from, const PolarLight& to, float share) {
     PolarLight mixed{.stars = glm::mix(from.stars, to.stars, share)};
@@ -21,13 +24,45 @@ PolarLight mix(const PolarLight& from, const PolarLight& to, float share) {
     return mixed;
 }
 
+// Streaks of light that come and go just above the water, within an area of that width and depth.
+ParticleSystem& addGlints(Node& parent, Vec3 centre, Vec2 area, float rate, Spread size) {
+    return parent.addChild("Glints").setLocalPosition(centre).add<ParticleSystem>(
+        ParticleSettings{.picture = Picture::load("worlds/ice/glint"),
+                         .additive = true,
+                         .sortingOrder = WATER_ORDER,
+                         .prewarm = true,
+                         .rate = rate,
+                         .shape = EmitterShape::Box,
+                         .box = {area.x, 0, area.y},
+                         .lifetime = {0.8f, 1.6f},
+                         .size = size,
+                         .colorOverLife = Gradient::fadeInOut(0.5f)});
+}
+
+void addReflections(IceSky& sky, Node& parent, float scale) {
+    constexpr float HEIGHT = 0.08f;
+    Node& reflection = parent.addChild("Reflection").setScale(scale);
+    sky.sunPath = &addGroundSprite(reflection, "SunPath", Picture::load("fx/glow"), WATER_ORDER);
+    sky.sunPath->node().setLocalPosition({0, HEIGHT, 26});
+    sky.sunPath->setSize({9, 48});
+    sky.sunPath->additive = true;
+    sky.glitter = &addGlints(reflection, {0, HEIGHT, 26}, {2.2f, 32}, 70, {0.4f, 1.3f});
+    sky.ripples = &addGlints(reflection, {1.5f, HEIGHT, 13}, {18, 26}, 110, {0.4f, 1});
+    sky.ripples->settings.space = ParticleSpace::World;
+    sky.ripples->settings.startColor = Color::white().withAlpha(0.4f);
+}
+
 }  // namespace
 
 void IceSky::show(const PolarLight& light) {
     shown_ = light;
     lighting->light.sun = light.sunlight;
     lighting->fog.color = light.haze.withAlpha(0.9f);
-    sea->material().rim = light.haze.withAlpha(0.55f);
+    sea->material().rim = mix(light.haze, light.zenith, 0.4f).withAlpha(0.8f);
+    sea->material().emission = mix(light.haze, light.zenith, 0.5f).withAlpha(0.13f);
+    sunPath->setColor(mix(light.sun, light.horizon, 0.5f).withAlpha(0.6f));
+    glitter->setColor(light.sun);
+    ripples->setColor(mix(light.horizon, light.ambient, 0.6f));
     backdropCamera->clearColor = light.zenith;
     gradient->cornerColors = {light.horizon, light.horizon, light.horizon.withAlpha(0), light.horizon.withAlpha(0)};
     stars->setAlpha(light.stars);
@@ -51,6 +86,12 @@ void IceSky::lateUpdate() {
     const Vec3 nearestRepeat = glm::round(camera->node().position() / period) * period;
     water.setLocalPosition({nearestRepeat.x, water.localPosition().y, nearestRepeat.z});
     node().setLocalY(horizonHeight());
+
+    const Vec3 eye = camera->node().position();
+    const Vec3 toSun = camera->screenToWorld(backdropCamera->worldToScreen(sun->node().position()), 1) - eye;
+    Node& reflection = *sunPath->node().parent();
+    reflection.setPosition({eye.x, water.position().y, eye.z});
+    reflection.setLocalAngles({0, glm::degrees(std::atan2(toSun.x, toSun.z)), 0});
 }
 
 // Where the line of sight grazes the curving sea.
@@ -76,6 +117,8 @@ IceSky& buildIceSky(Node& parent, Camera& camera, float scale) {
     sky.curvature->start = 20 * scale;
     sky.curvature->upDownSize = -5.5f / scale;
     sky.sea = &parent.addChild("Sea").setLocalY(-SEA_DEPTH * scale).setScale(scale).add<MeshRenderer>(seaMesh());
+
+    addReflections(sky, parent, scale);
 
     int order = 0;
     const auto add = [&](const Picture& picture, Vec2 centre, Vec2 size) {

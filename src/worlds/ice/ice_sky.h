@@ -7,6 +7,7 @@
 class Camera;
 class Lighting;
 class MeshRenderer;
+class ParticleSystem;
 class SpriteRenderer;
 class WorldBend;
 
@@ -38,11 +39,16 @@ public:
     SpriteRenderer* mountains = nullptr;
     std::vector<SpriteRenderer*> auroras;
 
+    // On the water.
+    SpriteRenderer* sunPath = nullptr;  // its node's parent lies under the camera and points at the sun
+    ParticleSystem* glitter = nullptr;
+    ParticleSystem* ripples = nullptr;
+
     /// All but the ambient light, which is the director's.
     void show(const PolarLight& light);
     void fadeTo(const PolarLight& light, float time);
 
-    /// Keeps the sea under the camera, and this node on the horizon.
+    /// Keeps the sea under the camera, this node on the horizon and the sun's path beneath the sun.
     void lateUpdate() override;
 
 private:

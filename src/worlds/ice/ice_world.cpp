@@ -38,8 +38,8 @@ struct SeaLayout {
 };
 
 // Only the floating modes have bergs that stand taller than the track; those give way from afar.
-constexpr SeaLayout FLOATING{1, 1, 1.6f, {24, 20}, {0, -0.5f, 11}};
-constexpr SeaLayout ZIGZAG{0.7f, 0.5f, 0, {13, 20}, {0, -4, 5}};
+constexpr SeaLayout FLOATING{1, 1, 1.6f, {20, 20}, {0, -0.5f, 12.5f}};
+constexpr SeaLayout ZIGZAG{0.8f, 0.5f, 0, {12, 20}, {0, -4, 5}};
 constexpr SeaLayout HOP{3, 0.5f, 0, {64, 60}, {0, -0.5f, 11}};
 
 struct FloeKind {
@@ -49,8 +49,8 @@ struct FloeKind {
 };
 
 constexpr FloeKind LARGE{icebergMesh, 2.6f, 12};
-constexpr FloeKind MEDIUM{floeMesh, 1.55f, 30};
-constexpr FloeKind SMALL{driftIceMesh, 1.15f, 33};
+constexpr FloeKind MEDIUM{floeMesh, 1.8f, 30};
+constexpr FloeKind SMALL{driftIceMesh, 1.35f, 33};
 
 Node& addFloating(Node& parent, const char* name, const SeaLayout& layout) {
     return parent.addChild(name).setLocalY(-SEA_DEPTH * layout.scale).setScale(layout.scale);

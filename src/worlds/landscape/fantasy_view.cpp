@@ -19,7 +19,7 @@ constexpr LandscapePack PACKS[] = {
      .orbWidth = 400,
      .landmarkPosition = {205, 200}},
     {.name = "elder",
-     .platform = inlaid(0xB43C78, 0xFFE8B0),
+     .platform = inlaid(0xA4387C, 0xFFE8B0),
      .far = Color::hex(0x349C98),
      .near = Color::hex(0x031820),
      .light = Color::hex(0xD4FFE0),
@@ -59,8 +59,8 @@ constexpr LandscapeBand BANDS[] = {
     {"far_forest", {0, -40}, 1040, 0.45f},
     {"forest", {0, -170}, 1040, 0.65f},
     {"forest", {0, -410}, 1400, 0.85f, true},
-    {"pines", {-345, -370}, 360, 1},
-    {"pines", {360, -440}, 330, 1, true},
+    {"pines", {-300, -350}, 360, 1},
+    {"pines", {330, -380}, 330, 1, true},
 };
 
 // Fireflies that light up all over the forest with every jump.

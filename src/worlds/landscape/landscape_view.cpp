@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/track/zigzag_platform.h"
 #include "worlds/gates/gate_view.h"
 #include "worlds/landscape/theme4_floating_platform.h"
 #include "worlds/pack/pack_world_view.h"
@@ -12,6 +13,22 @@ namespace {
 
 constexpr int LAND_ORDER = 7;        // of the horizon; the nearest land comes 20 later
 constexpr int PARTICLE_ORDER = -30;  // beneath every platform
+
+/// A border that runs along a zigzag leg, however long that is laid.
+class LegOrnament : public SpriteRenderer {
+public:
+    LegOrnament(const SpriteRenderer& fill, std::string_view picture)
+        : SpriteRenderer(picture, fill.sortingOrder + 1), fill_(fill) {
+        pixelsPerUnit = 170;
+        tiled = true;
+        setAlpha(0.6f);
+    }
+
+    void lateUpdate() override { setSize({picture().size().x / pixelsPerUnit, fill_.size().y}); }
+
+private:
+    const SpriteRenderer& fill_;
+};
 
 int orderAt(float nearness) {
     return LAND_ORDER + int(std::lround(20 * nearness));
@@ -131,6 +148,11 @@ void wireLandscape(LandscapeDirector& director, Camera& camera, const LandscapeL
     for (const LandscapePack& pack : look.packs) assets.colorPacks.push_back(buildPack(gates, look, pack));
     if (currentTrackFamily() == TrackFamily::ZigZag) {
         useZigZagPath(assets, Color::white());
+        assets.prefabPlatform = [plain = assets.prefabPlatform, skin = look.folder](Node& parent) -> VirtualPlatform& {
+            auto& leg = static_cast<ZigZagPlatform&>(plain(parent));
+            leg.fill->node().addChild("Ornament").add<LegOrnament>(*leg.fill, skin + "/ornament_border");
+            return leg;
+        };
     } else {
         assets.prefabPlatform = [skin = look.folder](Node& parent) -> VirtualPlatform& {
             return buildTheme4FloatingPlatform(parent, skin);
