@@ -20,6 +20,22 @@ TEST_P(Charts, TheBotPlaysEveryFirstLapNearlyPerfectly) {
 INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag"),
                          [](const auto& mode) { return mode.param; });
 
+class Worlds : public RollingRun, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Worlds, TheBotFinishesALapInEveryRollingMode) {
+    for (const char* mode : {"Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "AlienFight", "Tunnel", "ZigZag"}) {
+        SCOPED_TRACE(mode);
+        game.play("bot on; run night_ferry_n {} {}", mode, GetParam());
+        EXPECT_EQ(game.state()["scene"], GetParam());
+        EXPECT_EQ(game.attempt("until lap 2 120")["ok"], true) << game.state();
+        EXPECT_EQ(game.state()["stars"], 3);
+        EXPECT_GE(perfectShare(), 0.98);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Worlds, testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5"),
+                         [](const auto& theme) { return theme.param; });
+
 TEST_F(RollingRun, TheBotReachesLapThreeOfAHardChartAtAHighLevel) {
     game.setPref("user_xp_lowBits", 5'000'000);
     const auto songs = game.play("bot on; songs")["songs"];

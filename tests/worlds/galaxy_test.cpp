@@ -3,52 +3,21 @@
 #include "core/game_setting.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/frame.h"
-#include "gameplay/run_stage.h"
 #include "gameplay/track/zigzag_platform.h"
 #include "worlds/galaxy/galaxy_directors.h"
 #include "worlds/galaxy/theme1_floating_platform.h"
 #include "worlds/gates/completion_gates.h"
 #include "worlds/pack/authoring_aids.h"
-#include "worlds/play_scenes.h"
 #include "worlds/scenery/theme_landscape.h"
+#include "worlds/world_stage.h"
 
 namespace {
 
-class Galaxy : public RunStage, public EventListener<SwitchBackgroundEvent> {
+class Galaxy : public WorldStage {
 public:
-    struct Switch {
-        int current;
-        int next;
-        double time;
-    };
+    Galaxy() : WorldStage(buildTheme1Scene) {}
 
-    Galaxy() {
-        scenes::define("Plain", buildTheme1Scene);
-        EventRegister::StartEventListener<SwitchBackgroundEvent>(*this);
-    }
-
-    void OnEvent(SwitchBackgroundEvent event) override {
-        switches.push_back({event.current, event.next, frame::time()});
-    }
-
-    static PackDirector& director() { return *root().getInChildren<PackDirector>(); }
     static const WorldBend& bend() { return *root().getInChildren<WorldBend>(); }
-
-    template <class T>
-    static std::vector<T*> active() {
-        std::vector<T*> found;
-        root().forEach<T>([&](T& item) {
-            if (item.node().isActive()) found.push_back(&item);
-        });
-        return found;
-    }
-
-    [[nodiscard]] bool botPlaysThroughSwitch(size_t count) {
-        return botPlaysUntil([&] { return switches.size() == count && !director().isSwitchingBackground; });
-    }
-
-    std::vector<Switch> switches;
 };
 
 TEST_F(Galaxy, PerfectsSwitchThePackAtMostEverySevenSeconds) {

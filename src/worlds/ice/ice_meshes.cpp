@@ -74,6 +74,18 @@ Mesh plate(Dice& dice, int corners, float radius, float height) {
     return mesh;
 }
 
+// A plate so small and low that it needs no walls.
+void addBrash(Mesh& mesh, Dice& dice, Vec3 place, float largestRadius) {
+    const Ring shore = outline(dice, 5, largestRadius * dice(0.35f, 1));
+    const auto addLevel = [&](float scale, float height, Color dark, Color light) {
+        Ring rim = raised(dice, shore, scale, height);
+        for (Vec3& corner : rim) corner += place;
+        addCap(mesh, dice, rim, place + Vec3(0, 1.3f * height, 0), dark, light);
+    };
+    addLevel(1, 0.015f, SHALLOWS, SHALLOWS);
+    addLevel(0.74f, 0.06f, mix(WET_ICE, ICE, 0.6f), ICE);
+}
+
 Mesh peak(Dice& dice, float radius, float height) {
     const Ring foot = outline(dice, 7, radius);
     const Ring waist = raised(dice, foot, 0.85f, 0.45f * height, 0.35f);
@@ -146,7 +158,7 @@ Mesh driftIceMesh(int seed, float radius) {
     return mesh;
 }
 
-Mesh seaMesh() {
+Mesh seaMesh(float brash) {
     constexpr int CELLS = 12;  // in a period
     constexpr float CELL = SEA_PERIOD / CELLS;
     constexpr float SWELL = 0.13f;
@@ -159,7 +171,7 @@ Mesh seaMesh() {
     };
 
     Mesh water;
-    Mesh crumbs;
+    Mesh looseIce;
     for (int row = -CELLS - 3; row < 4 * CELLS; ++row) {
         const int halfWidth = CELLS + 2 + std::max(row - CELLS, 0) / 3;  // as the view widens
         for (int column = -halfWidth; column < halfWidth; ++column) {
@@ -169,16 +181,13 @@ Mesh seaMesh() {
             const size_t first = dice() < 0.5f ? 0 : 1;
             water.addTriangle(cell[first], cell[first + 1], cell[first + 2], mix(DEEP_WATER, WATER, dice()));
             water.addTriangle(cell[first], cell[first + 2], cell[(first + 3) % 4], mix(DEEP_WATER, WATER, dice()));
-            if (dice() > 0.2f) continue;
-            Ring rim = outline(dice, 4, dice(0.1f, 0.26f));
-            const Vec3 place(cell[0].x, 0, cell[0].z);
-            for (Vec3& point : rim) point += place;
-            addCap(crumbs, dice, rim, place + Vec3(0, 0.1f, 0), WET_ICE, ICE);
+            const bool isNear = row < 2 * CELLS && std::abs(column) < CELLS;
+            if (isNear && dice() < brash) addBrash(looseIce, dice, {cell[0].x, 0, cell[0].z}, 0.25f + 0.45f * brash);
         }
     }
     // The swell stays in the normals alone: the facets catch the light, and the floes' shores stay level.
     for (MeshVertex& vertex : water.vertices) vertex.position.y = 0;
-    return water.add(crumbs);
+    return water.add(looseIce);
 }
 
 Mesh crystalRingMesh(float radius) {

@@ -21,8 +21,8 @@ Mesh icebergMesh(int seed, float radius);
 Mesh floeMesh(int seed, float radius);
 Mesh driftIceMesh(int seed, float radius);
 
-/// Level water with crumbs of ice, reaching far along +z.
-Mesh seaMesh();
+/// Level water that reaches far along +z. `brash`, from 0 to 1, is how much loose ice lies on it.
+Mesh seaMesh(float brash);
 
 /// A ring of crystals about the origin, facing -z.
 Mesh crystalRingMesh(float radius);

@@ -40,7 +40,7 @@ ParticleSystem& addGlints(Node& parent, Vec3 centre, Vec2 area, float rate, Spre
 }
 
 void addReflections(IceSky& sky, Node& parent, float scale) {
-    constexpr float HEIGHT = 0.08f;
+    constexpr float HEIGHT = 0.03f;
     Node& reflection = parent.addChild("Reflection").setScale(scale);
     sky.sunPath = &addGroundSprite(reflection, "SunPath", Picture::load("fx/glow"), WATER_ORDER);
     sky.sunPath->node().setLocalPosition({0, HEIGHT, 26});
@@ -86,6 +86,8 @@ void IceSky::lateUpdate() {
     const Vec3 nearestRepeat = glm::round(camera->node().position() / period) * period;
     water.setLocalPosition({nearestRepeat.x, water.localPosition().y, nearestRepeat.z});
     node().setLocalY(horizonHeight());
+    const bool isSkyInView = node().localPosition().y < backdropCamera->orthographicSize;
+    glitter->setAlpha(isSkyInView ? shown_.sun.a : 0);
 
     const Vec3 eye = camera->node().position();
     const Vec3 toSun = camera->screenToWorld(backdropCamera->worldToScreen(sun->node().position()), 1) - eye;
@@ -104,7 +106,7 @@ float IceSky::horizonHeight() const {
     return backdropCamera->orthographicSize * std::tan(pitch - dip) / std::tan(glm::radians(camera->fieldOfView / 2));
 }
 
-IceSky& buildIceSky(Node& parent, Camera& camera, float scale) {
+IceSky& buildIceSky(Node& parent, Camera& camera, const Mesh& sea, float scale) {
     Camera& backdropCamera = buildBackdropCamera(parent);
     auto& sky = backdropCamera.node().parent()->addChild("Sky").add<IceSky>();
     sky.camera = &camera;
@@ -116,7 +118,7 @@ IceSky& buildIceSky(Node& parent, Camera& camera, float scale) {
     sky.curvature = &parent.add<WorldBend>();
     sky.curvature->start = 20 * scale;
     sky.curvature->upDownSize = -5.5f / scale;
-    sky.sea = &parent.addChild("Sea").setLocalY(-SEA_DEPTH * scale).setScale(scale).add<MeshRenderer>(seaMesh());
+    sky.sea = &parent.addChild("Sea").setLocalY(-SEA_DEPTH * scale).setScale(scale).add<MeshRenderer>(sea);
 
     addReflections(sky, parent, scale);
 

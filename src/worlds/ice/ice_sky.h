@@ -1,6 +1,8 @@
 // The sky over the ice sea, and what the haze and the water take from it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -10,6 +12,7 @@ class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class WorldBend;
+struct Mesh;
 
 /// One time of day.
 struct PolarLight {
@@ -58,4 +61,4 @@ private:
 };
 
 /// With its backdrop, the sea, the scene's lighting and the curvature that makes a horizon. `scale` enlarges the sea.
-IceSky& buildIceSky(Node& parent, Camera& camera, float scale);
+IceSky& buildIceSky(Node& parent, Camera& camera, const Mesh& sea, float scale);

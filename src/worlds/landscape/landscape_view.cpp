@@ -13,12 +13,13 @@ namespace {
 
 constexpr int LAND_ORDER = 7;        // of the horizon; the nearest land comes 20 later
 constexpr int PARTICLE_ORDER = -30;  // beneath every platform
+constexpr int ORNAMENT_ORDER = FloatingPlatform::GATE_MIDDLE_ORDER + 3;  // just beneath the perfect points
 
 /// A border that runs along a zigzag leg, however long that is laid.
 class LegOrnament : public SpriteRenderer {
 public:
     LegOrnament(const SpriteRenderer& fill, std::string_view picture)
-        : SpriteRenderer(picture, fill.sortingOrder + 1), fill_(fill) {
+        : SpriteRenderer(picture, ORNAMENT_ORDER), fill_(fill) {
         pixelsPerUnit = 170;
         tiled = true;
         setAlpha(0.6f);
