@@ -61,7 +61,7 @@ TEST_F(Desert, TheFirstTwoStarsAndTheGateChangeThePack) {
 
     ASSERT_TRUE(botPlaysUntil(isNextPackDrawn));
     const int coming = director().renderingColorIndex;
-    ASSERT_TRUE(botPlaysUntil([] { return game().starCount == 3; }));
+    ASSERT_TRUE(botPlaysUntil([] { return game().gameState == GameState::Pause; }));
     EXPECT_EQ(director().currentColorIndex, shown);
     raise(GameEvent::RESUME_GAME);
     ASSERT_TRUE(botPlaysUntil([] { return game().currentLap == 2 && !director().isSwitchingBackground; }));

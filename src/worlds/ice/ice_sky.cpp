@@ -47,6 +47,7 @@ void addReflections(IceSky& sky, Node& parent, float scale) {
     sky.sunPath->setSize({9, 48});
     sky.sunPath->additive = true;
     sky.glitter = &addGlints(reflection, {0, HEIGHT, 26}, {2.2f, 32}, 70, {0.4f, 1.3f});
+    sky.glitter->settings.startColor = Color::white().withAlpha(0.65f);
     sky.ripples = &addGlints(reflection, {1.5f, HEIGHT, 13}, {18, 26}, 110, {0.4f, 1});
     sky.ripples->settings.space = ParticleSpace::World;
     sky.ripples->settings.startColor = Color::white().withAlpha(0.4f);

@@ -33,13 +33,13 @@ struct SeaLayout {
     float scale;         // of everything
     float floeHeight;    // on top of the scale
     float bergClearing;  // how far from its shore a platform makes a berg sink
-    float brash;  // how much loose ice lies between the floes
+    float brash;         // how much loose ice lies between the floes
     Vec2 band;           // the width and the depth of one band of floes
     Vec3 snowCentre;     // from the camera, at scale 1
 };
 
 // Only the floating modes have bergs that stand taller than the track; those give way from afar.
-constexpr SeaLayout FLOATING{1, 1, 1.6f, 0.2f, {20, 20}, {0, -0.5f, 12.5f}};
+constexpr SeaLayout FLOATING{1, 1, 1.6f, 0.3f, {20, 20}, {0, -0.5f, 12.5f}};
 constexpr SeaLayout ZIGZAG{0.8f, 0.5f, 0, 0.6f, {12, 20}, {0, -4, 5}};
 constexpr SeaLayout HOP{3, 0.5f, 0, 0.2f, {54, 60}, {0, -0.5f, 11}};
 

@@ -56,8 +56,8 @@ constexpr LandscapePack PACKS[] = {
 constexpr LandscapeBand BANDS[] = {
     {"mesas", {0, 190}, 1040, 0},         {"far_dunes", {0, 60}, 1040, 0.15f},
     {"dunes", {0, -60}, 1040, 0.4f},      {"dunes", {120, -270}, 1400, 0.6f, true},
-    {"dunes", {-260, -520}, 1900, 0.8f},  {"cacti", {-322, -450}, 320, 1},
-    {"cacti", {355, -520}, 250, 1, true},
+    {"dunes", {-260, -520}, 1900, 0.8f},  {"cacti", {-335, -450}, 370, 1},
+    {"cacti", {375, -510}, 290, 1, true},
 };
 
 }  // namespace

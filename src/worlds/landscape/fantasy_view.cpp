@@ -59,8 +59,8 @@ constexpr LandscapeBand BANDS[] = {
     {"far_forest", {0, -40}, 1040, 0.45f},
     {"forest", {0, -170}, 1040, 0.65f},
     {"forest", {0, -410}, 1400, 0.85f, true},
-    {"pines", {-300, -350}, 360, 1},
-    {"pines", {330, -380}, 330, 1, true},
+    {"pines", {-320, -350}, 400, 1},
+    {"pines", {340, -390}, 360, 1, true},
 };
 
 // Fireflies that light up all over the forest with every jump.
