@@ -1,4 +1,3 @@
-#include "platform/device_info.h"
 #include "ui/settings/latency_calibration.h"
 #include "ui/settings/page_setting.h"
 #include "ui/settings/setting_graphic.h"
@@ -14,7 +13,7 @@ void buildHeading(Node& content, Text text) {
 // Gives the column for its content.
 template <class T>
 Box& buildSubPage(Node& parent, T*& subPage, std::string name, Text title) {
-    Box& page = style::box(parent, std::move(name)).column().margin({.top = deviceInfo::cutOutHeight()}).hidden();
+    Box& page = style::box(parent, std::move(name)).column().hidden();
     subPage = &page.node().add<T>();
     style::fadeStates(page);
     style::pageHeader(page, std::move(title)).onClick(*subPage, &SubPageSetting::onClickButtonBack);
