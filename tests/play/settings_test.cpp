@@ -54,7 +54,8 @@ TEST_F(Settings, EachGraphicSwitchChangesTheRunAfterARelaunch) {
         game.kill();
         return files::read(game.folder / "run.png").value();
     };
-    const std::array switches{"ButtonTrailFx", "ButtonJumpingFx", "ButtonSpaceDust", "ButtonPerfectCounter", "ButtonFillProgressFx", "ButtonShowProgressbar"};
+    const std::array switches{"ButtonTrailFx",        "ButtonJumpingFx",      "ButtonSpaceDust",
+                              "ButtonPerfectCounter", "ButtonFillProgressFx", "ButtonShowProgressbar"};
 
     const std::string allOn = momentOfARun();
     std::set<std::string> seen{allOn};
@@ -143,13 +144,16 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
         std::set<std::string> texts;
         for (const char* group : {"Setting", "Shop", "Music"}) {
             game.play("tap ButtonGroup{}; wait 0.5", group);
-            texts.merge(visibleTexts());
+            for (int screenful = 0; screenful < 9; ++screenful) {
+                texts.merge(visibleTexts());
+                game.play("drag 12 1000 12 300 1; wait 0.5");
+            }
         }
         return texts;
     };
     launch();
-    textsOfAllGroups();
-    game.play("tap ButtonGroupSetting; tap ButtonLanguage; wait 0.3; tap en; tap ru; tap ru");
+    game.play(
+        "tap ButtonGroupShop; wait 0.5; tap ButtonGroupSetting; tap ButtonLanguage; wait 0.3; tap en; tap ru; tap ru");
     EXPECT_EQ(textOf("TextTitle", "PageLanguage"), "Язык");
     EXPECT_FALSE(game.shows("Footer"));
     EXPECT_EQ(logged("select_language"), 1);
@@ -159,6 +163,7 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
     game.play("key back; wait 0.3");
     EXPECT_TRUE(game.shows("MusicList"));
     const auto atOnce = textsOfAllGroups();
+    EXPECT_TRUE(atOnce.contains("Об игре") && atOnce.contains("Solar Flare") && atOnce.contains("Кристаллы"));
     launch();
     EXPECT_EQ(atOnce, textsOfAllGroups());
 }
