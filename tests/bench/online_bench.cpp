@@ -2,15 +2,15 @@
 #include "bench/bench.h"
 #include "engine/io/web.h"
 #include "engine/loop.h"
-#include "engine/ui/build.h"
-#include "online/leaderboard_helper.h"
+#include "music/song_cover_data.h"
 #include "online/parse_client.h"
 #include "platform/config.h"
-#include "services/network_picture.h"
 #include "state/client_user.h"
 #include "support/backend.h"
 #include "support/pacing.h"
 #include "support/stage.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/popups/popup.h"
 
 namespace {
 
@@ -46,23 +46,27 @@ TEST_F(Online, AStalledBackend) {
            0.2);
 }
 
-TEST_F(Online, AFullLeaderboardsRowsAndPictures) {
-    backend.order("seed", {{"count", 100}, {"songId", "song"}});
-    LeaderboardHelper::Rows rows;
-    LeaderboardHelper::load("song", GameMode::Normal, [&](auto answer) { rows = answer; });
-    report("100 leaderboard rows arriving, worst frame", timeFrames([](int) { return web::isBusy(); }).max, "ms", 4);
+TEST_F(Online, AFullLeaderboardOpens) {
+    translation::load();
+    CanvasGlobal& canvas = instantiate(buildCanvasGlobal, scenes::persistent());
+    SongData::buildListSong();
+    const SongData& song = *SongData::listSong().front();
+    backend.order("seed", {{"count", 100}, {"songId", song.id}});
 
-    ASSERT_EQ(rows.size(), 100u);
+    // As on the home screen, the fonts are open and the sky is loaded by the time the button is pressed.
+    const Picture sky = Picture::load("ui/backdrop");
+    const Picture cover = Picture::load(SongCoverData::coverOf(song));
+    style::label(style::canvas(root(), "Home"), "Text", song.title);
+    runFrames(5);
 
-    auto& owner = root().add<Component>();
-    size_t loaded = 0;
-    const Percentiles avatars = timeFrames([&](size_t frame) {
-        if (frame < rows.size()) {
-            NetworkAvatarData avatar = rows[frame].user.toClientUser().createNetworkAvatarData();
-            avatar.onLoadedUserAvatar = [&](bool) { ++loaded; };
-            ui::image(root(), "Avatar").node().add<NetworkAvatar>().load(owner, avatar);
-        }
-        return loaded < rows.size();
-    });
-    report("100 avatars downloading, p99 frame", avatars.p99, "ms", 4);
+    for (const std::string source : {"from the backend", "from the cache"}) {
+        const Percentiles frames = timeFrames([&](int frame) {
+            if (frame == 0) canvas.openPopupLeaderboard(song, GameMode::Normal);
+            return frame < 5 || web::isBusy() || !canvas.node().find("Place100");
+        });
+        report("leaderboard of 100 " + source + ", median frame", frames.median, "ms", 4);
+        report("leaderboard of 100 " + source + ", worst frame", frames.max, "ms", 4);
+        canvas.topPopup()->Close();
+        run(1);
+    }
 }

@@ -1,0 +1,175 @@
+// The leaderboards and the challenge screen when answers are late, missing or odd.
+#include <fmt/format.h>
+
+#include "gameplay/run/game_controller.h"
+#include "music/song_loader.h"
+#include "online/challenge/challenge_helper.h"
+#include "online/leaderboard_helper.h"
+#include "platform/config.h"
+#include "state/client_user.h"
+#include "state/gem_helper.h"
+#include "support/finger.h"
+#include "support/http_peer.h"
+#include "support/stage.h"
+#include "ui/challenge/challenge_scene.h"
+#include "ui/challenge/ilv_challenge_song.h"
+#include "ui/challenge/popup_claim_challenge_prize.h"
+#include "ui/leaderboard/popup_leaderboard.h"
+#include "ui/popups/canvas_global.h"
+
+namespace {
+
+class OnlineScreens : public Stage {
+protected:
+    OnlineScreens() {
+        translation::load();
+        Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
+        ClientUser::main().id = "me";
+        ClientUser::main().providerUid = "1";
+        song.id = "song";
+    }
+
+    static CanvasGlobal& canvas() { return *CanvasGlobal::instance; }
+
+    /// NAME1, NAME2 and so on, of whom the fifth is the player.
+    static std::string board(const std::string& name, int count) {
+        std::vector<SongRecord> rows;
+        for (int place = 1; place <= count; ++place) {
+            const ParseUser user{.objectId = place == 5 ? name : "other", .dName = name + std::to_string(place)};
+            rows.push_back({user, "song", 1000 - place, 1});
+        }
+        return json::Value(json::Object{{"result", json::toValue(rows)}}).dump();
+    }
+
+    static std::vector<ILvLeaderboard*> lines(bool shownOnly = true) {
+        std::vector<ILvLeaderboard*> found;
+        canvas().node().forEach<ILvLeaderboard>([&](ILvLeaderboard& row) {
+            if (row.textRanked && (!shownOnly || row.node().isActive())) found.push_back(&row);
+        });
+        return found;
+    }
+
+    static int countOf(std::string_view popup) {
+        return int(std::ranges::count(canvas().canvasExpand->children(), popup, &Node::name));
+    }
+
+    static void openSeason(bool isCurrent) {
+        const auto song = [](const char* id, const char* audio) {
+            return Song{.sId = id, .title = id, .fAudio = audio, .revision = -97};
+        };
+        ChallengeData season{song("paper_comet_e", "paper_comet"), song("missing_e", "missing"),
+                             song("far_side_e", "far_side"), 4};
+        season.myRecord = MyRecord{10, 20, 0};
+        season.completion = 100'100;
+        season.isCurrent = isCurrent;
+        ChallengeHelper::challengeData() = season;
+        ChallengeHelper::cacheChallengeDataWithRecord(season);
+        ChallengeHelper::cacheRemainingTimeSeconds(1000);
+        canvas().showChallengeScene();
+        run(0.5f);
+    }
+
+    void connect() { config::set("backend.url", peer.url()); }
+
+    SongData song;
+    HttpPeer peer;
+};
+
+TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
+    connect();
+    peer.serve("*", {board("late", 30)});
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, board("me", 40));
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, board("zig", 6));
+    canvas().openPopupLeaderboard(song, GameMode::Tunnel);
+    auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+    EXPECT_TRUE(popup.groupLoading->isActive());
+
+    popup.selectTab(2);
+    runFrames(10);
+    EXPECT_EQ(lines().at(1)->textName->color(), style::GOLD);
+    popup.selectTab(1);
+    popup.selectTab(1);
+    ASSERT_TRUE(runUntil([] { return !LeaderboardHelper::isCacheGlobalExpired("song", GameMode::Normal); }, 60));
+    run(1);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines()[1]->textName->text(), "zig5");
+    EXPECT_EQ(lines()[1]->textName->color(), style::TEXT);
+    EXPECT_FALSE(shows("late1"));
+
+    tap("TabNormal");
+    run(1);
+    EXPECT_EQ(lines(false).size(), 27u);
+    for (int place = 4; ILvLeaderboard* row : lines()) EXPECT_EQ(row->textName->text(), fmt::format("late{}", place++));
+    EXPECT_EQ(peer.requests().size(), 1u);
+}
+
+TEST_F(OnlineScreens, WithoutABackendALeaderboardIsEmptyAtOnce) {
+    canvas().openPopupLeaderboard(song, GameMode::Normal);
+    run(0.2f);
+    EXPECT_TRUE(shows("TextEmpty"));
+}
+
+TEST_F(OnlineScreens, ARetryCostsGemsOnlyWhenItsRunStarts) {
+    scenes::define("Theme1", [](Node&) {});
+    GemHelper::setGemsToLocal(25);
+    openSeason(true);
+    const auto& rows = ChallengeScene::instance->itemSong;
+    const auto retry = [&rows](int row) {
+        rows[row]->onClickButtonRetryGems();
+        rows[row]->onClickButtonRetryGems();
+        ASSERT_TRUE(runUntil([] { return !SongLoader::instance().isLoading(); }, 120));
+    };
+
+    ClientUser::main().id = ClientUser::ANONYMOUS_ID;
+    retry(0);
+    ClientUser::main().id = "me";
+    retry(1);
+    EXPECT_EQ(GemHelper::gems(), 25);
+    EXPECT_TRUE(ChallengeScene::current());
+
+    retry(0);
+    EXPECT_EQ(GemHelper::gems(), 15);
+    EXPECT_TRUE(runUntil(GameController::isChallengeGame, 1));
+}
+
+TEST_F(OnlineScreens, OneClaimIsOpenAtATimeAndIsGrantedEvenIfItsPopupHasGone) {
+    connect();
+    openSeason(false);
+    ChallengeData next = *ChallengeHelper::challengeData();
+    next.season = 5;
+    next.isCurrent = true;
+    peer.serve("*", {ChallengeHelper::serializeChallengeData(next)});
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        run(1.5f);
+        EXPECT_EQ(countOf("PopupClaimChallengePrize"), 1);
+        ChallengeScene::instance->updateUI();
+    }
+
+    auto& claim = *PopupClaimChallengePrize::instance;
+    claim.onClickButtonClaim();
+    claim.onClickButtonClaim();
+    claim.node().destroy();
+    ASSERT_TRUE(runUntil([] { return !canvas().isBusy(); }, 60));
+    run(2);
+    EXPECT_EQ(GemHelper::gems(), 50);
+    EXPECT_EQ(countOf("PopupClaimChallengePrize"), 0);
+    EXPECT_TRUE(shows("Season 5"));
+}
+
+TEST_F(OnlineScreens, ASeasonThatRunsOutOnScreenTurnsIntoItsSummary) {
+    connect();
+    openSeason(true);
+    ChallengeData ended = *ChallengeHelper::challengeData();
+    ended.isCurrent = false;
+    ended.records.emplace(100);
+    peer.serve("*", {ChallengeHelper::serializeChallengeData(ended)});
+    ChallengeHelper::cacheRemainingTimeSeconds(2);
+    ChallengeScene::instance->updateUI();
+
+    ASSERT_TRUE(runUntil([] { return countOf("PopupClaimChallengePrize") == 1; }, 60));
+    run(0.5f);
+    EXPECT_TRUE(shows("ItemSummary1") && !shows("ItemSong1"));
+    EXPECT_TRUE(shows("#100+"));
+}
+
+}  // namespace
