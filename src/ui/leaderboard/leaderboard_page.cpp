@@ -13,7 +13,7 @@ void LeaderboardPage::showTab(int index) {
     NetworkAvatar::cancelLoadAll();
     NetworkImage::cancelLoadAll();
     recycleRows();
-    listView->setOffset(0);
+    listView->hidden().setOffset(0);
     if (currentTabIndex >= 0) tabs[currentTabIndex]->setState1();
     tabs[index]->setState2();
     currentTabIndex = index;
@@ -30,9 +30,11 @@ void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> record
     recycleRows();
     groupLoading->setActive(false);
     itemEmpty->setActive(records.empty());
-    listView->shown(!records.empty());
-    itemTopLeaderboard->setData(records);
-    addingRows_ = startRoutine(addRows(std::move(records)));
+    if (records.empty()) {
+        listView->hidden();
+    } else {
+        addingRows_ = startRoutine(addRows(std::move(records)));
+    }
 }
 
 void LeaderboardPage::recycleRows() {
@@ -45,6 +47,9 @@ void LeaderboardPage::recycleRows() {
 }
 
 Routine LeaderboardPage::addRows(std::vector<LeaderboardEntry> records) {
+    co_await nextFrame();  // this one has had its share of work in reading the records
+    listView->shown(true);
+    itemTopLeaderboard->setData(records);
     for (size_t index = ILvLeaderboard::PODIUM_PLACES; index < records.size(); ++index) {
         co_await nextFrame();
         if (rowsInUse_ == itemLeaderboardPool_.size()) {
