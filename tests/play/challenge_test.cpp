@@ -135,7 +135,8 @@ TEST_F(Challenge, AScoreOutlastsAnOutageAndAnOrdinaryRunHasItsStarsAgain) {
 class ChallengeMode : public Challenge, public testing::WithParamInterface<std::pair<int, std::string>> {};
 
 TEST_P(ChallengeMode, IsPlayedAndScored) {
-    backend.order("end-season", {{"sm", GetParam().first}, {"songIds", {"paper_comet_e", "glass_tide_e", "far_side_e"}}});
+    backend.order("end-season",
+                  {{"sm", GetParam().first}, {"songIds", {"paper_comet_e", "glass_tide_e", "far_side_e"}}});
     enterSignedIn();
     startRun("ItemSong1/ButtonPlay");
     EXPECT_EQ(phone.state()["mode"], GetParam().second);

@@ -99,7 +99,8 @@ TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
     tap("TabNormal");
     run(1);
     EXPECT_EQ(lines(false).size(), 27u);
-    for (int place = 4; ILvLeaderboard* row : lines()) EXPECT_EQ(row->textName->text(), fmt::format("late{}", place++));
+    for (int place = 4; ILvLeaderboard * row : lines())
+        EXPECT_EQ(row->textName->text(), fmt::format("late{}", place++));
     EXPECT_EQ(peer.requests().size(), 1u);
 }
 
