@@ -13,6 +13,7 @@
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
 #include "support/bot.h"
+#include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
 
@@ -82,6 +83,7 @@ void raiseCode(const std::string& name) {
 // The command may come at any moment, and nothing that was going on may open another scene or popup after it.
 void dropWhatIsGoingOn() {
     if (auto* loading = scenes::root().getInChildren<LoadingScene>()) loading->stopRoutines();
+    if (Songbook::instance) Songbook::instance->setEnabled(false);  // as it starts, it loads a song of its own
     if (GameController::instance) {
         liftHopFinger();
         MusicPlayback::instance().stop();
@@ -130,6 +132,7 @@ void describeRun(Answer& state) {
     state["notes"] = run->noteCount();
     state["note"] = run->platformRollingOn;
     state["collectedGems"] = run->collectedGems;
+    if (const SongRef& loaded = SongLoader::instance().songData()) state["loadedSong"] = loaded->id;
 }
 
 // The names of the pictures on the scene's sprites and meshes.

@@ -26,8 +26,9 @@ std::array<Node*, 3> buildStarArc(Node& parent) {
     for (int index = 0; index < 3; ++index) {
         const auto side = float(index - 1);
         const Vec2 place{side * 156, side == 0 ? 6 : -24};
-        Image& socket = style::image(parent, "StarSocket", "ui/star_big").tint(mix(style::LINE, style::QUIET, 0.2f));
+        Image& socket = style::image(parent, "StarSocket", "ui/star_big").tint(mix(style::LINE, style::QUIET, 0.4f));
         socket.size(side == 0 ? 180 : 140).floating(Anchor::Center, place).node().setLocalAngles({0, 0, -side * 12});
+        style::image(socket, "Hollow", "ui/star_big").tint(style::CARD).size(FILL).node().setScale(0.88f);
 
         Box& star = style::box(socket, "Star" + std::to_string(index + 1)).floating();
         buildLight(star, "Glow", "fx/glow", style::GOLD.withAlpha(0.45f), 280);

@@ -2,6 +2,7 @@
 
 #include "core/sound_effect.h"
 #include "engine/io/prefs.h"
+#include "ui/rewards/confetti.h"
 #include "ui/run/celebration.h"
 
 namespace {
@@ -16,6 +17,7 @@ void PopupCongratFirstLap::onCreate() {
     toggleDontShowAgain->setOn(false);
     prefs::setInt(WAS_SHOWN_KEY, 1);
     playSound("reward");
+    burstConfetti(node(), {0, 220});
 }
 
 void PopupCongratFirstLap::onClickButtonContinue() {

@@ -19,21 +19,20 @@ constexpr float COUNTDOWN_END = 0.99f;  // just under 1, so that each number sta
 }  // namespace
 
 void PopupContinueGame::onCreate() {
-    run_ = GameController::instance;
     const bool isChallenge = GameController::isChallengeGame();
-    const bool isFree = run_->currentLap <= 1 && !isChallenge && run_->numberFreeContinueLeft > 0;
-    const bool offersAd = isChallenge || (AdManager::isRewardedAdReady() && run_->numberAdContinueLeft > 0);
+    const bool isFree = game_->currentLap <= 1 && !isChallenge && game_->numberFreeContinueLeft > 0;
+    const bool offersAd = isChallenge || (AdManager::isRewardedAdReady() && game_->numberAdContinueLeft > 0);
 
     freeButton->setActive(isFree);
     shineFree->setActive(isFree);
-    buttonNoThank->setActive(isFree && run_->starCount > 2);
+    buttonNoThank->setActive(isFree && game_->starCount > 2);
 
     payButtons->setActive(!isFree);
     buttonAd->shown(offersAd);
     shineAd->setActive(offersAd);
     buttonGem->setActive(!isChallenge).setScale(offersAd ? 0.9f : 1);
     shineGem->setActive(!offersAd);
-    textGemPrice->setText(style::number(run_->continuePriceGem));
+    textGemPrice->setText(style::number(game_->continuePriceGem));
     gemBalance->setActive(buttonGem->isActive());
 }
 
@@ -66,8 +65,8 @@ void PopupContinueGame::holdCountdown(bool held) {
 }
 
 void PopupContinueGame::onClickButtonContinueFree() {
-    --run_->numberFreeContinueLeft;
-    --run_->numberAdContinueLeft;
+    --game_->numberFreeContinueLeft;
+    --game_->numberAdContinueLeft;
     continueRun();
 }
 
@@ -81,27 +80,29 @@ void PopupContinueGame::onClickButtonContinueAd() {
 }
 
 void PopupContinueGame::onAdFinished(bool rewardEarned) {
+    if (isClosing()) return;
     if (!rewardEarned) return holdCountdown(false);
-    --run_->numberAdContinueLeft;
+    --game_->numberAdContinueLeft;
     continueRun();
 }
 
 void PopupContinueGame::onClickButtonContinueGem() {
-    if (GemHelper::gems() >= run_->continuePriceGem) return continueForGems(GemHelper::update, "PopupContinue1");
+    if (GemHelper::gems() >= game_->continuePriceGem) return continueForGems(GemHelper::update, "PopupContinue1");
     holdCountdown(true);
     playSound("denied");
     CanvasGlobal::instance->openPopupGem().setOnCloseCallback(boundTo(*this, &PopupContinueGame::onGemPopupClosed));
 }
 
 void PopupContinueGame::onGemPopupClosed() {
-    if (GemHelper::gems() < run_->continuePriceGem) return holdCountdown(false);
+    if (isClosing()) return;
+    if (GemHelper::gems() < game_->continuePriceGem) return holdCountdown(false);
     continueForGems(GemHelper::updateToATTL, "PopupContinue2");
 }
 
 void PopupContinueGame::continueForGems(void (*changeBalance)(int), std::string_view analyticsItem) {
-    const int price = run_->continuePriceGem;
+    const int price = game_->continuePriceGem;
     changeBalance(-price);
-    run_->continuePriceGem += GEM_PRICE_STEP;
+    game_->continuePriceGem += GEM_PRICE_STEP;
     playSound("purchase");
     continueRun();
     AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "ContinuePlaying", analyticsItem);

@@ -4,8 +4,6 @@
 
 #include "ui/run/run_popup.h"
 
-class GameController;
-
 class PopupContinueGame : public RunPopup {
 public:
     static constexpr int COUNTDOWN_SECONDS = 3;
@@ -44,7 +42,6 @@ private:
     void continueForGems(void (*changeBalance)(int), std::string_view analyticsItem);
     void continueRun();
 
-    Ref<GameController> run_;
     int shownNumber_ = COUNTDOWN_SECONDS;
 };
 

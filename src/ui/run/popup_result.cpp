@@ -50,13 +50,12 @@ GameMode firstModeWithoutStars(const SongData& song) {
 
 void PopupResult::onCreate() {
     instance = this;
-    const GameController& game = *GameController::instance;
     run_ = {.song = GameController::songData,
             .mode = GameController::mode(),
-            .score = game.score,
-            .stars = std::clamp(game.starCount, 0, int(activeStars.size())),
-            .gems = game.collectedGems,
-            .distance = game.getTotalPassedDistance()};
+            .score = game_->score,
+            .stars = std::clamp(game_->starCount, 0, int(activeStars.size())),
+            .gems = game_->collectedGems,
+            .distance = game_->getTotalPassedDistance()};
 
     physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
     MusicPlayback::instance().setMusicSpeed(1);

@@ -6,6 +6,12 @@
 #include "gameplay/run/game_controller.h"
 #include "state/scene_helper.h"
 
+RunPopup::RunPopup() : game_(GameController::instance) {}
+
+void RunPopup::update() {
+    if (!game_) Close();
+}
+
 void RunPopup::resumeRun() {
     Close([] { EventManager::TriggerEvent(GameEvent::RESUME_GAME); });
 }
@@ -14,14 +20,14 @@ void RunPopup::resumeRun() {
 void RunPopup::restartRun() {
     frame::setTimeScale(1);
     Close();
-    if (GameController::instance) GameController::instance->onRestartManually();
+    if (game_) game_->onRestartManually();
     EventManager::TriggerEvent(GameEvent::RESTART_GAME);
 }
 
 void RunPopup::endRun() {
     frame::setTimeScale(1);
     Close();
-    if (GameController::instance) GameController::instance->leaveRun();
+    if (game_) game_->leaveRun();
 }
 
 void RunPopup::goHome() {

@@ -3,9 +3,15 @@
 
 #include "ui/popups/popup.h"
 
+class GameController;
+
 class RunPopup : public Popup {
 public:
+    RunPopup();
+
     bool onBackPress() override { return false; }
+    /// Closes it if its run has gone: the popup canvas outlives the scene.
+    void update() override;
 
 protected:
     // Each of these closes the popup.
@@ -16,4 +22,6 @@ protected:
     /// Through the ad gate to the result, or back to the challenge.
     void endRun();
     void goHome();
+
+    Ref<GameController> game_;
 };

@@ -9,7 +9,9 @@
 #include "ui/run/popup_pause_game.h"
 #include "ui/run/popup_result.h"
 
+// A falling ball cannot be paused, so a hop run may end behind another of its popups.
 void CanvasGlobal::showPopupContinueGame() {
+    canvasExpand->forEach<RunPopup>([](RunPopup& popup) { popup.Close(); });
     open(buildPopupContinueGame);
 }
 
