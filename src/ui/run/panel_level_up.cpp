@@ -52,7 +52,7 @@ void PanelLevelUp::setLevelBeforeRewarded(float levelBeforeRewarded) {
         instantiate(buildItemSongLevelUp, *listSongLayout).setSong(song);
     }
     const bool hasRows = !listSongLayout->children().empty();
-    textNewSongs->setActive(hasRows);
+    groupNewSongs->setActive(hasRows);
     textNothingUnlocked->setActive(!hasRows);
 }
 

@@ -29,7 +29,7 @@ public:
     Node* medal = nullptr;
     Label* textNumber = nullptr;
     Label* textRank = nullptr;
-    Node* textNewSongs = nullptr;
+    Node* groupNewSongs = nullptr;
     Node* listSongLayout = nullptr;
     Node* textNothingUnlocked = nullptr;
 

@@ -5,7 +5,7 @@
 namespace {
 
 void buildMedal(PanelLevelUp& panel, Node& parent) {
-    Box& stage = style::box(parent, "Stage").height(420);
+    Box& stage = style::box(parent, "Stage").height(392);
     const Vec2 centre{0, 24};
     Box& lights = style::box(stage, "Lights").floating(Anchor::Center, centre);
     style::image(lights, "Glow", "fx/glow").tint(style::VIOLET).additive().size(1000).floating();
@@ -14,30 +14,31 @@ void buildMedal(PanelLevelUp& panel, Node& parent) {
     panel.emissionFx = &buildSparkles(lights, {360, 200});
 
     panel.medal = &style::box(stage, "Medal").hidden().node();
-    Image& face = style::image(*panel.medal, "ImageMedal", "ui/medal").size(360).at(Anchor::Center, centre);
-    panel.textNumber = &style::label(face, "number", {}, 112).minFontSize(48).maxSize(150);
+    Image& face = style::image(*panel.medal, "ImageMedal", "ui/medal").size(336).at(Anchor::Center, centre);
+    panel.textNumber = &style::label(face, "number", {}, 104).minFontSize(48).maxSize(140);
     panel.textRank = &style::caption(*panel.medal, "subtxt", {}, style::GOLD).fontSize(36).at(Anchor::Bottom);
 }
 
-Node& buildSongs(PanelLevelUp& panel, Node& parent) {
-    Box& songs = style::column(parent, "Songs", 8).height(FILL).margin({.top = style::GAP});
-    panel.textNewSongs = &style::caption(songs, "TextNewSongs", tr("new_songs")).node();
-    Label& nothing = style::paragraph(songs, "TextNothingUnlocked", tr("nothing_unlocked")).tint(style::QUIET);
-    panel.textNothingUnlocked = &nothing.margin(64, 40).node();
+void buildSongs(PanelLevelUp& panel, Node& parent) {
+    Box& songs = style::column(parent, "GroupNewSongs", 8).height(FILL).margin({.top = style::GAP});
+    panel.groupNewSongs = &songs.node();
+    style::caption(songs, "TextNewSongs", tr("new_songs"));
     panel.listSongLayout = &style::list(songs, "ListSongs").content().node();
-    style::primaryButton(songs, "ButtonClose", tr("continue_playing"))
-        .width(400)
-        .margin({.top = 8})
-        .onClick(panel, &PanelLevelUp::close);
-    return songs;
+
+    Label& nothing = style::paragraph(parent, "TextNothingUnlocked", tr("nothing_unlocked")).tint(style::QUIET);
+    panel.textNothingUnlocked = &nothing.margin(64, 48).node();
 }
 
-// The title springs up, the medal follows it, and the songs fade in beneath.
-void animate(PanelLevelUp& panel, Node& title, CanvasGroup& songs) {
-    const auto pose = [&title, &songs](float t) {
+// The title springs up, the medal follows it, and the rest fades in beneath.
+void animate(PanelLevelUp& panel, Node& title, Node& button) {
+    const std::array rest{&CanvasGroup::of(*panel.groupNewSongs), &CanvasGroup::of(*panel.textNothingUnlocked),
+                          &CanvasGroup::of(button)};
+    const auto pose = [&title, rest](float t) {
         title.setScale(eased(Ease::OutBack, clamp01(t / 0.4f)));
-        songs.setAlpha(clamp01(2 * t - 1));
-        songs.interactable = t > 0.5f;
+        for (CanvasGroup* group : rest) {
+            group->setAlpha(clamp01(2 * t - 1));
+            group->interactable = t > 0.5f;
+        }
     };
     Animator& effect = panel.levelupEffectPanel->add<Animator>();
     effect.state("In", 1, pose).event(0.2f, boundTo(panel, &PanelLevelUp::MedalActive));
@@ -52,11 +53,14 @@ PanelLevelUp& buildPanelLevelUp(Node& parent) {
     panel.allGroup = &style::box(root, "AllGroup").node();
 
     // It ends above where a banner would be.
-    Box& effect = style::box(*panel.allGroup, "LevelupEffectPanel").column(8).padding({0, 72, 0, 112}).hidden();
+    Box& effect = style::box(*panel.allGroup, "LevelupEffectPanel").column(8).align(Anchor::Center).hidden();
+    effect.padding({.top = 56, .bottom = 112});
     panel.levelupEffectPanel = &effect.node();
     Label& title = style::label(effect, "TextTitle", tr("level_up"), 72).upper().font(Font::BoldItalic);
     title.tint(Paint::vertical(style::TEXT, style::GOLD)).glow(style::GOLD.withAlpha(0.5f)).margin(style::MARGIN, 0);
     buildMedal(panel, effect);
-    animate(panel, title, CanvasGroup::of(buildSongs(panel, effect)));
+    buildSongs(panel, effect);
+    Button& close = style::primaryButton(effect, "ButtonClose", tr("continue_playing")).width(400).margin({.top = 8});
+    animate(panel, title, close.onClick(panel, &PanelLevelUp::close));
     return panel;
 }
