@@ -20,3 +20,7 @@ void AdBanner::hideBanner() {
     adMob.hideBanner();
     Log::debug("HIDDING BANNER");
 }
+
+bool AdBanner::takesRoom() {
+    return AdmobAdapter::bannerLoaded() && !ClientUser::main().isVipMember();
+}

@@ -6,4 +6,7 @@ public:
     // Shows a fresh banner, except to a VIP member.
     static void showBanner();
     static void hideBanner();
+
+    // Whether screens must leave room for a banner, this one or any other.
+    static bool takesRoom();
 };

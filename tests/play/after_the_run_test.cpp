@@ -10,7 +10,9 @@ public:
         game.setPref("current_theme", "Theme1");
     }
 
-    void fallAt(int note) { game.play("bot on; until note {} 30; bot off; until popup PopupContinueGame 10; wait 0.1", note); }
+    void fallAt(int note) {
+        game.play("bot on; until note {} 30; bot off; until popup PopupContinueGame 10; wait 0.1", note);
+    }
 
     /// Falls early in the song, and lets the offer to continue run out.
     void reachResult(const std::string& song = "paper_comet_e") {

@@ -46,7 +46,8 @@ TEST(MainRoad, TheRealProgramGoesFromTheFirstLaunchIntoARunningSong) {
         const auto tree = scout.play("tree");
         for (const auto& node : tree["nodes"]) {
             const auto& rect = node["rect"];
-            if (node["name"] == name) return std::pair(int(rect[0]) + int(rect[2]) / 2, int(rect[1]) + int(rect[3]) / 2);
+            if (node["name"] == name)
+                return std::pair(int(rect[0]) + int(rect[2]) / 2, int(rect[1]) + int(rect[3]) / 2);
         }
         throw std::runtime_error("not on screen: " + name);
     };

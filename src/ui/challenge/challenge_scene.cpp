@@ -4,7 +4,7 @@
 #include "online/challenge/challenge_count_down.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
-#include "services/admob_adapter.h"
+#include "services/ad_banner.h"
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
 #include "ui/challenge/challenge_prize_ui.h"
@@ -165,7 +165,7 @@ bool ChallengeScene::onBackPress() {
 }
 
 void ChallengeScene::physicsUpdate() {
-    const bool hasBanner = AdmobAdapter::bannerLoaded() && !ClientUser::main().isVipMember();
+    const bool hasBanner = AdBanner::takesRoom();
     if (hasBanner == std::exchange(gameBaner_, hasBanner)) return;
     Log::debug("{}", hasBanner ? "BANNER LOAD" : "VIP OR BANNER NOT LOADING");
     listView->margin({.bottom = hasBanner ? 150.0f : 50.0f});

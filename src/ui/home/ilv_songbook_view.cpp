@@ -44,9 +44,7 @@ void buildLockedGroups(ILvSongbook& row) {
 
     row.groupAd = &buildGroup(row, "GroupAd");
     row.buttonAdEnabled = &buildButtonAd(*row.groupAd, "ButtonWatchAd");
-    row.buttonAdDisabled = &buildButtonAd(*row.groupAd, "ButtonAdDisabled");
-    style::partsOf(*row.buttonAdDisabled).shape->fill(style::LINE);
-    CanvasGroup::of(*row.buttonAdDisabled).setAlpha(0.6f);
+    row.buttonAdDisabled = &buildButtonAdDisabled(*row.groupAd);
     row.buttonAdEnabled->onClick(row, &ILvSongbook::onClickButtonWatchAd);
     row.buttonAdDisabled->onClick(row, &ILvSongbook::onClickButtonWatchAd);
 }

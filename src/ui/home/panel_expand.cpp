@@ -1,9 +1,7 @@
 #include "ui/home/panel_expand.h"
 
-#include "core/screens.h"
 #include "engine/tween/tween.h"
 #include "music/song_cover_data.h"
-#include "services/ad_manager.h"
 #include "state/game_progress.h"
 #include "ui/home/song_rules.h"
 #include "ui/home/song_start.h"
@@ -38,10 +36,7 @@ void ILvPanelExpand::onClickButtonLeaderboard() {
 }
 
 void ILvPanelExpand::onClickButtonAd() {
-    if (!AdManager::isRewardedAdReady()) {
-        Screens::get().showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
-        return;
-    }
+    if (!requireRewardedAdOrExplain()) return;
     watchRewardedAd("PlayMode_" + gameModeName(gameMode), [row = Ref(*this), song = songData, mode = gameMode] {
         GameModeHelper::setUnlockMode(mode, song->id);
         if (!row) return;

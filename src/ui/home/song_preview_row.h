@@ -70,3 +70,5 @@ Button& buildButtonPlay(Node& parent);
 Button& buildButtonLeaderboard(Node& parent);
 /// A rose capsule with the sign of a rewarded ad.
 Button& buildButtonAd(Node& parent, std::string name);
+/// "ButtonAdDisabled": the same, dimmed, for when no ad is ready.
+Button& buildButtonAdDisabled(Node& parent);

@@ -56,3 +56,10 @@ Button& buildButtonAd(Node& parent, std::string name) {
     style::partsOf(button).label->fontSize(24);
     return button;
 }
+
+Button& buildButtonAdDisabled(Node& parent) {
+    Button& button = buildButtonAd(parent, "ButtonAdDisabled");
+    style::partsOf(button).shape->fill(style::LINE);
+    CanvasGroup::of(button).setAlpha(0.6f);
+    return button;
+}

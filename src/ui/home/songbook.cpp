@@ -11,11 +11,10 @@
 #include "platform/device_info.h"
 #include "platform/review_prompt.h"
 #include "platform/toast.h"
+#include "services/ad_banner.h"
 #include "services/ad_helper.h"
 #include "services/ad_manager.h"
-#include "services/admob_adapter.h"
 #include "services/analytic_helper.h"
-#include "state/client_user.h"
 #include "ui/home/ilv_difficulty_category.h"
 #include "ui/home/item_sugguest_song.h"
 #include "ui/home/song_list.h"
@@ -200,7 +199,7 @@ void Songbook::showCurrentGroup() {
 }
 
 void Songbook::physicsUpdate() {
-    const bool hasBanner = AdmobAdapter::bannerLoaded() && !ClientUser::main().isVipMember();
+    const bool hasBanner = AdBanner::takesRoom();
     if (hasBanner == std::exchange(gameBaner, hasBanner)) return;
     Log::debug("{}", hasBanner ? "BANNER LOAD" : "VIP OR BANNER NOT LOADING");
     applyBannerLayout();

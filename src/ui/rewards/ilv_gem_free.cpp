@@ -5,6 +5,7 @@
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/rewarded_ad.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ void ILvGemFree::setStateEnable(bool isAvailable) {
 }
 
 void ILvGemFree::onClickButtonWatchAd() {
-    if (!AdManager::isRewardedAdReady()) {
-        CanvasGlobal::instance->showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
-        return;
-    }
+    if (!requireRewardedAdOrExplain()) return;
     buttonAd->setInteractable(false);
     AdManager::showRewardedVideo([row = Ref(*this)](bool rewardEarned) {
         if (rewardEarned) grantGems();

@@ -1,5 +1,6 @@
 #include "ui/rewards/rewarded_ad.h"
 
+#include "core/screens.h"
 #include "platform/toast.h"
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
@@ -7,6 +8,12 @@
 bool requireRewardedAd() {
     if (AdManager::isRewardedAdReady()) return true;
     toast::show(tr("no_more_ad"));
+    return false;
+}
+
+bool requireRewardedAdOrExplain() {
+    if (AdManager::isRewardedAdReady()) return true;
+    Screens::get().showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
     return false;
 }
 

@@ -6,6 +6,8 @@
 
 /// Whether one is ready; if not, a toast says so.
 bool requireRewardedAd();
+/// The same with a dialog in place of the toast.
+bool requireRewardedAdOrExplain();
 
 /// Shows one, or that toast, and reports the location. `onWatched` comes only for an ad that was watched to its end,
 /// seconds later: capture a Ref.

@@ -46,8 +46,7 @@ ILvSongLevelUp& buildItemSongLevelUp(Node& parent) {
 
     row.groupAd = &style::row(panel, "GroupAd").width(FIT).node();
     Button& enabled = buildButtonAd(*row.groupAd, "ButtonWatchAd");
-    Button& disabled = buildButtonAd(*row.groupAd, "ButtonAdDisabled");
-    style::partsOf(disabled).shape->fill(style::LINE);
+    Button& disabled = buildButtonAdDisabled(*row.groupAd);
     row.buttonAdEnabled = &enabled.onClick(row, &ILvSongLevelUp::onClickButtonWatchAd).node();
     row.buttonAdDisabled = &disabled.onClick(row, &ILvSongLevelUp::onClickButtonWatchAd).node();
     return row;

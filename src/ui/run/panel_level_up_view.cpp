@@ -11,7 +11,7 @@ void buildMedal(PanelLevelUp& panel, Node& parent) {
     style::image(lights, "Glow", "fx/glow").tint(style::VIOLET).additive().size(1000).floating();
     panel.backLight = &style::image(lights, "BackLight", "fx/rays").tint(style::GOLD).additive().size(720).floating();
     buildShockwave(lights, 1100, 0.9f);
-    panel.emissionFx = &buildSparkles(lights, {360, 200});
+    panel.emissionFx = &buildSparkles(lights, {360, 160});
 
     panel.medal = &style::box(stage, "Medal").hidden().node();
     Image& face = style::image(*panel.medal, "ImageMedal", "ui/medal").size(336).at(Anchor::Center, centre);

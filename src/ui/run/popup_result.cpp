@@ -11,11 +11,10 @@
 #include "online/leaderboard_helper.h"
 #include "platform/device_info.h"
 #include "platform/share.h"
+#include "services/ad_banner.h"
 #include "services/ad_helper.h"
 #include "services/ad_manager.h"
-#include "services/admob_adapter.h"
 #include "services/analytic_helper.h"
-#include "state/client_user.h"
 #include "state/game_progress.h"
 #include "state/gem_helper.h"
 #include "state/level_helper.h"
@@ -93,7 +92,7 @@ void PopupResult::chooseOffer() {
 
 // The footer's offset is the height of its upper edge. The list takes the room that it leaves.
 void PopupResult::physicsUpdate() {
-    const bool hasBanner = AdmobAdapter::bannerLoaded() && !ClientUser::main().isVipMember();
+    const bool hasBanner = AdBanner::takesRoom();
     if (hasBanner == std::exchange(gameBaner_, hasBanner)) return;
     Log::debug("iOS Testing PopupResult{} {}", hasBanner ? 2 : 1, footerButtons->layout().size.y);
     const float overBanner = deviceInfo::hasCutOut() ? 300 : 200;
@@ -150,10 +149,7 @@ void PopupResult::doubleRewards() {
 
 void PopupResult::onClickButtonGetGemBonus() {
     groupGemBonus->setActive(false);
-    if (!AdManager::isRewardedAdReady()) {
-        CanvasGlobal::instance->showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
-        return;
-    }
+    if (!requireRewardedAdOrExplain()) return;
     watchRewardedAd("gem_bonus", [amount = gemBonusAmount_] {
         AdHelper::setLastTimestampGettingGemBonus(float(frame::time()));
         CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), amount);

@@ -98,8 +98,8 @@ void buildFooter(PopupResult& popup) {
     };
     addSmall("ButtonHome", "home", "home", &PopupResult::onClickButtonHome);
     addSmall("ButtonRestart", "retry", "retry", &PopupResult::onClickButtonRestart);
-    Button& next = style::primaryButton(buttons, "ButtonNextSong", tr("next"), "next").weight(1.6f).padding(12, 0);
-    style::partsOf(next.gap(8).onClick(popup, &PopupResult::onClickButtonNextSong)).shape->radius(32);
+    Button& next = style::primaryButton(buttons, "ButtonNextSong", tr("next")).weight(1.6f);
+    style::partsOf(next.onClick(popup, &PopupResult::onClickButtonNextSong)).shape->radius(32);
     addSmall("ButtonShare", "share", "share", &PopupResult::onClickButtonShare);
 }
 
