@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float SKY_HEIGHT = 3;  // in the backdrop's units; above it the zenith's colour goes on
-constexpr Vec2 SUN{-1.75f, 0.7f};
+constexpr Vec2 SUN{-1.55f, 0.62f};
 constexpr int WATER_ORDER = -30;
 
 PolarLight mix(const PolarLight& from, const PolarLight& to, float share) {
