@@ -11,7 +11,7 @@ struct PlayScene {
 constexpr PlayScene PLAY_SCENES[] = {
     {"Theme1", "Normal"}, {"Theme1", "ZigZag"}, {"Theme1", "Hop"},    {"Theme2", "Normal"}, {"Theme2", "ZigZag"},
     {"Theme2", "Hop"},    {"Theme3", "Normal"}, {"Theme3", "ZigZag"}, {"Theme3", "Hop"},    {"Theme4", "Normal"},
-    {"Theme4", "ZigZag"}, {"Theme4", "Hop"},    {"Theme5", "Normal"}, {"Theme5", "ZigZag"},
+    {"Theme4", "ZigZag"}, {"Theme4", "Hop"},    {"Theme5", "Normal"}, {"Theme5", "ZigZag"}, {"Rush", "PlanetRush"},
 };
 
 class WorldsBench : public RollingRun {

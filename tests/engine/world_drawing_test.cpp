@@ -161,4 +161,18 @@ TEST_F(WorldDrawing, ATrailHasAGapWhereItDidNotEmitAndFadesAway) {
     EXPECT_TRUE(trail.isEmpty());
 }
 
+TEST_F(WorldDrawing, ATrailFadesWhereItWouldFoldOver) {
+    auto& trail =
+        at({-2, 2, 6})
+            .add<TrailRenderer>(TrailSettings{.lifetime = 2, .width = 1, .widthOverLength = {}, .colorOverLength = {}});
+    for (int i = 0; i < 60; ++i) {
+        runFrames();
+        trail.node().translate({0.06f, i < 30 ? -0.1f : 0.1f, 0});
+    }
+    shoot();
+    EXPECT_TRUE(shows(onScreen({-1.4f, 1, 6}), 0xffffff));
+    EXPECT_TRUE(shows(onScreen({-0.2f, -0.95f, 6}), 0, 40));
+    EXPECT_TRUE(shows(onScreen({1, 1, 6}), 0xffffff));
+}
+
 }  // namespace

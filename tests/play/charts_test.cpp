@@ -17,7 +17,7 @@ TEST_P(Charts, TheBotPlaysEveryFirstLapNearlyPerfectly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag"),
+INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag", "PlanetRush"),
                          [](const auto& mode) { return mode.param; });
 
 class Worlds : public RollingRun, public testing::WithParamInterface<std::string> {};
@@ -43,7 +43,7 @@ TEST_F(RollingRun, TheBotReachesLapThreeOfAHardChartAtAHighLevel) {
         return song["difficulty"] == int(SongDifficulty::Hard) && song["lapLimit"] == 0;
     });
     ASSERT_NE(hard, songs.end());
-    for (const char* mode : {"Normal", "ZigZag"}) {
+    for (const char* mode : {"Normal", "ZigZag", "PlanetRush"}) {
         game.play("run {} {} Theme2; until lap 3 240; wait 30", (*hard)["id"].get<std::string>(), mode);
         EXPECT_EQ(game.state()["gameState"], "Playing") << mode;
         EXPECT_GE(perfectShare(), 0.98) << mode;

@@ -62,6 +62,17 @@ void TrailRenderer::draw(CameraPass& pass) const {
     }
 }
 
+// From 1 where the way runs on to 0 where, as the eye sees it, it doubles back within `reach` of that joint.
+float TrailRenderer::straightness(std::span<const Joint> ribbon, size_t index, float reach, Vec3 facing) {
+    const auto wayTo = [&](size_t other) { return glm::cross(ribbon[other].position - ribbon[index].position, facing); };
+    size_t before = index;
+    size_t after = index;
+    while (before > 0 && glm::length(wayTo(before)) < reach) --before;
+    while (after + 1 < ribbon.size() && glm::length(wayTo(after)) < reach) ++after;
+    const float lengths = glm::length(wayTo(before)) * glm::length(wayTo(after));
+    return lengths > 1e-8f ? glm::smoothstep(-0.1f, 0.7f, -glm::dot(wayTo(before), wayTo(after)) / lengths) : 1;
+}
+
 void TrailRenderer::drawRibbon(CameraPass& pass, std::span<const Joint> ribbon) const {
     if (ribbon.size() < 2 || ribbon.front().age <= 0) return;
     const Region region = pass.regionOf(settings.picture);
@@ -73,13 +84,15 @@ void TrailRenderer::drawRibbon(CameraPass& pass, std::span<const Joint> ribbon) 
     for (size_t i = 0; i < ribbon.size(); ++i) {
         const Vec3 position = ribbon[i].position;
         const Vec3 heading = ribbon[std::min(i + 1, ribbon.size() - 1)].position - ribbon[i == 0 ? 0 : i - 1].position;
-        const Vec3 normal = glm::cross(heading, settings.faceCamera ? pass.toEye(position) : Vec3(0, 1, 0));
+        const Vec3 facing = settings.faceCamera ? glm::normalize(pass.toEye(position)) : Vec3(0, 1, 0);
+        const Vec3 normal = glm::cross(heading, facing);
         // Where the way points at the eye the side flips over, which would twist the ribbon.
         if (glm::dot(normal, normal) > 1e-12f) side = glm::normalize(glm::dot(normal, side) < 0 ? -normal : normal);
 
         const float share = ribbon[i].age / ribbon.front().age;
         const float half = settings.width * settings.widthOverLength(share) / 2;
-        const Color tint = settings.colorOverLength(share) * color();
+        Color tint = settings.colorOverLength(share) * color();
+        tint.a *= straightness(ribbon, i, half, facing);  // a turn tighter than the ribbon is wide would show a fold
         for (const Vec2 point : section) {
             batch.add({position + side * half * point.x, float(bends), region.at({share, 0.5f + point.x / 2}),
                        premultiplied(tint.withAlpha(tint.a * point.y), additive)});

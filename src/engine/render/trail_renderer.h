@@ -49,6 +49,8 @@ private:
         bool beginsRibbon = false;
     };
 
+    static float straightness(std::span<const Joint> ribbon, size_t index, float reach, Vec3 facing);
+
     void expire();
     void follow();
     void draw(CameraPass& pass) const override;

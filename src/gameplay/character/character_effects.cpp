@@ -57,7 +57,7 @@ TrailFx& addRibbons(Node& node, const CharacterLook& look, float radius) {
     auto& trail = node.add<TrailFxMulti>();
     const Color head = mix(look.color, Color::white(), 0.6f);
     trail.listTrail.push_back(addRibbon(node, Vec3(0), 2.2f * radius, head, look.color));
-    trail.listTrail.back()->settings.softness = 1;  // hides the fold at a landing
+    trail.listTrail.back()->settings.softness = 1;
     Node& twist = node.addChild("Twist");
     trail.twistRotation = &twist.add<MagicRotation>(Vec3(0, 0, 720));
     for (const float side : {-0.8f, 0.8f}) {

@@ -20,6 +20,9 @@ Character& buildCharacter(Node& parent, const PlanetInfo& planet, bool isRush) {
 
     character.prefabShadow = [=](Node& under) -> Node& { return buildCharacterShadow(under, look, size); };
     character.prefabDieFx = [=](Node& under) -> Node& { return buildCharacterDieFx(under, look, size); };
-    character.prefabJumpFx = [=](Node& under) -> ParticleSystem& { return buildCharacterJumpFx(under, look, size); };
+    // Never larger than on the other tracks: the rush mode's camera is close behind.
+    character.prefabJumpFx = [=](Node& under) -> ParticleSystem& {
+        return buildCharacterJumpFx(under, look, Character::RADIUS);
+    };
     return character;
 }

@@ -42,8 +42,9 @@ void RoadSegment::lateUpdate() {
     const float ahead = rushObstacle->node().position().z - runner->position().z;
     const float standing = shown * glm::smoothstep(-1.3f, -0.4f, ahead);
     model->setActive(standing > 0).setScale(std::max(standing, 0.01f));
-    warning->setAlpha(shown * glm::smoothstep(-0.6f, 0.2f, ahead));
-    beatLine->setAlpha(shown * glm::smoothstep(0.4f, 1.6f, ahead));
+    const float nearness = shown * glm::mix(1.0f, 0.3f, glm::smoothstep(4.0f, 14.0f, ahead));
+    warning->setAlpha(nearness * glm::smoothstep(-0.6f, 0.2f, ahead));
+    beatLine->setAlpha(nearness * glm::smoothstep(0.4f, 1.6f, ahead));
 }
 
 RoadSegment& buildRoadSegment(Node& parent, const RoadLook& look, std::shared_ptr<Material> roadMaterial,

@@ -24,8 +24,8 @@ void RushLights::lateUpdate() {
     const float flare = clamp01(flare_);
     const Color road = roadMaterial->color;
     for (const Lamp& lamp : lamps) {
-        const Color color = mix(shiftHue(road, lamp.hueShift), Color::white(), 0.2f * flare);
-        lamp.material->color = color.withAlpha(glm::mix(lamp.strength, 1.0f, 0.6f * flare));
+        const Color color = mix(shiftHue(road, lamp.hueShift), Color::white(), 0.1f * flare);
+        lamp.material->color = color.withAlpha(glm::mix(lamp.strength, 1.0f, 0.8f * flare));
     }
     sky->cornerColors = {shiftHue(road, SKY_HUE_SPREAD), road, road, shiftHue(road, -SKY_HUE_SPREAD)};
 }

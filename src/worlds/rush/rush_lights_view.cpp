@@ -1,9 +1,11 @@
 #include "core/game_setting.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/effects/light_tunnel.h"
 #include "gameplay/effects/magic_rotation.h"
+#include "platform/palette.h"
 #include "worlds/rush/road_segment.h"
 #include "worlds/rush/rush_lights.h"
 
@@ -122,10 +124,10 @@ LightTunnelController& addTunnel(Node& mouth, const Mesh& mesh, std::shared_ptr<
 }
 
 void addTunnels(RushLights& lights, Node& mouth, TunnelOutline outline) {
-    auto& frames = addTunnel(mouth, frameOf(outline), addLamp(lights, 0, 0.6f), TUNNEL, 9, 2.1f);
+    auto& frames = addTunnel(mouth, frameOf(outline), addLamp(lights, 0, 0.66f), TUNNEL, 9, 2.1f);
     frames.speedRotateZ = 16;
     frames.stepOffsetRotateZ = -2;
-    auto& comets = addTunnel(mouth, arcs(), addLamp(lights, 60, 0.55f), OUTER_TUNNEL, 14, 3);
+    auto& comets = addTunnel(mouth, arcs(), addLamp(lights, 45, 0.7f), OUTER_TUNNEL, 14, 3);
     comets.speedRotateZ = -70;
     comets.stepOffsetRotateZ = 9;
 }
@@ -167,11 +169,23 @@ void addRoadBed(RushLights& lights) {
 
     const Material dark{.color = Color::hex(0x0A0620), .selfLit = 1, .transparent = true, .doubleSided = true};
     node.addChild("Bed").add<MeshRenderer>(ribbon(0, {{-EDGE, 1}, {EDGE, 1}}), dark).sortingOrder = BED;
+    // Solid, just beneath the near part, so that what lies beyond a crest does not show through the road.
+    constexpr int CORE_LENGTH = 22;
+    Node& core = node.addChild("Core").setLocalPosition({0, -0.015f, CORE_LENGTH / 2.0f - BEHIND});
+    core.add<MeshRenderer>(Mesh::plane({2 * EDGE - 0.04f, CORE_LENGTH}, 1, CORE_LENGTH), Material{.color = palette::night});
 
     const auto rails = addLamp(lights, 0, 1);
-    rails->emission = Color::hex(0x707070);
+    rails->fogged = false;
+    rails->emission = Color::hex(0x383838);
     const Profile rail = neon(0.016f, 0.1f);
     addLight(node, ribbon(-EDGE - 0.02f, rail).add(ribbon(EDGE + 0.02f, rail)), rails, RAILS);
+}
+
+// The near obstacles are the brightest, and the far shapes, which overlap, don't add up to white.
+void addHaze(Node& node) {
+    auto& lighting = node.add<Lighting>();
+    lighting.light.direction = {0.5f, -0.55f, 0.7f};
+    lighting.fog = {.color = palette::night.withAlpha(0.72f), .start = 7, .end = 24};
 }
 
 }  // namespace
@@ -180,6 +194,7 @@ RushLights& buildRushLights(Node& runner, TunnelOutline outline, std::shared_ptr
     auto& lights = runner.addChild("RushLights").add<RushLights>();
     lights.roadMaterial = std::move(roadMaterial);
     Node& mouth = lights.node().addChild("TunnelMouth").setLocalPosition({0, AXIS_HEIGHT, DEPTH});
+    addHaze(lights.node());
     addSky(lights, mouth);
     addTunnels(lights, mouth, outline);
     addRoadBed(lights);
