@@ -17,7 +17,8 @@ TEST_P(Charts, TheBotPlaysEveryFirstLapNearlyPerfectly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Charts, testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag", "PlanetRush"),
+INSTANTIATE_TEST_SUITE_P(, Charts,
+                         testing::Values("Normal", "LeftOrRight", "InvisibleSpace", "Heroic", "ZigZag", "PlanetRush"),
                          [](const auto& mode) { return mode.param; });
 
 class Worlds : public RollingRun, public testing::WithParamInterface<std::string> {};

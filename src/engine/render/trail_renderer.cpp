@@ -64,7 +64,9 @@ void TrailRenderer::draw(CameraPass& pass) const {
 
 // From 1 where the way runs on to 0 where, as the eye sees it, it doubles back within `reach` of that joint.
 float TrailRenderer::straightness(std::span<const Joint> ribbon, size_t index, float reach, Vec3 facing) {
-    const auto wayTo = [&](size_t other) { return glm::cross(ribbon[other].position - ribbon[index].position, facing); };
+    const auto wayTo = [&](size_t other) {
+        return glm::cross(ribbon[other].position - ribbon[index].position, facing);
+    };
     size_t before = index;
     size_t after = index;
     while (before > 0 && glm::length(wayTo(before)) < reach) --before;

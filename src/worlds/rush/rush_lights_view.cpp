@@ -5,14 +5,24 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/effects/light_tunnel.h"
 #include "gameplay/effects/magic_rotation.h"
+#include "gameplay/track/floating_platform.h"
 #include "platform/palette.h"
 #include "worlds/rush/road_segment.h"
 #include "worlds/rush/rush_lights.h"
 
 namespace {
 
-// From the back to the front, and all beneath the segments.
-enum Order { SKY = -40, RAYS, OUTER_TUNNEL, TUNNEL, STREAKS, UNDERGLOW, BED, RAILS };
+// From the back to the front. Only the rails lie over the segments, whose edges they smooth.
+enum Order {
+    SKY = -40,
+    RAYS,
+    OUTER_TUNNEL,
+    TUNNEL,
+    STREAKS,
+    UNDERGLOW,
+    BED,
+    RAILS = FloatingPlatform::GATE_MIDDLE_ORDER + 6
+};
 
 constexpr float AXIS_HEIGHT = 1;    // of the tunnel, over the road
 constexpr float DEPTH = 36;         // how far ahead the tunnel begins
@@ -172,13 +182,14 @@ void addRoadBed(RushLights& lights) {
     // Solid, just beneath the near part, so that what lies beyond a crest does not show through the road.
     constexpr int CORE_LENGTH = 22;
     Node& core = node.addChild("Core").setLocalPosition({0, -0.015f, CORE_LENGTH / 2.0f - BEHIND});
-    core.add<MeshRenderer>(Mesh::plane({2 * EDGE - 0.04f, CORE_LENGTH}, 1, CORE_LENGTH), Material{.color = palette::night});
+    core.add<MeshRenderer>(Mesh::plane({2 * EDGE - 0.04f, CORE_LENGTH}, 1, CORE_LENGTH),
+                           Material{.color = palette::night});
 
     const auto rails = addLamp(lights, 0, 1);
     rails->fogged = false;
     rails->emission = Color::hex(0x383838);
     const Profile rail = neon(0.016f, 0.1f);
-    addLight(node, ribbon(-EDGE - 0.02f, rail).add(ribbon(EDGE + 0.02f, rail)), rails, RAILS);
+    addLight(node, ribbon(-EDGE, rail).add(ribbon(EDGE, rail)), rails, RAILS);
 }
 
 // The near obstacles are the brightest, and the far shapes, which overlap, don't add up to white.
