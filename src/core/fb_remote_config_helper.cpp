@@ -18,7 +18,7 @@ constexpr const char* FLOATING_SPEED = "rolling_speed_floating";
 constexpr const char* SORTING_RULE = "songlist_sorting_order_rule";
 
 constexpr const char* DEFAULT_THEME = "ThemeRandom";
-constexpr float BASE_FLOATING_SPEED = 3.2f;
+constexpr float DEFAULT_ROLLING_SPEED_FLOATING = 3.2f;
 
 bool defaultsInstalled = false;
 
@@ -84,8 +84,8 @@ int FBRemoteConfigHelper::getSongListSortingOrderRule() {
 }
 
 float FBRemoteConfigHelper::getRollingSpeedFloating() {
-    const float speed = BASE_FLOATING_SPEED * (1 + 0.1f * float(readInt(FLOATING_SPEED, 0)));
-    return speed > 0 ? speed : BASE_FLOATING_SPEED;
+    const float speed = DEFAULT_ROLLING_SPEED_FLOATING * (1 + 0.1f * float(readInt(FLOATING_SPEED, 0)));
+    return speed > 0 ? speed : DEFAULT_ROLLING_SPEED_FLOATING;
 }
 
 int FBRemoteConfigHelper::getInterstitialAdPriority() {

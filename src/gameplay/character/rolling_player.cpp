@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TweenId JUMP_TWEEN = 72019;
+constexpr TweenId jumpTweenId = 72019;
 constexpr TweenId SINK_TWEEN = "sink_anim";
 constexpr float COLLIDER_RADIUS = 0.1f;  // well within what is drawn
 
@@ -122,7 +122,7 @@ void RollingPlayer::doJumpRush(int direction, BeatActionAccuracy accuracy) {
     beginJump(accuracy);
     rushDirection_ = direction == 0 ? -rushDirection_ : direction;
     const float side = float(rushDirection_) * RUSH_LANE_SPACE;
-    landAfter(tween::moveLocalX(character->node(), side, jumpingTime).ease(Ease::Linear).id(JUMP_TWEEN));
+    landAfter(tween::moveLocalX(character->node(), side, jumpingTime).ease(Ease::Linear).id(jumpTweenId));
     bank(*groupRolling, {0, 0, -30 * rushDirection_});
 }
 
@@ -152,7 +152,7 @@ void RollingPlayer::beginJump(BeatActionAccuracy accuracy) {
 // A spaceship leans into the jump and rights itself again.
 void RollingPlayer::bank(Node& part, Vec3 degrees) const {
     if (!planetInfo_.isSpaceship) return;
-    tween::rotateLocal(part, degrees, jumpingTime / 2).ease(Ease::OutBack).id(JUMP_TWEEN).onComplete([this, &part] {
+    tween::rotateLocal(part, degrees, jumpingTime / 2).ease(Ease::OutBack).id(jumpTweenId).onComplete([this, &part] {
         tween::rotateLocal(part, Vec3(0), 0.7f * jumpingTime).ease(Ease::InSine);
     });
 }

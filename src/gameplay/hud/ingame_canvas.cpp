@@ -186,9 +186,11 @@ void IngameCanvas::setTextSpeed(int numLap, int speedPercent) {
 
 void IngameCanvas::OnEvent(UpdateSpeedEvent event) {
     setTextSpeed(event.lapNumber, (event.lapNumber - 1) * SPEED_PERCENT_PER_LAP);
-    if (event.lapNumber > 1 && GameSetting::perfectCounter() && speedCounter && textSpeed) {
-        speedCounter->count(textSpeed->text());
-    }
+    if (event.lapNumber > 1 && GameSetting::perfectCounter()) showSpeedCounter();
+}
+
+void IngameCanvas::showSpeedCounter() {
+    if (speedCounter && textSpeed) speedCounter->count(textSpeed->text());
 }
 
 void IngameCanvas::showAccuracyFx(BeatActionAccuracy accuracy, int perfectCombo) {

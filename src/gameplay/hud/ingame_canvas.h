@@ -82,6 +82,7 @@ private:
     void fillProgressBar(float percent);
     void onUpdateProgressBarFilling(float percent);
 
+    void showSpeedCounter();
     void showPopup(AccuracyFxCounter& popup);
     void showTitleFxOnCombo(int perfectCombo);
 

@@ -131,7 +131,7 @@ struct NoticeSize {
     float bottom;
 };
 
-constexpr NoticeSize OVER_BANNER{56, 128};
+constexpr NoticeSize OVER_BANNER{52, 128};
 constexpr NoticeSize UNDER_TITLE{30, 24};
 
 // The returned notice is inactive.
@@ -141,10 +141,12 @@ Notice& addNotice(Node& parent, std::string name, Text heading, Text line, Notic
     auto& notice = whole.node().add<Notice>();
     notice.canvasGroup = &CanvasGroup::of(whole);
 
-    Box& lines = ui::column(whole, "Lines", 8).width(672).at(Anchor::Bottom, {0, size.bottom});
-    Label& shout = hud::shout(lines, "TextHeading", std::move(heading), size.heading, style::MINT);
+    // It stands where the track begins, whose colour may be the heading's own.
+    Box& room = ui::column(whole, "Room", 0).width(672).at(Anchor::Bottom, {0, size.bottom});
+    Shape& plate = ui::shape(room, "Plate", style::CARD.withAlpha(0.94f), style::RADIUS).outline(style::LINE, 2);
+    plate.size(FIT).padding(32, 16).column(4);
+    Label& shout = hud::shout(plate, "TextHeading", std::move(heading), size.heading, style::MINT);
     notice.blinker = &CanvasGroup::of(shout);
-    Shape& plate = ui::shape(lines, "Plate", hud::SHADE, style::RADIUS).size(FIT).padding(24, 12);
     style::label(plate, "TextHint", std::move(line), 26).wrap();
     return notice;
 }
@@ -158,8 +160,9 @@ Text howToPlay(HudKind kind) {
 }
 
 TapToStart& addTapToStart(Node& parent, HudKind kind) {
-    if (kind == HudKind::Hop)
+    if (kind == HudKind::Hop) {
         return addNotice<TapToStartHop>(parent, "TapToStart", tr("hold_to_start"), howToPlay(kind), OVER_BANNER);
+    }
     return addNotice<TapToStart>(parent, "TapToStart", tr("tap_to_start"), howToPlay(kind), OVER_BANNER);
 }
 

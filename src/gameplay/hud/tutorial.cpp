@@ -10,11 +10,12 @@
 namespace {
 
 constexpr float FADE_TIME = 0.3f;
-constexpr float BUBBLE_WIDTH = 244;
+constexpr float BUBBLE_WIDTH = 232;
 // The bubble keeps to one side of the track, clear of the progress bar and the judgement.
-constexpr float BUBBLE_X = 188;
+constexpr float BUBBLE_X = 180;
 constexpr float BUBBLE_MIN_Y = -120;
 constexpr float BUBBLE_MAX_Y = 150;
+constexpr float ZIGZAG_DROP = 150;  // below the corner, for the path goes on to the bubble's side
 
 Ref<Tutorial> latestStep;
 
@@ -42,8 +43,9 @@ void Tutorial::lateUpdate() {
     if (!camera || latestStep.get() != this) return;
     const Vec3 seen = camera->worldToScreen(node().position());
     if (seen.z <= 0) return;
-    const Vec2 point = Canvas::fromScreen(seen);
-    const Vec3 place(std::copysign(BUBBLE_X, point.x), std::clamp(point.y, BUBBLE_MIN_Y, BUBBLE_MAX_Y), 0);
+    const float height = std::clamp(Canvas::fromScreen(seen).y, BUBBLE_MIN_Y, BUBBLE_MAX_Y);
+    const float drop = GameController::mode() == GameMode::ZigZag ? ZIGZAG_DROP : 0;
+    const Vec3 place(std::copysign(BUBBLE_X, side), height - drop, 0);
     const float pull = std::exchange(isPlaced_, true) ? 0.15f : 1;
     bubble->node().setLocalPosition(glm::mix(bubble->node().localPosition(), place, pull));
 }

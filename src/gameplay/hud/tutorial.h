@@ -9,7 +9,7 @@
 class CanvasGroup;
 class Label;
 
-/// Its node stands in the world. The bubble is drawn flat at that place, so that it can be read from any distance.
+/// Its node stands in the world. The bubble is drawn flat at that height, so that it can be read from any distance.
 class Tutorial : public Component {
 public:
     /// True once the mode's tutorial has been completed twice.
@@ -22,6 +22,7 @@ public:
     std::vector<Label*> textGuides;  // one for each step
     Node* textTap = nullptr;
     CanvasGroup* groupEnding = nullptr;
+    float side = 1;  // its sign is the half of the screen that the bubble keeps to
 
     /// Sends the step before it away.
     void onCreate() override;

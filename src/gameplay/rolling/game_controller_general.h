@@ -21,7 +21,7 @@ class GameControllerGeneral : public Listening<GameController, int, TouchScreenS
 public:
     /// The run plays itself. Set by whoever opens the tutorial scene; the home screen clears it.
     static inline bool tutorialAutoplay = false;
-    /// Development switches: every run plays itself; a scene opened with no song takes the test song.
+    /// A development switch: every run plays itself.
     static inline bool autoplayFirstLap = false;
 
     // What the scene wires.
@@ -33,6 +33,7 @@ public:
     std::function<Tutorial&(Node& parent)> tutorial;  // may be absent
     int renderDistanceFromRunner = 20;
     float platformSinkPower = -0.1f;
+    float completionGateOffsetSec = 1.5f;  // from a lap's last perfect point to its gate
 
     /// The mode's tutorial is being shown.
     bool launchingTutorial = false;
@@ -63,11 +64,20 @@ private:
     /// What a platform brings besides itself.
     enum class Brings { Nothing, Character, LapEnd };
 
+    /// How far the run that plays itself has come.
+    struct SoundOnBeatData {
+        int currentNoteIndex = 0;   // the next note to jump on
+        int tutorialNoteIndex = 0;  // the next note for which the hand taps
+    };
+
     // Lifecycle
     void prepareRun() override;
     void setupGameMode();
     void initNewGame();
+    void initRunner();
     void clearRun();
+    /// The song is cued to begin after that many seconds of the run.
+    void waitToStartMusic(float delayed);
     Routine doAppearCharacter();
     void onTapToStart();
     void onEnterCompletionGate();
@@ -101,6 +111,9 @@ private:
     int getRandomDirection();
     void calculateNextLaneModeZigZag(PlatformData& data) const;
     void returnAllPlatformsToPool();
+    /// At the first lap's speed, at which every lap is laid.
+    float timeToDistance(float time) const;
+    float sampleToDistance(int sample) const;
     float noteTime(int noteIndex) const;
     float secondsBetween(int earlierNote, int laterNote) const;
     float shareOfSong(int noteIndex) const;
@@ -112,6 +125,8 @@ private:
     void sortAgainstGate(VirtualPlatform& platform) const;
     bool canShowStarOnPlatform(int noteIndex) const;
     void placePickUp(const VirtualPlatform& platform);
+    void doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint);
+    void doAppearGemOnPlatform(const VirtualPlatform& platform);
     Vec3 pickUpPosition(const VirtualPlatform& platform) const;
     Vec3 lastStarPosition(const VirtualPlatform& wrap) const;
     void doAppearCompletionGate(const VirtualPlatform& wrap);
@@ -123,6 +138,7 @@ private:
     bool checkGrounded() const;
     void doPlayerJump(int side);
     void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy);
+    void doPlayerJumpRush(BeatActionAccuracy accuracy);
     void doPlayerJumpZigZag(BeatActionAccuracy accuracy);
     BeatActionAccuracy judgeJump();
     BeatActionAccuracy determineBeatActionAccuracy() const;
@@ -130,6 +146,7 @@ private:
     bool moveOntoNextPlatform();
     void replayBufferedTouch();
     void updateScore();
+    void doShowProgressDust(int noteIndex);
     void doSinkPlatform();
     void checkToRotateCameraZigZag();
     void postponeCameraTurn();
@@ -170,6 +187,5 @@ private:
 
     bool tutorialPauseGame_ = false;
     Node* tutorialSteps_ = nullptr;
-    int autoplayNoteIndex_ = 0;
-    int tutorialNoteIndex_ = 0;  // the next note for which the hand taps
+    SoundOnBeatData soundOnBeatData_;
 };

@@ -33,7 +33,7 @@ void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Bri
     if (brings == Brings::LapEnd) {
         completionGatePosZ_ = platform.node().position().z;
         if (currentLap == 1 && starCount <= 2 && !isChallengeGame()) {
-            showPickUp(*starPooler, lastStarPosition(platform));
+            doAppearStarOnPlatform(platform, true);
             if (songData->checkLapLimited(currentLap)) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
@@ -76,10 +76,18 @@ bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
 void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
     const int noteIndex = platform.platformData.noteIndex;
     if (canShowStarOnPlatform(noteIndex)) {
-        showPickUp(*starPooler, pickUpPosition(platform));
+        doAppearStarOnPlatform(platform, false);
     } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gameModeInfo->gemRatePercent) {
-        showPickUp(*gemPooler, pickUpPosition(platform));
+        doAppearGemOnPlatform(platform);
     }
+}
+
+void GameControllerGeneral::doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint) {
+    showPickUp(*starPooler, isLastCheckpoint ? lastStarPosition(platform) : pickUpPosition(platform));
+}
+
+void GameControllerGeneral::doAppearGemOnPlatform(const VirtualPlatform& platform) {
+    showPickUp(*gemPooler, pickUpPosition(platform));
 }
 
 Vec3 GameControllerGeneral::pickUpPosition(const VirtualPlatform& platform) const {
@@ -104,7 +112,7 @@ void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) 
     gate.setTextLap(currentLap + 1);
 
     const Vec3 position = wrap.node().position();
-    const float distance = COMPLETION_GATE_OFFSET_SEC * runnerSpeed_;
+    const float distance = completionGateOffsetSec * runnerSpeed_;
     if (isModeZigZag) {
         const int lane = wrap.platformData.lane;
         gate.node().setPosition(position + getZigZagDirectionFromLane(lane) * distance);

@@ -63,7 +63,7 @@ void GameControllerGeneral::doPlayerJump(int side) {
 
     const BeatActionAccuracy accuracy = judgeJump();
     if (isModePlanetRush) {
-        player->doJumpRush(0, accuracy);
+        doPlayerJumpRush(accuracy);
     } else if (isModeZigZag) {
         doPlayerJumpZigZag(accuracy);
     } else {
@@ -97,6 +97,11 @@ void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy ac
     player->doJump(track_.current()->data.lane + direction, direction, accuracy);
 }
 
+void GameControllerGeneral::doPlayerJumpRush(BeatActionAccuracy accuracy) {
+    constexpr int OTHER_SIDE = 0;
+    player->doJumpRush(OTHER_SIDE, accuracy);
+}
+
 void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy) {
     const PlatformData& data = track_.current()->data;
     player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy);
@@ -123,13 +128,16 @@ void GameControllerGeneral::passRushSegment() {
 bool GameControllerGeneral::moveOntoNextPlatform() {
     if (!track_.moveOn()) return false;
     platformRollingOn = track_.current()->data.noteIndex;
-    const bool isLapComplete = platformRollingOn == 0;
-    if (isLapComplete) {
+    if (platformRollingOn == 0) {  // the lap is complete
         songClock_.fadeOutAndStop();
         lockJumpWithDuration(2);
     }
-    ingameCanvas->createProgressDust(isLapComplete ? 1 : shareOfSong(platformRollingOn));
+    doShowProgressDust(platformRollingOn);
     return true;
+}
+
+void GameControllerGeneral::doShowProgressDust(int noteIndex) {
+    ingameCanvas->createProgressDust(noteIndex == 0 ? 1 : shareOfSong(noteIndex));
 }
 
 void GameControllerGeneral::replayBufferedTouch() {

@@ -18,6 +18,14 @@ constexpr float RUN_OUT_SEC = 2;
 
 }  // namespace
 
+float GameControllerGeneral::timeToDistance(float time) const {
+    return time * metrics_.modeSpeed;
+}
+
+float GameControllerGeneral::sampleToDistance(int sample) const {
+    return timeToDistance(float(sample) / float(sampleRate_));
+}
+
 float GameControllerGeneral::noteTime(int noteIndex) const {
     return float(double(songNotes[noteIndex]) / sampleRate_);
 }
@@ -53,7 +61,7 @@ bool GameControllerGeneral::needsPlatform() const {
 void GameControllerGeneral::spawnNextPlatform() {
     const LaidPlatform* last = track_.last();
     if (!last) {
-        spawnFirstPlatform(0, (INIT_MUSIC_DELAYED_SECOND + noteTime(0)) * metrics_.modeSpeed);
+        spawnFirstPlatform(0, timeToDistance(INIT_MUSIC_DELAYED_SECOND) + sampleToDistance(songNotes[0]));
     } else if (last->data.noteIndex + 1 < noteCount()) {
         spawnNotePlatform(last->data.noteIndex + 1);
     } else if (!startMusicPositionOnNewLap_) {
@@ -70,7 +78,7 @@ void GameControllerGeneral::spawnFirstPlatform(int noteIndex, float runUp) {
 }
 
 void GameControllerGeneral::spawnNotePlatform(int noteIndex) {
-    const float noteLength = secondsBetween(noteIndex - 1, noteIndex) * metrics_.modeSpeed;
+    const float noteLength = sampleToDistance(songNotes[noteIndex] - songNotes[noteIndex - 1]);
     const int direction = chooseDirection(noteIndex, noteLength);
     spawnPlatform(noteLength, {noteIndex, track_.last()->data.lane + direction, direction}, Brings::Nothing);
 }
@@ -80,11 +88,11 @@ void GameControllerGeneral::spawnLapWrap() {
     const int direction = isModeZigZag ? last.nextLane - last.lane : getRandomDirection();
     const PlatformData data{0, last.lane + direction, direction};
 
-    const float toMusic = (COMPLETION_GATE_OFFSET_SEC + INIT_MUSIC_DELAYED_SECOND) * runnerSpeed_;
+    const float toMusic = (completionGateOffsetSec + INIT_MUSIC_DELAYED_SECOND) * runnerSpeed_;
     const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0);
     startMusicPositionOnNewLap_ = Vec3(lastRenderedPerfectPoint_) + heading * (metrics_.perfectPointOffset + toMusic);
 
-    const float toFirstNote = toMusic + noteTime(0) * metrics_.modeSpeed + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
+    const float toFirstNote = toMusic + sampleToDistance(songNotes[0]) + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
     const bool endsSong = songData->checkLapLimited(currentLap) && !isChallengeGame();
     spawnPlatform(endsSong ? RUN_OUT_SEC * runnerSpeed_ : toFirstNote, data, Brings::LapEnd);
 }

@@ -75,12 +75,20 @@ void GameControllerGeneral::initNewGame() {
     resetRunValues();
     clearRun();
     lastRenderedPerfectPoint_ = glm::dvec3(0);
-    autoplayNoteIndex_ = tutorialNoteIndex_ = 0;
+    soundOnBeatData_ = {};
+    initRunner();
+    songClock_.setSpeed(1);
+    waitToStartMusic(INIT_MUSIC_DELAYED_SECOND - GameSetting::musicLatency());
+}
+
+void GameControllerGeneral::initRunner() {
     runnerSpeed_ = metrics_.modeSpeed;
     placeRunner({0, 0, metrics_.runnerStartOffsetZ});
     player->resetCameraTransform(mode());
-    songClock_.setSpeed(1);
-    songClock_.cue(GameSetting::musicLatency() - INIT_MUSIC_DELAYED_SECOND);
+}
+
+void GameControllerGeneral::waitToStartMusic(float delayed) {
+    songClock_.cue(-delayed * (1 + speedIncrement(currentLap)));
 }
 
 // Takes the track away, with everything that was waiting to happen on it.
@@ -144,11 +152,11 @@ void GameControllerGeneral::onTapToStart() {
     if (gameState != GameState::PrePlay || !track_.current()) return;
     gameState = GameState::Playing;
     disableGlobalCanvas();
-    if (const float musicDelay = songClock_.secondsUntilMusic(); musicDelay > 0) {
-        lockJumpWithDuration(musicDelay / 2);
+    if (const float delayedToStartMusic = songClock_.secondsUntilMusic(); delayedToStartMusic > 0) {
+        lockJumpWithDuration(delayedToStartMusic / 2);
         checkToLaunchTutorial();
     } else {
-        lockJumpWithDuration(CONTINUE_RUN_UP_SEC / 2);
+        lockJumpWithDuration(offsetTimeOnRestart / 2);
     }
     if (isModePlanetRush) player->doJumpRush(-track_.current()->data.direction, BeatActionAccuracy::Miss);
     if (isModeZigZag) postponeCameraTurn();
@@ -164,10 +172,10 @@ void GameControllerGeneral::onEnterCompletionGate() {
     EnterNewLapEvent::Trigger(currentLap);
 
     const float timeToMusic = distanceTo(*startMusicPositionOnNewLap_) / runnerSpeed_;
-    const float musicDelay = timeToMusic - GameSetting::musicLatency() - NEW_LAP_MUSIC_LEAD_SEC;
+    const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency() - NEW_LAP_MUSIC_LEAD_SEC;
     startMusicPositionOnNewLap_.reset();
-    songClock_.cue(-musicDelay * (1 + speedIncrement(currentLap)));
-    lockJumpWithDuration(musicDelay / 2);
+    waitToStartMusic(delayedToStartMusic);
+    lockJumpWithDuration(delayedToStartMusic / 2);
 }
 
 float GameControllerGeneral::distanceTo(Vec3 point) const {
@@ -256,11 +264,11 @@ void GameControllerGeneral::continueGame() {
         setSpeed(currentLap);
     }
     ingameCanvas->updateUiOnRestart(starCount, score, shareOfSong(note));
-    autoplayNoteIndex_ = tutorialNoteIndex_ = note;
+    soundOnBeatData_ = {note, note};
 
     lastRenderedPerfectPoint_ = runnerPosition_;
     lastRenderedPerfectPoint_.z -= metrics_.runnerStartOffsetZ + metrics_.perfectPointOffset;
-    spawnFirstPlatform(note, CONTINUE_RUN_UP_SEC * runnerSpeed_);
+    spawnFirstPlatform(note, offsetTimeOnRestart * runnerSpeed_);
     player->resetCameraRotation();
     songClock_.cue(songTimeOnContinue(noteTime(note), currentLap, GameSetting::musicLatency()));
     startSpawning();

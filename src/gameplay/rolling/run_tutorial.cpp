@@ -10,7 +10,7 @@ namespace {
 
 constexpr float HAND_LEAD_SEC = 0.18f;
 
-/// Beside the perfect point, where the track does not go on.
+/// From the perfect point.
 Vec3 guideOffset(GameMode mode, int nextDirection) {
     const auto side = static_cast<float>(nextDirection);
     if (mode == GameMode::ZigZag) return {1.35f * (nextDirection == 0 ? 1 : side), 0, 0};
@@ -23,12 +23,13 @@ Vec3 guideOffset(GameMode mode, int nextDirection) {
 void GameControllerGeneral::stepAutoplay() {
     if (!songClock_.isSongPlaying()) return;
     const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
-    if (autoplayNoteIndex_ < noteCount() && heard >= noteTime(autoplayNoteIndex_)) {
-        ++autoplayNoteIndex_;
+    auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
+    if (currentNoteIndex < noteCount() && heard >= noteTime(currentNoteIndex)) {
+        ++currentNoteIndex;
         doPlayerJump(TouchReceiver::TOUCH_RIGHT);
     }
-    if (tutorialNoteIndex_ < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex_)) {
-        ++tutorialNoteIndex_;
+    if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex)) {
+        ++tutorialNoteIndex;
         TutorialHandTapEvent::Trigger();
     }
 }
@@ -54,7 +55,9 @@ void GameControllerGeneral::createTutorial(int step) {
     const float timeToPoint = distanceTo(point) / runnerSpeed_;
 
     Tutorial& guide = instantiate(tutorial, *tutorialSteps_);
-    guide.node().setPosition(point + guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1));
+    const Vec3 offset = guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1);
+    guide.node().setPosition(point + offset);
+    guide.side = offset.x;
     guide.destroyDelayed(timeToPoint + 2);
 
     if (step >= std::ssize(guide.textGuides)) {

@@ -20,11 +20,28 @@ constexpr LevelCut LEVEL_CUTS[] = {
     {8, 0.0036f, 0.0214f, 0.0054f},  {6, 0.0036f, 0.0143f, 0.0036f},  {3, 0, 0.0071f, 0.0018f},
 };
 
+bool isFloating(GameMode mode) {
+    return mode != GameMode::PlanetRush && mode != GameMode::ZigZag;
+}
+
 LevelCut cutAt(float level) {
     for (const LevelCut& cut : LEVEL_CUTS) {
         if (level > cut.aboveLevel) return cut;
     }
     return {};
+}
+
+void calculatePlatformExtension(TrackMetrics& metrics, GameMode mode, float floatingSpeed, float level) {
+    const LevelCut cut = cutAt(level);
+    const float rushCut = mode == GameMode::PlanetRush ? 0.005f : 0;
+    metrics.headExtension = (PLATFORM_HEAD_EXTENSION_SEC - cut.head) * floatingSpeed;
+    metrics.tailExtension = (PLATFORM_TAIL_EXTENSION_SEC - cut.tail) * floatingSpeed;
+    metrics.perfectPointRadius = (PERFECT_POINT_RADIUS_SEC - cut.radius - rushCut) * metrics.modeSpeed;
+}
+
+void calculateMinPlatformLength(TrackMetrics& metrics, GameMode mode, float floatingSpeed) {
+    metrics.minPlatformLength = mode == GameMode::PlanetRush ? 1.32f : 0.3f * floatingSpeed;
+    metrics.perfectPointOffset = isFloating(mode) ? 0.1f * floatingSpeed : 0;
 }
 
 }  // namespace
@@ -35,17 +52,11 @@ float getInitRollingSpeedByGameMode(GameMode mode, float floatingSpeed) {
 }
 
 TrackMetrics measureTrack(GameMode mode, float floatingSpeed, float level) {
-    const bool isRush = mode == GameMode::PlanetRush;
-    const bool isFloating = !isRush && mode != GameMode::ZigZag;
-    const LevelCut cut = cutAt(level);
-    const float modeSpeed = getInitRollingSpeedByGameMode(mode, floatingSpeed);
-    return {.modeSpeed = modeSpeed,
-            .runnerStartOffsetZ = isFloating ? 1.0f : 2.0f,
-            .headExtension = (PLATFORM_HEAD_EXTENSION_SEC - cut.head) * floatingSpeed,
-            .tailExtension = (PLATFORM_TAIL_EXTENSION_SEC - cut.tail) * floatingSpeed,
-            .perfectPointRadius = (PERFECT_POINT_RADIUS_SEC - cut.radius - (isRush ? 0.005f : 0)) * modeSpeed,
-            .minPlatformLength = isRush ? 1.32f : 0.3f * floatingSpeed,
-            .perfectPointOffset = isFloating ? 0.1f * floatingSpeed : 0};
+    TrackMetrics metrics{.modeSpeed = getInitRollingSpeedByGameMode(mode, floatingSpeed),
+                         .runnerStartOffsetZ = isFloating(mode) ? 1.0f : 2.0f};
+    calculatePlatformExtension(metrics, mode, floatingSpeed, level);
+    calculateMinPlatformLength(metrics, mode, floatingSpeed);
+    return metrics;
 }
 
 float speedIncrement(int lap) {
@@ -74,8 +85,8 @@ BeatActionAccuracy judgeOffset(float offset, float perfectPointRadius) {
 
 float songTimeOnContinue(float noteTime, int lap, float latency) {
     const float speed = 1 + speedIncrement(lap);
-    const float position = noteTime - CONTINUE_RUN_UP_SEC * speed + latency;
+    const float position = noteTime - offsetTimeOnRestart * speed + latency;
     if (position > 0) return position;
-    const float delay = CONTINUE_RUN_UP_SEC - noteTime / speed - latency;
+    const float delay = offsetTimeOnRestart - noteTime / speed - latency;
     return -std::max(delay, 0.0f) * speed;
 }

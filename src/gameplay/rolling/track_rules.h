@@ -13,9 +13,7 @@ inline constexpr float DEFAULT_ROLLING_SPEED_ZIGZAG = 2.8f;
 inline constexpr float SPEED_INCREMENT_PERCENT_STEP = 0.2f;
 /// The run-up before the music of every lap, and the one before the first note after a continue.
 inline constexpr float INIT_MUSIC_DELAYED_SECOND = 2.2f;
-inline constexpr float CONTINUE_RUN_UP_SEC = 2;
-/// From a lap's last perfect point to its gate.
-inline constexpr float COMPLETION_GATE_OFFSET_SEC = 1.5f;
+inline constexpr float offsetTimeOnRestart = 2;
 /// From a rush segment's perfect point to its far end.
 inline constexpr float RUSH_LATENCY_LENGTH = 1.6f;
 

@@ -211,7 +211,7 @@ void PackDirector::drawNextPack() {
 void PackDirector::revealNextPack(float time) {
     ThemeLandscape& leaving = *listLandscape_[currentColorIndex];
     leaving.setSortingOrder(ThemeLandscape::LANDSCAPE_SORTING_ORDER_HIGH);
-    leaving.hide(time, [this] { isSwitchingBackground = false; });
+    leaving.hide(time, [this] { onSwitchingBackgroundComplete(); });
     showLandscape(renderingColorIndex, ThemeLandscape::LANDSCAPE_SORTING_ORDER_LOW);
     announceSwitch(currentColorIndex, renderingColorIndex);
     currentColorIndex = renderingColorIndex;

@@ -100,6 +100,7 @@ private:
     void showLandscape(int index, int sortingOrder);
     void hideGates();
     Routine switchBackgroundNextFrame(float time);
+    void onSwitchingBackgroundComplete() { isSwitchingBackground = false; }
     void showSwitchingFx(int colorIndex, float time);
     ZigZagBridge& takePiece(Pool<ZigZagBridge>& pool);
 
