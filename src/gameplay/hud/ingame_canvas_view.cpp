@@ -73,6 +73,7 @@ Popup& addJudgement(Node& parent, std::string name) {
     Box& box = ui::box(parent, std::move(name)).size(520, 64).at(Anchor::Top, {0, -200});
     auto& popup = box.node().add<Popup>();
     popup.fxSprite = &CanvasGroup::of(box);
+    hud::flare(box, style::NIGHT.withAlpha(0.6f), {520, 190});  // some skies have the word's own colour
     return popup;
 }
 
