@@ -26,6 +26,9 @@ std::vector<TitleOnCombo> comboTitles() {
 // The score and the lap
 
 void addTexts(IngameCanvas& canvas, Node& parent, HudKind kind) {
+    if (GameController::mode() == GameMode::ZigZag) {  // the path, which may be white, runs up behind the score
+        hud::flare(parent, style::NIGHT.withAlpha(0.7f), {480, 260}).floating(Anchor::Top, {0, 36});
+    }
     canvas.textScore = &hud::label(parent, "TextScore", "0", 96).minFontSize(48).width(336).at(Anchor::Top, {0, -36});
 
     Box& lap = ui::column(parent, "Lap", 0).width(168).align(Anchor::TopLeft).at(Anchor::TopLeft, {24, -32});
