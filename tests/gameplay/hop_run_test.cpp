@@ -93,6 +93,19 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
     EXPECT_EQ(game().starCount, 3);
 }
 
+TEST_F(HopStage, ContinuesThatBeginOnALaterLapKeepItsDistanceAndItsNumber) {
+    setCompleteFirstLapChoice(CompleteFirstLapChoice::RememberContinue);
+    const LapLog log;
+    start(GameMode::Hop, SONG);
+    for (const int platform : {2 * BEATS + 3, 2 * BEATS + 6}) {
+        ASSERT_NO_FATAL_FAILURE(playTo(platform));
+        ASSERT_NO_FATAL_FAILURE(fallAndContinue());
+        ASSERT_NEAR(game().getTotalPassedDistance(), 7.5f * float(platform), 0.6f);
+    }
+    playTo(3 * BEATS + 2);
+    EXPECT_EQ(log.laps, (std::vector{2, 3, 4}));
+}
+
 TEST_F(HopStage, OnlyTheFirstContinueResetsTheSpeed) {
     start(GameMode::Hop, SONG);
     for (const bool isFirst : {true, false}) {

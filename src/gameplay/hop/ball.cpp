@@ -17,6 +17,7 @@
 namespace {
 
 constexpr float PERIMETER = 2 * glm::pi<float>() * Ball::RADIUS;
+constexpr float PERIMETER_CONSTANT = 360 / PERIMETER;  // degrees of roll for a unit of the way
 constexpr float SPEED_GAIN_PER_LAP = GameSetting::UP_SPEED_MAX - 1;
 constexpr float LANDING_DIP = 0.2f;
 constexpr float OUT_OF_SIGHT_Y = -100;
@@ -32,7 +33,7 @@ Ball::Ball() {
 }
 
 void Ball::onCreate() {
-    restHeight_ = node().position().y;
+    ballPosition_ = node().position();
     node().setActive(false);
 }
 
@@ -51,7 +52,8 @@ void Ball::EnableBall(Vec3 pos) {
     }
     rb->useGravity = false;
     rb->velocity = Vec3(0);
-    node().setActive(false).setPosition({0, restHeight_, pos.z}).setActive(true);
+    ballPosition_.z = pos.z;
+    node().setActive(false).setPosition(ballPosition_).setActive(true);
     ballHop->stopTrailFx();
 }
 
@@ -70,7 +72,7 @@ void Ball::physicsUpdate() {
     if (rb) rb->setEnabled(run.gameState != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
     if (!run.isPlaying()) return;
     flownTime_ += frame::delta();
-    node().translate({0, 0, GetBalLSpeed() * timeScale * frame::delta()});
+    node().translate({0, 0, forwardSpeed() * frame::delta()});
 }
 
 bool Ball::Jump() {
@@ -129,10 +131,9 @@ void Ball::onTriggerEnter(Collider& other) {
 }
 
 void Ball::land(const Node& pad) {
-    const float x = node().position().x;
-    node().setPosition({x, restHeight_ - LANDING_DIP, platformOf(pad).position().z});
+    node().setPosition({node().position().x, ballPosition_.y - LANDING_DIP, platformOf(pad).position().z});
 
-    const BeatActionAccuracy accuracy = judgeLanding(x - pad.position().x);
+    const BeatActionAccuracy accuracy = determineBeatActionAccuracy(pad.position());
     perfectCount = nextStreak(perfectCount, accuracy);
     if (GameSetting::perfectCounter()) GameController::instance->ingameCanvas->showAccuracyFx(accuracy, perfectCount);
     BeatActionEvent::Trigger(accuracy);
@@ -146,6 +147,10 @@ void Ball::land(const Node& pad) {
         spawner.ChangeBlockSize(std::exchange(perfectCount, 0));
     }
     doShowProgressDust();
+}
+
+BeatActionAccuracy Ball::determineBeatActionAccuracy(Vec3 perfectPoint) const {
+    return judgeLanding(node().position().x - perfectPoint.x);
 }
 
 void Ball::updateScore(int amount) const {
@@ -179,7 +184,7 @@ void Ball::stopRolling() {
 
 Routine Ball::roll() {
     while (true) {
-        ballHop->groupRolling->setLocalAngles({std::fmod(node().position().z, PERIMETER) * 360 / PERIMETER, 0, 0});
+        ballHop->groupRolling->setLocalAngles({std::fmod(node().position().z, PERIMETER) * PERIMETER_CONSTANT, 0, 0});
         co_await nextFrame();
     }
 }

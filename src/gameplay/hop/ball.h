@@ -54,13 +54,15 @@ private:
     void onTriggerEnter(Collider& other) override;
     bool Jump();
     void land(const Node& pad);
+    BeatActionAccuracy determineBeatActionAccuracy(Vec3 perfectPoint) const;
     void updateScore(int amount) const;
     void doShowProgressDust() const;
+    float forwardSpeed() const { return GetBalLSpeed() * timeScale; }
     float GetTimeScale() const;
     void UpdateTimeScale(float scale);
     Routine roll();
 
-    float restHeight_ = 0;
+    Vec3 ballPosition_{0};     // at rest, before the first touch
     float timeScaleRoot_ = 1;  // at the start of this lap
     float speedUpTime_ = 0;    // the music's time when the speed-up began; 0 before it and after the first lap
     double trustTime_ = 0;     // when the next landing is due, counted from the start or the lap's first beat

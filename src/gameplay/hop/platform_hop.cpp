@@ -76,23 +76,23 @@ void PlatformHop::enablePerfectPoint() const {
 void PlatformHop::FlyEffect() {
     if (!GameController::instance->isPlaying()) return;
     flyTime_ = 1;
-    flyEndZ_ = node().position().z;
+    flyEndPosition_ = node().position();
     node().translate({0, 0, 50});
 }
 
-void PlatformHop::Moving(bool moving, SwingPhase phase, bool forward, bool isPingPong) {
+void PlatformHop::Moving(bool moving, SwingPhase movingType, bool forward, bool isPingPong) {
     isMoving = moving;
     forward_ = forward;
     movingTime_ = GameSetting::TILE_MOVING_TIME / Ball::instance->timeScale;
     center_ = isPingPong ? node().position().x : 0;
     distance_ = isPingPong ? 3 : GameSetting::DISTANCE_MINMAX4.max;
 
-    if (phase == SwingPhase::Random) {
+    if (movingType == SwingPhase::Random) {
         currentTime_ = rng::unit();
-    } else if (phase == SwingPhase::AtStart) {
+    } else if (movingType == SwingPhase::AtStart) {
         currentTime_ = 0;
     } else if (const PlatformHop* last = Spawner::instance->lastMovingObject) {
-        const bool isAlike = phase == SwingPhase::WithLast;
+        const bool isAlike = movingType == SwingPhase::WithLast;
         currentTime_ = isAlike ? last->currentTime_ : 1 - last->currentTime_;
         forward_ = last->forward_ == isAlike;
     }
@@ -112,7 +112,7 @@ void PlatformHop::update() {
     const float zBefore = position.z;
     if (flyTime_ > 0) {
         flyTime_ -= 5 * frame::delta();
-        position.z = flyEndZ_ + 40 * defaultCurve()(flyTime_);
+        position.z = flyEndPosition_.z + 40 * defaultCurve()(flyTime_);
     }
     if (isMoving) position.x = swing();
     if (sinkTime_ > 0) {
@@ -167,7 +167,7 @@ void PlatformHop::Reset() {
 void PlatformHop::hitPad(int perfectCount) {
     Spawner::instance->checkToSpeedUp();
     Ball::instance->showBurst();
-    if (Ball::instance->endlessMode == 0) sinkTime_ = 1;
+    if (Ball::instance->endlessMode == 0) SinkEffect();
     if (perfectCount > 0) Spawner::instance->CenterPerfectEffect();
 }
 

@@ -65,7 +65,7 @@ public:
     void enablePerfectPoint() const;
     void FlyEffect();
     /// A ping-pong swings about the present place, and any other swing across the whole track.
-    void Moving(bool moving, SwingPhase phase, bool forward, bool isPingPong);
+    void Moving(bool moving, SwingPhase movingType, bool forward, bool isPingPong);
 
     /// Each platform is drawn behind the one before.
     virtual void SetOrdering(bool isClone);
@@ -83,6 +83,7 @@ protected:
     void hitPad(int perfectCount);
 
 private:
+    void SinkEffect() { sinkTime_ = 1; }
     float swing();
     void applyDepthLook(float zBefore, float z);
 
@@ -93,7 +94,7 @@ private:
 
     float flyTime_ = 0;  // these two run from 1 to 0
     float sinkTime_ = 0;
-    float flyEndZ_ = 0;
+    Vec3 flyEndPosition_{0};
     bool forward_ = true;
     float center_ = 0;
     float distance_ = 0;

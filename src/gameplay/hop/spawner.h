@@ -93,6 +93,7 @@ private:
     HopBeats beats_;
     float prevPosX_ = 0;
     int firstLaid_ = 0;           // the platform that the ball was put on
+    int lapsBehind_ = 0;          // the ball's own count will not do: the first continue resets it with the speed
     bool isBetweenLaps_ = false;  // from leaving a lap's last beat to leaving the next lap's first
     bool isSpeedUpDue_ = false;
     bool hasMusicStarted_ = false;

@@ -98,7 +98,7 @@ void Spawner::onCollectStar() {
 void Spawner::gameContinue() {
     if (controller->gameState != GameState::GameOver || hasFlownOff_) return;
     currentJumpNote = beatLastLeft();
-    spawnCount = currentJumpNote + ball->endlessMode * noteCount() - 1;
+    spawnCount = currentJumpNote + lapsBehind_ * noteCount() - 1;
     ResetGame();
     for (PlatformHop* block : blockList) {
         block->isMoving = false;

@@ -11,7 +11,10 @@ float Spawner::GetCurrentJumpTime(bool count) {
     if (count) {
         controller->platformRollingOn = ++currentJumpNote;
         currentJumpNote %= noteCount();
-        if (std::exchange(isBetweenLaps_, currentJumpNote == 0)) ball->SetEndlessMode();
+        if (std::exchange(isBetweenLaps_, currentJumpNote == 0)) {
+            ++lapsBehind_;
+            ball->SetEndlessMode();
+        }
     }
     return hopGapBefore(beats_, currentJumpNote);
 }
