@@ -58,7 +58,7 @@ TEST_F(HopRun, EveryLandingMeetsItsClickThroughTheSpeedUpPausesAndContinues) {
 TEST_F(HopRun, ASongOfOneOnsetIsRefusedAndOneOfTwoGoesRound) {
     installClickSong(game, ClickTrack::steady(0.5, 1));
     game.play("run clicks Hop Theme1; until scene Songbook 3; wait 2");
-    EXPECT_NE(game.state()["popup"], nullptr);
+    EXPECT_TRUE(game.shows("Something went wrong"));
     game.quit();
 
     installClickSong(game, ClickTrack::steady(0.5, 2));

@@ -50,6 +50,17 @@ TEST_F(IceSea, PerfectsStarsAndLapsChangeTheLight) {
     EXPECT_FALSE(director().isSwitchingLightColor);
 }
 
+TEST_F(IceSea, TheBlocksLetAFallBeSeenAndAreSolidAgainAfterAContinue) {
+    const auto isSolid = [](const IcePlatform* block) { return block->cube->alpha() == 1; };
+    start(GameMode::Normal, ClickTrack::steady(0.5, 60));
+    ASSERT_TRUE(botPlaysUntilNote(8));
+    ASSERT_TRUE(waitsForPopup(1));
+    EXPECT_TRUE(std::ranges::none_of(active<IcePlatform>(), isSolid));
+    raise(GameEvent::CONTINUE_PLAYING);
+    ASSERT_TRUE(botPlaysUntilNote(12));
+    EXPECT_TRUE(std::ranges::all_of(active<IcePlatform>(), isSolid));
+}
+
 TEST_F(IceSea, TheFieldKeepsUpWithTheRunnerAndARestartLaysItAfresh) {
     start(GameMode::Normal, ClickTrack::steady(0.5, 200));
     for (int note = 20; note <= 100; note += 20) {

@@ -90,8 +90,7 @@ void buildHopTheme2Scene(Node& root) {
 }
 
 void buildHopTheme3Scene(Node& root) {
-    const HopScene scene = buildHopScene(root, buildIcePad);
-    buildIceSeaHop(root, scene.camera, scene.runner, scene.recyclePoint);
+    buildIceSeaHop(root, buildHopScene(root, buildIcePad));
 }
 
 void buildHopTheme4Scene(Node& root) {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/track/completion_gate.h"
 #include "state/level_helper.h"
@@ -111,4 +112,10 @@ void Theme3Director::onCreate() {
         return block;
     };
     setUp(*runner, *platformDestroyer);
+}
+
+void Theme3Director::OnEvent(int code) {
+    IceDirector::OnEvent(code);
+    if (code == GameEvent::GAME_ENDED)
+        scenes::root().forEach<IcePlatform>([](IcePlatform& block) { block.turnClear(); });
 }

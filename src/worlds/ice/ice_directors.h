@@ -71,6 +71,10 @@ public:
     Node* platformDestroyer = nullptr;
 
     void onCreate() override;
+
+    using IceDirector::OnEvent;
+    /// When the run ends the blocks turn clear, or they would hide a planet that falls behind them.
+    void OnEvent(int code) override;
 };
 
 /// The hop mode brings its own platforms.

@@ -44,7 +44,12 @@ void IcePlatform::setIsRapidPlatform(bool isRapid) {
 void IcePlatform::doAppear(std::function<void()> onComplete) {
     translationLayer->setLocalY(-5);
     tween::moveLocalY(*translationLayer, 0, 0.5f).ease(Ease::OutBack).onComplete(std::move(onComplete));
-    if (isInvisible()) cube->setAlpha(0.05f);
+    tween::kill(*cube);
+    cube->setAlpha(isInvisible() ? 0.05f : 1);
+}
+
+void IcePlatform::turnClear() {
+    if (!isInvisible()) tween::fade(cube, 0.3f, 0.15f);
 }
 
 void IcePlatform::showLandingFx() {

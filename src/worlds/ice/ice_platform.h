@@ -24,6 +24,9 @@ public:
     void showLandingFx() override;
     void setPerfectPointPosition(Vec3 position) override;
     void shapeZigZagLeg(float noteLength) override;
+
+    /// Lets what is behind it show through, until it next appears.
+    void turnClear();
 };
 
 /// Its director gives it a material.

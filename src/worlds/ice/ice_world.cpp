@@ -4,7 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/character/character.h"
 #include "gameplay/character/rolling_player.h"
+#include "gameplay/hop/ball.h"
+#include "gameplay/hop/game_controller_hop.h"
+#include "gameplay/hop/hop_scene.h"
 #include "gameplay/rolling/rolling_scene.h"
 #include "gameplay/run/game_controller.h"
 #include "worlds/gates/gate_view.h"
@@ -13,6 +17,7 @@
 #include "worlds/ice/ice_meshes.h"
 #include "worlds/ice/ice_platform.h"
 #include "worlds/ice/ice_sky.h"
+#include "worlds/ice/ice_splash.h"
 #include "worlds/scenery/motion.h"
 
 namespace {
@@ -119,6 +124,13 @@ ParticleSystem& addSnow(Node& parent, Camera& camera, const SeaLayout& layout) {
                                               .colorOverLife = Gradient::fadeInOut()});
 }
 
+// The lower rockets would burst under water.
+void liftFirework(const Node& firework) {
+    for (const auto& rocket : firework.children()) {
+        if (rocket->localPosition().y < 10) rocket->translate({0, 28, 0});
+    }
+}
+
 // The director is added after what it drives, which is then ready for it.
 template <class Director>
 Director& buildWorld(Node& root, Camera& camera, const SeaLayout& layout) {
@@ -127,6 +139,7 @@ Director& buildWorld(Node& root, Camera& camera, const SeaLayout& layout) {
     sky.show(LIGHTS[0]);
     sky.lighting->light.ambient = LIGHTS[0].ambient;
     addHomeFloes(world, layout);
+    liftFirework(GameController::instance->fxFirework->node());
     Theme3IceFactory& field = buildField(world, layout);
 
     auto& director = world.add<Director>();
@@ -154,12 +167,19 @@ Theme3Director& buildIceSea(Node& root, const RollingScene& run) {
     director.materialInvisible = std::make_shared<Material>(Material{.selfLit = 1, .fogged = false});
     director.runner = &run.player.node();  // unlike the runner's own node, it changes lanes
     director.platformDestroyer = &run.platformDestroyer;
+    addSplash(director.node(), layout.scale, [&player = run.player] { return player.character->node().position(); });
     return director;
 }
 
-Theme3DirectorHop& buildIceSeaHop(Node& root, Camera& camera, Node& renderPoint, Node& recyclePoint) {
-    auto& director = buildWorld<Theme3DirectorHop>(root, camera, HOP);
-    director.renderPoint = &renderPoint;
-    director.recyclePoint = &recyclePoint;
+Theme3DirectorHop& buildIceSeaHop(Node& root, const HopScene& run) {
+    auto& director = buildWorld<Theme3DirectorHop>(root, run.camera, HOP);
+    director.renderPoint = &run.runner;
+    director.recyclePoint = &run.recyclePoint;
+
+    Node& ball = run.controller.ball->node();
+    // Here it flies over the dark water instead of rolling on white ice, and the night's light would lose it.
+    ball.forEach<MeshRenderer>(
+        [](MeshRenderer& part) { part.material().selfLit = std::max(part.material().selfLit, 0.8f); });
+    addSplash(director.node(), HOP.scale, [&ball] { return ball.position(); });
     return director;
 }
