@@ -1,8 +1,12 @@
+#include <malloc.h>
+#include <unistd.h>
+
 #include "driver/commands.h"
 #include "engine/loop.h"
 #include "engine/render/window.h"
 #include "support/meter.h"
 #include "support/pacing.h"
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -38,6 +42,10 @@ void measureFrame(Window& window, Samples& samples) {
 }  // namespace
 
 void addMeasureCommand(Driver& driver) {
+    driver.addCommand("memory", [](Arguments&) {
+        const auto heap = mallinfo2();
+        return Answer{{"peakMb", peakMegabytes(getpid())}, {"heapMb", double(heap.uordblks + heap.hblkhd) / 1e6}};
+    });
     driver.addCommand("measure", [&driver](Arguments& arguments) {
         Samples samples;
         for (int left = std::max(framesIn(arguments.number()), 1); left > 0; --left) {
