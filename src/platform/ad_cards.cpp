@@ -116,7 +116,7 @@ Node& buildBanner(Node& parent) {
 
 Node& buildInterstitial(const OnClosed& onClosed) {
     const auto [sheet, footer] = buildPoster("AdInterstitial", onClosed);
-    sheetButton(footer, "ButtonContinueAfterAd", tr("ad_continue"), Emphasis::Main).onClick(sheet.onBack);
+    sheetButton(footer, "ButtonContinueAfterAd", tr("continue"), Emphasis::Main).onClick(sheet.onBack);
     return sheet.node();
 }
 

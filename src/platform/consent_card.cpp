@@ -40,7 +40,7 @@ void show(const std::string& provider, Color accent, const SignInProfile& profil
         ui::label(card, "Title", tr("consent_title", {{"PROVIDER", provider}}), 40, palette::text).wrap(2);
         buildProfile(card, accent, profile);
         ui::label(card, "Message", tr("consent_note"), 24, palette::quiet).wrap().margin({.bottom = 16});
-        sheetButton(card, "ButtonConsent", tr("consent_continue"), Emphasis::Main).onClick(answering(true));
+        sheetButton(card, "ButtonConsent", tr("continue"), Emphasis::Main).onClick(answering(true));
         sheetButton(card, "ButtonCancel", tr("cancel"), Emphasis::Quiet).onClick(answering(false));
     });
 }

@@ -86,7 +86,7 @@ TEST_F(OwnSongs, ABadFileGetsAMessageAndChangesNothing) {
 
     for (const std::string name : {"text", "empty", "gone", "folder", "short"}) {
         pick(name + ".mp3");
-        EXPECT_TRUE(game.shows(name == "short" ? "too short" : "can't be played")) << name;
+        EXPECT_TRUE(game.shows(name == "short" ? "too short" : "can’t be played")) << name;
         game.play("key back; wait 0.7");
     }
     launch();

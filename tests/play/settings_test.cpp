@@ -130,10 +130,10 @@ TEST_F(Settings, ThePreviewWaitsForTheCalibrationAndStopsWithItsSwitch) {
     EXPECT_TRUE(isPreviewing());
     for (const auto& [button, previews] : {std::pair{"ButtonMusicLatency", false},
                                            {"ButtonBack", true},
-                                           {"SwitchAutoPreview", false},
+                                           {"SwitchAutoPreviewSetting", false},
                                            {"ButtonMusicLatency", false},
                                            {"ButtonBack", false},
-                                           {"SwitchAutoPreview", false}}) {
+                                           {"SwitchAutoPreviewSetting", false}}) {
         game.play("tap {}", button);
         EXPECT_EQ(isPreviewing(), previews) << button;
     }
@@ -170,7 +170,7 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
 
 TEST_F(Settings, EveryButtonLeadsSomewhereWithNothingConfigured) {
     enter();
-    game.play("tap SwitchSound; tap SwitchAutoPreview; wait 0.1");
+    game.play("tap SwitchSoundSetting; tap SwitchAutoPreviewSetting; wait 0.1");
     EXPECT_EQ(game.pref("sound"), 0);
     EXPECT_EQ(game.pref("auto_preview"), 0);
     for (const auto& [button, words] : {std::pair{"ButtonLatencyQuestion", "wireless headphones"},
@@ -194,7 +194,7 @@ TEST_F(Settings, EveryButtonLeadsSomewhereWithNothingConfigured) {
 TEST_F(Settings, ThePopupsDoWhatThePagesDo) {
     game.config["links"]["tutorialVideo"] = "https://example.org/video";
     game.play("run paper_comet_e Normal Theme1; bot on; until note 2 20; bot off; tap ButtonPause; wait 0.5");
-    game.play("showcase settings; wait 0.5; tap SwitchSound");
+    game.play("showcase settings; wait 0.5; tap SwitchSoundSetting");
     game.play("tap ButtonMusicLatency; wait 0.5; tap ButtonIncrease; key back; wait 0.8");
     EXPECT_EQ(textOf("TextValue", "ButtonMusicLatency"), "0.02s");
     EXPECT_TRUE(game.shows("Restart the song"));

@@ -12,6 +12,7 @@
 #include "ui/home/song_rules.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/settings/popup_setting.h"
 
 namespace {
 
@@ -150,10 +151,45 @@ TEST_F(HomeScene, RowsFollowThePreviewOfTheirSongThroughTabsSeeksAndPauses) {
     EXPECT_NEAR(preview.time / preview.duration, 0.75f, 0.01f);
     EXPECT_NEAR(row("glass_tide_e").previewProgress->fill, 0.75f * PreviewProgress::progressBarSize, 5);
 
-    tap("ItemSuggest/ButtonPausePreview");
+    tap("ItemSuggest/ButtonPlayPause");
     EXPECT_FALSE(row("glass_tide_e").isPreviewing);
     tap("glass_tide_e/ButtonPreview");
     EXPECT_GT(SongPreviewer::instance()->getPreviewData()->time, 0.75f * preview.duration);
+}
+
+TEST_F(HomeScene, SigningInShowsWhatTheAccountsLevelOpens) {
+    open();
+    ASSERT_FALSE(shows("ButtonEnterChallenge"));
+    CanvasGlobal::instance->showPopupLogin();
+    runFrames(2);
+
+    LevelHelper::updateXp(20000);
+    EventManager::TriggerEvent(LoggedInEvent{});
+    run(0.6f);
+    EXPECT_TRUE(shows("ButtonEnterChallenge"));
+    Label* level = Songbook::instance->node().find("TextLevel")->get<Label>();
+    EXPECT_EQ(level->text(), std::to_string(int(LevelHelper::level())));
+}
+
+TEST_F(HomeScene, WithoutSongsThereIsNoTutorialToView) {
+    SongData::cacheCloudSongsV3(R"({"result":{"songs":[]}})");
+    open();
+    ASSERT_TRUE(SongData::listSong().empty());
+    tap("ButtonGroupSetting");
+    run(0.5f);
+    tap("ButtonViewTutorial");
+    run(2);
+    EXPECT_EQ(scenes::currentName(), "Songbook");
+}
+
+TEST_F(HomeScene, TheSettingsPopupCanGoWithoutItsFurtherSettings) {
+    open();
+    PopupSetting& popup = CanvasGlobal::instance->open(buildPopupSetting);
+    run(0.5f);
+    ASSERT_TRUE(shows("ButtonOtherSettings"));
+    popup.hideOtherSettings();
+    runFrames(2);
+    EXPECT_FALSE(shows("ButtonOtherSettings"));
 }
 
 TEST_F(HomeScene, TheSuggestionWithARecordTurnsFlashesAndPlays) {

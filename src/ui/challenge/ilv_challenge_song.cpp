@@ -1,6 +1,5 @@
 #include "ui/challenge/ilv_challenge_song.h"
 
-#include "core/sound_effect.h"
 #include "engine/scene/rng.h"
 #include "music/song_cover_data.h"
 #include "music/song_loader.h"
@@ -11,26 +10,19 @@
 #include "ui/challenge/popup_unlock_challenge_song.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
+#include "ui/rewards/gem_check.h"
 #include "ui/rewards/rewarded_ad.h"
 
 namespace {
 
 bool requireSignIn() {
     if (ClientUser::main().isSignedIn()) return true;
-    Screens::get().showDialogTwoButton({}, tr("login_enter_challenge"), tr("no"), tr("yes")).setOnButton2Click([] {
-        CanvasGlobal::instance->showPopupLogin();
-    });
+    askYesOrNo(tr("login_enter_challenge"), [] { CanvasGlobal::instance->showPopupLogin(); });
     return false;
 }
 
 }  // namespace
-
-bool requireGems(int price) {
-    if (price == 0 || GemHelper::gems() >= price) return true;
-    playSound("denied");
-    Screens::get().showDialogOneButton({}, tr("not_enough_gems"), tr("ok"));
-    return false;
-}
 
 void ILvChallengeSong::setSong(ChallengeSongData data) {
     showSong(data.songData);
@@ -57,11 +49,11 @@ void ILvChallengeSong::onClickButtonPreview() {
 }
 
 void ILvChallengeSong::play(int price) {
-    if (!requireGems(price) || !requireSignIn()) return;
+    if (!requireGemsOrExplain(price) || !requireSignIn()) return;
     const auto onLoaded = [row = Ref(*this), song = songData, mode = challengeSongData.songMode, price] {
         // While the song loaded, the screen may have been left or its season may have ended.
         const bool isStillOffered = row && row->node().isActive() && row->songData->id == song->id;
-        if (!isStillOffered || !ChallengeScene::current() || !requireGems(price)) return;
+        if (!isStillOffered || !ChallengeScene::current() || !requireGemsOrExplain(price)) return;
         if (price > 0) {
             GemHelper::updateToATTL(-price);
             AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "Challenge", "Replay");
@@ -83,8 +75,7 @@ void ILvChallengeSong::onClickButtonRetryAd() {
 
 void ILvChallengeSong::onClickButtonSongModeQuestion() {
     const GameMode mode = challengeSongData.songMode;
-    Screens::get().showDialogOneButton(GameModeInfo::getGameModeLocalized(mode),
-                                       GameModeInfo::getGameModeDescriptionLocalized(mode), tr("ok"));
+    showMessage(GameModeInfo::getGameModeDescriptionLocalized(mode), GameModeInfo::getGameModeLocalized(mode));
 }
 
 void ILvChallengeSummary::setSong(const ChallengeSongData& data) {

@@ -46,8 +46,5 @@ public:
     Label* textScore = nullptr;
 };
 
-/// Whether the player has that many; if not, a dialog says so.
-bool requireGems(int price);
-
 ILvChallengeSong& buildItemChallengeSong(Node& parent, std::string name);
 ILvChallengeSummary& buildItemChallengeSummary(Node& parent, std::string name);

@@ -6,9 +6,9 @@
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
 #include "ui/challenge/challenge_scene.h"
-#include "ui/challenge/ilv_challenge_song.h"
 #include "ui/home/popup_unlock_song.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/gem_check.h"
 
 PopupUnlockChallengeSong& CanvasGlobal::showPopupUnlockChallengeSong() {
     return open(buildPopupUnlockChallengeSong);
@@ -24,7 +24,7 @@ void PopupUnlockChallengeSong::onClickButtonUnlock() {
     const std::string& songId = data.songData->id;
     const std::optional<ChallengeData>& season = ChallengeHelper::challengeData();
     if (!season || !season->isCurrent || season->songNumber(songId) == 0) return Close();  // it ended meanwhile
-    if (!requireGems(UNLOCK_PRICE)) return;
+    if (!requireGemsOrExplain(UNLOCK_PRICE)) return;
 
     GemHelper::updateToATTL(-UNLOCK_PRICE);
     ChallengeHelper::setSongUnlocked(songId);

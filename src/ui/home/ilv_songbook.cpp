@@ -25,11 +25,11 @@ void ILvSongbook::onCreate() {
 
 void ILvSongbook::onEnable() {
     Listening::onEnable();
-    if (isLockedByAd) showAdButton(AdManager::isRewardedAdReady());  // one may have come while the row was hidden
+    adButtons.showAdReady(AdManager::isRewardedAdReady());  // one may have come while the row was hidden
 }
 
 void ILvSongbook::OnEvent(RewardAdReadyEvent /*event*/) {
-    if (isLockedByAd) showAdButton(true);
+    if (isLockedByAd) adButtons.showAdReady(true);
 }
 
 void ILvSongbook::setSong(SongRef song, int index) {
@@ -50,7 +50,7 @@ void ILvSongbook::setSong(SongRef song, int index) {
     } else {
         textUnlockByLevel->setText(tr("unlock_by_level", {{"NUM_LEVEL", songData->levelToUnlock}}));
         textGemPrice->setText(std::to_string(songData->gemToUnlock));
-        showAdButton(AdManager::isRewardedAdReady());
+        adButtons.showAdReady(AdManager::isRewardedAdReady());
     }
     setFeatured(isFeatured);
 }
@@ -67,11 +67,6 @@ void ILvSongbook::showFavorite() {
     const bool isFavorite = SongHelper::isFavoriteSong(songData->id);
     imageFavorite->tint(isFavorite ? style::ROSE : style::QUIET);
     imageFavorite->setPicture(isFavorite ? "icons/heart" : "icons/heart_outline");
-}
-
-void ILvSongbook::showAdButton(bool isAdReady) {
-    buttonAdEnabled->shown(isAdReady);
-    buttonAdDisabled->shown(!isAdReady);
 }
 
 void ILvSongbook::onClickButtonPlay() {

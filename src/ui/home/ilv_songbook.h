@@ -35,13 +35,11 @@ public:
     Label* textModeCount = nullptr;
     Image* imageFavorite = nullptr;
     Image* imageGameMode = nullptr;
-    Button* buttonAdEnabled = nullptr;
-    Button* buttonAdDisabled = nullptr;
+    SongAdButtons adButtons;
 
 private:
     void showProgress();
     void showFavorite();
-    void showAdButton(bool isAdReady);
 };
 
 ILvSongbook& buildItemSongbook(Node& parent);

@@ -43,10 +43,7 @@ void buildLockedGroups(ILvSongbook& row) {
     row.textGemPrice = style::partsOf(purchase.onClick(row, &ILvSongbook::onClickButtonPurchaseGems)).label;
 
     row.groupAd = &buildGroup(row, "GroupAd");
-    row.buttonAdEnabled = &buildButtonAd(*row.groupAd, "ButtonWatchAd");
-    row.buttonAdDisabled = &buildButtonAdDisabled(*row.groupAd);
-    row.buttonAdEnabled->onClick(row, &ILvSongbook::onClickButtonWatchAd);
-    row.buttonAdDisabled->onClick(row, &ILvSongbook::onClickButtonWatchAd);
+    row.adButtons = buildSongAdButtons(*row.groupAd, boundTo(row, &ILvSongbook::onClickButtonWatchAd));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ public:
     /// Without `playPreview` it only shows the song.
     void previewTheSong(SongRef song, GameMode mode, bool playPreview, bool isSilent);
     void onClickButtonPlayPause();
-    void onClickButtonPreview() override { onClickButtonPlayPause(); }
 
     GameMode songMode = GameMode::Normal;
     Image* imageGameMode = nullptr;

@@ -9,6 +9,10 @@ Row& buildCard(Node& parent) {
     Node& card = style::hero(parent, "ItemSuggest").height(240).padding({40, 0, style::MARGIN, 0}).gap(40).clip();
     auto& row = card.add<Row>();
     buildSongCover(row, card, COVER_SIDE, COVER_SIDE / 2);
+    for (Node* sign : {row.iconPlayPause->iconPlay, row.iconPlayPause->iconPause}) {
+        sign->setName("ButtonPlayPause");
+        sign->get<Button>()->onClick(row, &SuggestedSongRow::onClickButtonPlayPause);
+    }
 
     Box& texts = style::column(card, "Texts", 2).align(Anchor::Left);
     const Color pale = style::TEXT.withAlpha(0.8f);

@@ -55,7 +55,7 @@ void PanelExpand::onCreate() {
 void PanelExpand::setSongData(const SongRef& song) {
     songCover->setPicture(SongCoverData::coverOf(*song));
     textSongTitle->setText(song->title);
-    textDifficulty->tint(difficultyColor(song->difficulty)).setText(difficultyName(song->difficulty));
+    showDifficulty(*textDifficulty, song->difficulty);
     for (ILvPanelExpand* item : listItem) item->setData(song);
 }
 

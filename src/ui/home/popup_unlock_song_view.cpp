@@ -2,8 +2,7 @@
 
 UnlockOffer buildUnlockOffer(Popup& popup, int price) {
     Node& card = popup.node();
-    popup.hideOnTouchOut = true;
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
     Image& cover = style::image(card, "SongCover").cover(32).size(200);
     Shape& lock = style::shape(cover, "Lock", style::LINE, ROUND).outline(style::CARD, 4).size(72);
     style::icon(lock.floating(Anchor::BottomRight, {16, -16}), "lock", 36);

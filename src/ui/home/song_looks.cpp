@@ -19,8 +19,8 @@ Text difficultyName(SongDifficulty difficulty) {
     return tr(lookOf(difficulty).key);
 }
 
-Color difficultyColor(SongDifficulty difficulty) {
-    return lookOf(difficulty).color;
+void showDifficulty(Label& label, SongDifficulty difficulty) {
+    label.tint(lookOf(difficulty).color).setText(difficultyName(difficulty));
 }
 
 void showDifficulty(Image& image, SongDifficulty difficulty) {

@@ -6,7 +6,8 @@
 #include "state/game_mode.h"
 
 Text difficultyName(SongDifficulty difficulty);
-Color difficultyColor(SongDifficulty difficulty);
+/// Gives the label the difficulty's name, in its colour.
+void showDifficulty(Label& label, SongDifficulty difficulty);
 /// Gives the image the difficulty's badge, in its colour.
 void showDifficulty(Image& image, SongDifficulty difficulty);
 

@@ -68,7 +68,13 @@ void buildSongRowBody(SongPreviewRow& row);
 Button& buildButtonPlay(Node& parent);
 /// "ButtonLeaderboard", a quiet icon.
 Button& buildButtonLeaderboard(Node& parent);
-/// A rose capsule with the sign of a rewarded ad.
-Button& buildButtonAd(Node& parent, std::string name);
-/// "ButtonAdDisabled": the same, dimmed, for when no ad is ready.
-Button& buildButtonAdDisabled(Node& parent);
+
+/// "ButtonWatchAd" in its two looks. The dimmed one can be pressed too, to learn that no ad is ready.
+struct SongAdButtons {
+    void showAdReady(bool isReady) const;
+
+    Button* buttonAdEnabled = nullptr;
+    Button* buttonAdDisabled = nullptr;
+};
+
+SongAdButtons buildSongAdButtons(Node& parent, const std::function<void()>& onClick);

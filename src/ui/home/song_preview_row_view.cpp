@@ -50,16 +50,20 @@ Button& buildButtonLeaderboard(Node& parent) {
     return button;
 }
 
-Button& buildButtonAd(Node& parent, std::string name) {
-    Button& button = style::adButton(parent, std::move(name), tr("watch")).size(FIT, style::TOUCH).gap(8);
-    style::partsOf(button).icon->size(36);
-    style::partsOf(button).label->fontSize(24);
-    return button;
+void SongAdButtons::showAdReady(bool isReady) const {
+    buttonAdEnabled->shown(isReady);
+    buttonAdDisabled->shown(!isReady);
 }
 
-Button& buildButtonAdDisabled(Node& parent) {
-    Button& button = buildButtonAd(parent, "ButtonAdDisabled");
-    style::partsOf(button).shape->fill(style::LINE);
-    CanvasGroup::of(button).setAlpha(0.6f);
-    return button;
+SongAdButtons buildSongAdButtons(Node& parent, const std::function<void()>& onClick) {
+    const auto build = [&] {
+        Button& button = style::adButton(parent, "ButtonWatchAd", tr("watch")).size(FIT, style::TOUCH).gap(8);
+        style::partsOf(button).icon->size(36);
+        style::partsOf(button).label->fontSize(24);
+        return &button.onClick(onClick);
+    };
+    const SongAdButtons buttons{build(), build()};
+    style::partsOf(*buttons.buttonAdDisabled).shape->fill(style::LINE);
+    CanvasGroup::of(*buttons.buttonAdDisabled).setAlpha(0.6f);
+    return buttons;
 }

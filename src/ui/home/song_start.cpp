@@ -1,19 +1,24 @@
 #include "ui/home/song_start.h"
 
-#include "core/screens.h"
 #include "core/sound_effect.h"
 #include "gameplay/run/game_controller.h"
 #include "music/song_helper.h"
 #include "music/song_loader.h"
 #include "music/song_previewer.h"
-#include "platform/toast.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
 #include "state/scene_helper.h"
 #include "ui/home/songbook.h"
+#include "ui/popups/dialogs.h"
+#include "ui/rewards/gem_check.h"
 
 SongListScreen::~SongListScreen() {
     if (current_ == this) current_ = nullptr;
+}
+
+Routine SongListScreen::callAfterFade(std::function<void()> onComplete) {
+    co_await realSeconds(0.2f);
+    notify(onComplete);
 }
 
 namespace songStart {
@@ -28,15 +33,18 @@ void pausePreview() {
     if (SongPreviewer* previewer = SongPreviewer::instance()) previewer->pause();
 }
 
-void play(SongRef song, GameMode mode, std::function<void()> onLoaded) {
-    SongLoader::instance().loadSong(song, [song, mode, onLoaded = std::move(onLoaded)] {
+void leaveFor(SongRef song, std::function<void()> enterRun, std::function<void()> onLoaded) {
+    SongLoader::instance().loadSong(song, [enterRun = std::move(enterRun), onLoaded = std::move(onLoaded)] {
         pausePreview();
         notify(onLoaded);
         // A screen that was left while the song loaded no longer wants it.
-        if (SongListScreen* screen = SongListScreen::current()) {
-            screen->leaveForSong([song, mode] { enter(song, *GameModeInfo::find(mode)); });
-        }
+        if (SongListScreen* screen = SongListScreen::current()) screen->leaveForSong(enterRun);
     });
+}
+
+void play(SongRef song, GameMode mode, std::function<void()> onLoaded) {
+    const auto enterRun = [song, mode] { enter(song, *GameModeInfo::find(mode)); };
+    leaveFor(song, enterRun, std::move(onLoaded));
 }
 
 void unlock(const SongData& song) {
@@ -46,10 +54,8 @@ void unlock(const SongData& song) {
 
 bool buy(const SongData& song, int price) {
     if (SongHelper::isSongUnlocked(song.id)) return true;
-    if (GemHelper::gems() < price) {
+    if (!requireGems(price)) {
         if (Songbook::instance) Songbook::instance->onClickButtonGem();
-        toast::show(tr("not_enough_gems"));
-        playSound("denied");
         return false;
     }
     GemHelper::updateToATTL(-price);
@@ -61,11 +67,9 @@ bool buy(const SongData& song, int price) {
 
 void offerForGems(SongRef song, std::function<void()> onBought) {
     const Text question = tr("confirm_buy_song", {{"SONG_TITLE", song->title}, {"NUM_GEM", song->gemToUnlock}});
-    Screens::get()
-        .showDialogTwoButton({}, question, tr("no"), tr("yes"))
-        .setOnButton2Click([song, onBought = std::move(onBought)] {
-            if (buy(*song, song->gemToUnlock)) onBought();
-        });
+    askYesOrNo(question, [song, onBought = std::move(onBought)] {
+        if (buy(*song, song->gemToUnlock)) onBought();
+    });
 }
 
 }  // namespace songStart

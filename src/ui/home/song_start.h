@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/routine.h"
 #include "music/song_data.h"
 #include "state/game_mode.h"
 
@@ -24,6 +25,9 @@ public:
     virtual void makeWayForPageSelectMode() {}
     virtual void backFromPageSelectMode() {}
 
+protected:
+    static Routine callAfterFade(std::function<void()> onComplete);
+
 private:
     static inline SongListScreen* current_ = nullptr;
 };
@@ -33,7 +37,9 @@ namespace songStart {
 /// Changes to the mode's scene. The song must be loaded.
 void enter(SongRef song, GameModeInfo& mode);
 void pausePreview();
-/// Loads the song; then stops the preview, calls `onLoaded`, lets the list's screen leave and enters the run.
+/// Loads the song; then stops the preview, calls `onLoaded`, lets the list's screen leave and calls `enterRun`.
+void leaveFor(SongRef song, std::function<void()> enterRun, std::function<void()> onLoaded = {});
+/// The same, into a run of that mode.
 void play(SongRef song, GameMode mode, std::function<void()> onLoaded = {});
 
 /// Stores the unlock and refreshes the song's row.

@@ -22,6 +22,7 @@
 #include "ui/home/store_page_helper.h"
 #include "ui/home/support_helper.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 #include "ui/rewards/rewarded_ad.h"
 #include "ui/shop/page_shop.h"
 
@@ -33,9 +34,8 @@ void offerForAd(const SongRef& song, GameMode mode) {
         songStart::unlock(*song);
         Songbook::playTheSong(song, mode);
     };
-    Screens::get()
-        .showDialogTwoButton({}, tr("watch_ad_unlock_song", {{"SONG_TITLE", song->title}}), tr("no"), tr("yes"))
-        .setOnButton2Click([unlockAndPlay] { watchRewardedAd("songbook_start", unlockAndPlay); });
+    askYesOrNo(tr("watch_ad_unlock_song", {{"SONG_TITLE", song->title}}),
+               [unlockAndPlay] { watchRewardedAd("songbook_start", unlockAndPlay); });
 }
 
 void onReviewAnswer(reviewPrompt::Answer answer) {
@@ -80,13 +80,12 @@ void Songbook::onStart() {
 }
 
 void Songbook::onDisable() {
-    BackPressComponent::onDisable();
+    Listening::onDisable();
     lastPositionListSong = musicList->offset();
 }
 
 bool Songbook::onBackPress() {
-    if (isFadedOut()) return false;
-    Screens::get().showDialogTwoButton({}, tr("msg_quit_game"), tr("no"), tr("yes")).setOnButton2Click(loop::quit);
+    if (!isFadedOut()) askYesOrNo(tr("msg_quit_game"), loop::quit);
     return false;
 }
 
@@ -150,11 +149,6 @@ void Songbook::OnClickChooseFile() {
 }
 
 // Fades
-
-Routine Songbook::callAfterFade(std::function<void()> onComplete) {
-    co_await realSeconds(0.2f);
-    notify(onComplete);
-}
 
 bool Songbook::isFadedOut() const {
     return !CanvasGroup::of(songbookAnim->node()).interactable;

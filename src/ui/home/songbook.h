@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/events.h"
 #include "core/style.h"
 #include "ui/home/song_start.h"
 #include "ui/popups/back_press_handler.h"
@@ -11,7 +12,7 @@ class ILvDifficultyCategory;
 class ItemSugguestSongV2;
 class SongList;
 
-class Songbook : public BackPressComponent, public SongListScreen {
+class Songbook : public Listening<BackPressComponent, LoggedInEvent>, public SongListScreen {
 public:
     enum class GroupView { Music, Shop, Setting };
 
@@ -62,6 +63,8 @@ public:
     void physicsUpdate() override;
     void onDisable() override;
     bool onBackPress() override;
+    /// An account brings its own level and unlocks.
+    void OnEvent(LoggedInEvent /*event*/) override { fillList(); }
 
     SongRef currentSong;
     GameMode currentSongMode = GameMode::Normal;
@@ -97,8 +100,6 @@ public:
     TwoStateObject* buttonSetting = nullptr;
 
 private:
-    static Routine callAfterFade(std::function<void()> onComplete);
-
     void fillList();
     void getSongToPreview(bool playPreview);
     void switchTo(GroupView view);

@@ -1,11 +1,11 @@
 #include "ui/home/store_page_helper.h"
 
-#include "core/screens.h"
 #include "platform/config.h"
 #include "platform/device_info.h"
 #include "platform/links.h"
 #include "platform/share.h"
 #include "services/analytic_helper.h"
+#include "ui/popups/dialogs.h"
 
 std::string StorePageHelper::getAppStorePageURL() {
     return config::getString("store.appUrl");
@@ -19,9 +19,7 @@ void StorePageHelper::openAppStorePage() {
     if (const std::string page = getAppStorePageURL(); !page.empty()) {
         links::open(page);
     } else {
-        Screens::get()
-            .showDialogTwoButton({}, tr("msg_no_store_page"), tr("no"), tr("yes"))
-            .setOnButton2Click(shareWithFriends);
+        askYesOrNo(tr("msg_no_store_page"), shareWithFriends);
     }
 }
 

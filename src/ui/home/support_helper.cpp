@@ -1,8 +1,8 @@
 #include "ui/home/support_helper.h"
 
-#include "core/screens.h"
 #include "platform/config.h"
 #include "platform/links.h"
+#include "ui/popups/dialogs.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void reachSupport(bool prefersChat) {
     } else if (hasMail) {
         links::openSupportMail();
     } else {
-        Screens::get().showDialogOneButton(tr("support"), tr("msg_support_tips"), tr("ok"));
+        showMessage(tr("msg_support_tips"), tr("support"));
     }
 }
 

@@ -53,6 +53,10 @@ void UiUserDirector::loadSticker() {
     if (!picture.empty()) imageSticker->setPicture(picture);
 }
 
+void UiUserDirector::reloadAll() {
+    if (!badges.empty()) badges.front()->reloadUserInfo();
+}
+
 void UiUserDirector::reloadUserInfo() {
     for (const auto& badge : badges) {
         badge->fillLevel(LevelHelper::level());

@@ -8,6 +8,9 @@ class NetworkAvatar;
 
 class UiUserDirector : public Listening<Component, UpdateStickerEvent> {
 public:
+    /// After a sign-in from a popup that has no badge of its own.
+    static void reloadAll();
+
     /// The whole part as the number, the fraction as the fill.
     void fillLevel(float level);
     void updateNobilityBg();

@@ -28,7 +28,8 @@ void ILvLeaderboard::setData(int index, const LeaderboardEntry& record) {
     if (textRanked) textRanked->setText(std::to_string(index + 1));
     imageAvatar->load(*this, user.createNetworkAvatarData());
     flagImage->load(*this, NetworkImageData::flag(user.country));
-    textName->setText(plainName(user.displayName));
+    const bool isNameless = record.user.isMainUser() && !ClientUser::main().isSignedIn();
+    textName->setText(isNameless ? tr("me") : Text(plainName(user.displayName)));
     textLevel->setText("LV " + std::to_string(LevelHelper::xpToLevelRounded(user.xp)));
     textScore->setText(style::number(record.score));
     highlight(record.user.isMainUser());

@@ -15,7 +15,7 @@ void PopupLeaderboard::loadData(const SongData& song, GameMode mode) {
     songId_ = song.id;
     songCover->setPicture(SongCoverData::coverOf(song));
     textSongTitle->setText(song.title);
-    textDifficulty->tint(difficultyColor(song.difficulty)).setText(difficultyName(song.difficulty));
+    showDifficulty(*textDifficulty, song.difficulty);
     const auto tab = std::ranges::find(listArrangedMode, mode);
     selectTab(tab == listArrangedMode.end() ? 0 : int(tab - listArrangedMode.begin()));
 }

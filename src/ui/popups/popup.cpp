@@ -108,3 +108,8 @@ void Popup::onEnable() {
 void Popup::onDestroy() {
     if (screenBackground_) screenBackground_->node().destroy();
 }
+
+void makeDismissible(Popup& popup) {
+    popup.hideOnTouchOut = true;
+    style::closeButton(popup.node()).onClick([&popup] { popup.Close(); });
+}

@@ -54,3 +54,6 @@ private:
     bool isOpenedInstantly_ = false;
     bool closing_ = false;
 };
+
+/// For a card that asks nothing: a button on its corner closes it, and so does a touch beside it.
+void makeDismissible(Popup& popup);

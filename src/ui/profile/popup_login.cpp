@@ -2,7 +2,13 @@
 
 #include "engine/io/log.h"
 #include "online/sign_in/login_helper.h"
+#include "ui/home/ui_user_director.h"
 #include "ui/popups/canvas_global.h"
+
+void SignInPopup::OnEvent(LoggedInEvent /*event*/) {
+    UiUserDirector::reloadAll();
+    Close();
+}
 
 void PopupLogin::onClickButtonLoginFB() {
     LoginHelper::loginFacebook();

@@ -7,7 +7,7 @@
 
 class SignInPopup : public Listening<Popup, LoggedInEvent> {
 public:
-    void OnEvent(LoggedInEvent) override { Close(); }
+    void OnEvent(LoggedInEvent event) override;
 };
 
 class PopupLogin : public SignInPopup {

@@ -6,8 +6,7 @@ template <class T>
 T& buildSignInCard(Node& parent, std::string name) {
     Node& card = style::card(parent, std::move(name));
     T& popup = card.add<T>();
-    popup.hideOnTouchOut = true;
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
 
     Box& picture = style::box(card, "Picture").height(176);
     style::rays(picture, 340, style::MINT);

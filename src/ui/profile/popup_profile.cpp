@@ -39,7 +39,7 @@ void PopupProfile::OnEvent(LoggedInEvent /*event*/) {
 
 void PopupProfile::showUserInfo() {
     const ClientUser& user = ClientUser::main();
-    textDisplayName->setText(user.displayName);
+    textDisplayName->setText(user.isSignedIn() ? Text(user.displayName) : tr("me"));
     groupLogin->setActive(!user.isSignedIn());
     groupVip->setActive(!user.isVipMember());
     groupSticker->setActive(user.isVipMember());

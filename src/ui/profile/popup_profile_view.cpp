@@ -50,7 +50,6 @@ void buildVipOffer(Node& card, PopupProfile& popup) {
 PopupProfile& buildPopupProfile(Node& parent) {
     Node& card = style::card(parent, "PopupProfile");
     auto& popup = card.add<PopupProfile>();
-    popup.hideOnTouchOut = true;
     buildIdentity(card, popup);
 
     Box& counters = style::grid(card, "Counters", 2);
@@ -63,6 +62,6 @@ PopupProfile& buildPopupProfile(Node& parent) {
     Button& sticker = style::button(card, "ButtonSticker", tr("choose_sticker"), "crown");
     popup.groupSticker = &sticker.onClick(*popup.uiUserDirector, &UiUserDirector::onClickButtonSticker).node();
     buildLogin(card, popup);
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
     return popup;
 }

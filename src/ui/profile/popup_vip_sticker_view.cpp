@@ -16,9 +16,8 @@ ILvSticker& buildILvSticker(Node& parent) {
 PopupVipSticker& buildPopupVipSticker(Node& parent) {
     Node& card = style::card(parent, "PopupVipSticker");
     auto& popup = card.add<PopupVipSticker>();
-    popup.hideOnTouchOut = true;
     style::title(card, "TextTitle", tr("choose_sticker"));
     popup.listLayout = &style::column(card, "Stickers", 8).node();
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
     return popup;
 }

@@ -5,6 +5,7 @@
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/ad_offer_row.h"
 #include "ui/rewards/rewarded_ad.h"
 
 namespace {
@@ -32,29 +33,22 @@ void ILvGemFree::onEnable() {
 
 void ILvGemFree::setStateEnable(bool isAvailable) {
     buttonAd->setInteractable(isAvailable);
-    textHint->setText(tr(isAvailable ? "watch_short_ad" : isUsedUpForToday() ? "more_reward_tomorrow" : "no_ad_now"));
+    textHint->setText(tr(isAvailable ? "watch_short_ad" : isUsedUpForToday() ? "more_reward_tomorrow" : "no_ad_yet"));
 }
 
 void ILvGemFree::onClickButtonWatchAd() {
     if (!requireRewardedAdOrExplain()) return;
     buttonAd->setInteractable(false);
-    AdManager::showRewardedVideo([row = Ref(*this)](bool rewardEarned) {
+    showRewardedAd("gem_free", [row = Ref(*this)](bool rewardEarned) {
         if (rewardEarned) grantGems();
         if (row) tween::after(*row, 1, boundTo(*row, &ILvGemFree::refresh));
     });
-    AnalyticHelper::logEventWatchRewardAd("gem_free");
 }
 
 ILvGemFree& buildILvGemFree(Node& parent) {
-    Node& panel = style::panel(parent, "GemFree").minSize(0, 128);
-    auto& row = panel.add<ILvGemFree>();
-    style::image(panel, "ImageGems", "ui/gem_pile_1").size(96);
-
-    Box& texts = style::column(panel, "Texts", 6).align(Anchor::Left);
-    style::label(texts, "TextTitle", tr("free_gems")).left();
-    row.textHint = &style::note(texts, "TextHint", {}).left().wrap(2);
-
-    row.buttonAd = &style::adButton(panel, "ButtonWatchAd", "+" + style::number(ILvGemFree::GEMS));
-    row.buttonAd->size(144, style::TOUCH).onClick(row, &ILvGemFree::onClickButtonWatchAd);
+    const AdOfferRow offer = buildAdOfferRow(parent, "GemFree", "ui/gem_pile_1", tr("free_gems"), ILvGemFree::GEMS);
+    auto& row = offer.panel.add<ILvGemFree>();
+    row.textHint = &offer.textHint;
+    row.buttonAd = &offer.buttonWatchAd.onClick(row, &ILvGemFree::onClickButtonWatchAd);
     return row;
 }

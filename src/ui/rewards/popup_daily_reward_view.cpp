@@ -54,7 +54,6 @@ void buildButtons(Node& card, PopupDailyReward& popup) {
 PopupDailyReward& buildPopupDailyReward(Node& parent) {
     Node& card = style::card(parent, "PopupDailyReward");
     auto& popup = card.add<PopupDailyReward>();
-    popup.hideOnTouchOut = true;
 
     Box& heading = style::column(card, "Heading", 4);
     style::title(heading, "TextTitle", tr("daily_reward"));
@@ -66,6 +65,6 @@ PopupDailyReward& buildPopupDailyReward(Node& parent) {
 
     popup.textMessage = &style::paragraph(card, "TextMessage", {}).fontSize(26).wrap(2).size(FILL, 72);
     buildButtons(card, popup);
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
     return popup;
 }

@@ -11,7 +11,6 @@ void PopupGem::keepVerticalLayoutAtZeroPoint() {
 PopupGem& buildPopupGem(Node& parent) {
     Node& card = style::card(parent, "PopupGem").padding({style::MARGIN, 48, style::MARGIN, 32});
     auto& popup = card.add<PopupGem>();
-    popup.hideOnTouchOut = true;
     style::title(card, "TextTitle", tr("not_enough_gems"));
 
     Box& prize = style::box(card, "Prize").height(200);
@@ -24,6 +23,6 @@ PopupGem& buildPopupGem(Node& parent) {
     buildILvGemFree(*popup.listItemLayout).node().get<Shape>()->fill(style::NIGHT.withAlpha(0.6f));
     popup.animator().state("FadeIn").event(0.05f, boundTo(popup, &PopupGem::keepVerticalLayoutAtZeroPoint));
 
-    style::closeButton(card).onClick([&popup] { popup.Close(); });
+    makeDismissible(popup);
     return popup;
 }

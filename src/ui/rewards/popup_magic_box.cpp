@@ -4,13 +4,13 @@
 
 #include "core/auto_sound.h"
 #include "core/collection_x.h"
-#include "core/screens.h"
 #include "core/sound_effect.h"
 #include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
 #include "services/analytic_helper.h"
 #include "state/magic_box_helper.h"
 #include "ui/home/songbook.h"
+#include "ui/popups/dialogs.h"
 #include "ui/rewards/magic_box_reward.h"
 #include "ui/shop/page_shop.h"
 
@@ -90,11 +90,9 @@ void PopupMagicBox::offerChallenge() {
     const auto enterChallenge = [] {
         if (Songbook::instance) Songbook::instance->onClickButtonEnterChallenge();
     };
-    Screens::get()
-        .showDialogTwoButton({}, tr("magicbox_enter_challenge"), tr("no"), tr("yes"))
-        .setOnButton2Click([popup = Ref(*this), enterChallenge] {
-            if (popup) popup->Close(enterChallenge);
-        });
+    askYesOrNo(tr("magicbox_enter_challenge"), [popup = Ref(*this), enterChallenge] {
+        if (popup) popup->Close(enterChallenge);
+    });
 }
 
 void PopupMagicBox::waitThenEnter(BoxState next, float seconds) {

@@ -12,3 +12,5 @@ bool requireRewardedAdOrExplain();
 /// Shows one, or that toast, and reports the location. `onWatched` comes only for an ad that was watched to its end,
 /// seconds later: capture a Ref.
 void watchRewardedAd(std::string_view location, std::function<void()> onWatched);
+/// For a caller that has made sure of an ad, and waits for it whichever way it ends.
+void showRewardedAd(std::string_view location, std::function<void(bool rewardEarned)> onFinished);

@@ -14,8 +14,7 @@ void ILvSongLevelUp::setSong(SongRef song) {
     const bool needsAd = songData->isTypeAd() && !SongHelper::isSongUnlocked(songData->id);
     groupUnlocked->setActive(!needsAd);
     groupAd->setActive(needsAd);
-    buttonAdEnabled->setActive(AdManager::isRewardedAdReady());
-    buttonAdDisabled->setActive(!AdManager::isRewardedAdReady());
+    adButtons.showAdReady(AdManager::isRewardedAdReady());
 }
 
 void ILvSongLevelUp::onClickButtonWatchAd() {
@@ -45,9 +44,6 @@ ILvSongLevelUp& buildItemSongLevelUp(Node& parent) {
     row.groupUnlocked = &buildButtonPlay(panel).onClick(row, &ILvSongLevelUp::onClickButtonPlay).node();
 
     row.groupAd = &style::row(panel, "GroupAd").width(FIT).node();
-    Button& enabled = buildButtonAd(*row.groupAd, "ButtonWatchAd");
-    Button& disabled = buildButtonAdDisabled(*row.groupAd);
-    row.buttonAdEnabled = &enabled.onClick(row, &ILvSongLevelUp::onClickButtonWatchAd).node();
-    row.buttonAdDisabled = &disabled.onClick(row, &ILvSongLevelUp::onClickButtonWatchAd).node();
+    row.adButtons = buildSongAdButtons(*row.groupAd, boundTo(row, &ILvSongLevelUp::onClickButtonWatchAd));
     return row;
 }

@@ -14,8 +14,7 @@ public:
 
     Node* groupUnlocked = nullptr;
     Node* groupAd = nullptr;
-    Node* buttonAdEnabled = nullptr;
-    Node* buttonAdDisabled = nullptr;
+    SongAdButtons adButtons;
 };
 
 ILvSongLevelUp& buildItemSongLevelUp(Node& parent);

@@ -60,7 +60,7 @@ PanelLevelUp& buildPanelLevelUp(Node& parent) {
     title.tint(Paint::vertical(style::TEXT, style::GOLD)).glow(style::GOLD.withAlpha(0.5f)).margin(style::MARGIN, 0);
     buildMedal(panel, effect);
     buildSongs(panel, effect);
-    Button& close = style::primaryButton(effect, "ButtonClose", tr("continue_playing")).width(400).margin({.top = 8});
+    Button& close = style::primaryButton(effect, "ButtonClose", tr("continue")).width(400).margin({.top = 8});
     animate(panel, title, close.onClick(panel, &PanelLevelUp::close));
     return panel;
 }

@@ -75,8 +75,7 @@ void PopupContinueGame::onClickButtonContinueAd() {
     shineAd->setActive(false);
     if (!requireRewardedAd()) return;
     holdCountdown(true);
-    AdManager::showRewardedVideo(boundTo(*this, &PopupContinueGame::onAdFinished));
-    AnalyticHelper::logEventWatchRewardAd("popup_continue");
+    showRewardedAd("popup_continue", boundTo(*this, &PopupContinueGame::onAdFinished));
 }
 
 void PopupContinueGame::onAdFinished(bool rewardEarned) {

@@ -36,7 +36,7 @@ void buildPayButtons(PopupContinueGame& popup) {
     popup.buttonGem = &gem.onClick(popup, &PopupContinueGame::onClickButtonContinueGem).node();
     popup.textGemPrice = &style::partsOf(gem).label->fontSize(style::FONT_HEADING);
     style::partsOf(gem).shape->fill(style::ROSE.withAlpha(0.2f));
-    style::label(gem, "TextAction", tr("continue_playing"), 30).upper().margin({.right = 12}).node().setSiblingIndex(0);
+    style::label(gem, "TextAction", tr("continue"), 30).upper().margin({.right = 12}).node().setSiblingIndex(0);
     popup.shineGem = buildShine(gem, style::ROSE);
 }
 

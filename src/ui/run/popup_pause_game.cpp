@@ -13,8 +13,7 @@ void buildSongPanel(Node& card, const SongData& song) {
     Box& texts = style::column(panel, "Texts", 8).align(Anchor::Left);
     style::label(texts, "TextSongTitle", song.title, style::FONT_HEADING).left();
     Box& byline = style::row(texts, "Byline", 8);
-    style::label(byline, "TextDifficulty", difficultyName(song.difficulty), style::FONT_SMALL,
-                 difficultyColor(song.difficulty));
+    showDifficulty(style::label(byline, "TextDifficulty", {}, style::FONT_SMALL), song.difficulty);
     style::icon(byline, "mode_" + gameModeName(GameController::mode()), 28, style::QUIET).margin({.left = 8});
     style::note(byline, "TextMode", GameModeInfo::getGameModeLocalized(GameController::mode()));
 }

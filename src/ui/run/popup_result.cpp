@@ -21,6 +21,7 @@
 #include "ui/home/song_list.h"
 #include "ui/home/song_looks.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 #include "ui/rewards/rewarded_ad.h"
 #include "ui/rewards/ui_gem_director.h"
 #include "worlds/scenery/curve_controller.h"
@@ -61,7 +62,7 @@ void PopupResult::onCreate() {
     CurveController::stopUpdating();
 
     textSongTitle->setText(run_.song->title);
-    textDifficulty->tint(difficultyColor(run_.song->difficulty)).setText(difficultyName(run_.song->difficulty));
+    showDifficulty(*textDifficulty, run_.song->difficulty);
     buttonX2Reward->setInteractable(AdManager::isRewardedAdReady());
     chooseOffer();
     if (run_.stars == 0) sunShineFx->destroy();
@@ -142,7 +143,7 @@ void PopupResult::doubleRewards() {
     skipPresentation();
     grantRewards();
     const Text news = tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", run_.gems}});
-    CanvasGlobal::instance->showDialogOneButton(tr("thank_for_watching"), news, tr("ok"));
+    showMessage(news, tr("thank_for_watching"));
     AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "GameplayX2", gameModeName(run_.mode));
     actionCoroutine_ = startRoutine(presentDoubledRewards(CanvasGlobal::instance->topPopup()));
 }
@@ -203,11 +204,6 @@ void PopupResult::leaveForSong(std::function<void()> enterRun) {
 void PopupResult::fadeOut(std::function<void()> onComplete) {
     songbookAnim->play("FadeOut");
     startRoutine(callAfterFade(std::move(onComplete)));
-}
-
-Routine PopupResult::callAfterFade(std::function<void()> onComplete) {
-    co_await seconds(0.2f);
-    notify(onComplete);
 }
 
 void PopupResult::onPreClosed() {

@@ -82,7 +82,6 @@ private:
 
     void playSong(SongRef song);
     Routine shareScreenshot();
-    Routine callAfterFade(std::function<void()> onComplete);
 
     // The presentation, in popup_result_sequence.cpp.
     Routine present();

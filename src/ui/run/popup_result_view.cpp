@@ -46,7 +46,7 @@ void buildRewards(PopupResult& popup) {
     style::label(earned, "TextXpUnit", tr("xp"), 36, style::MINT).margin({.right = 32});
     popup.textGemReward = &style::iconLabel(earned, "TextGemReward", "gem", "0", 36);
     style::spacer(earned);
-    popup.buttonX2Reward = &style::adButton(earned, "ButtonDoubleRewards", "×2").size(168, style::TOUCH);
+    popup.buttonX2Reward = &style::adButton(earned, "ButtonDoubleRewards", tr("times_two")).size(168, style::TOUCH);
     popup.buttonX2Reward->onClick(popup, &PopupResult::onClickButtonDoubleRewards);
 
     Box& totals = style::row(panel, "Totals", style::MARGIN);

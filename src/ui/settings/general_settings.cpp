@@ -1,10 +1,10 @@
 #include "ui/settings/general_settings.h"
 
 #include "core/game_setting.h"
-#include "core/screens.h"
 #include "services/analytic_helper.h"
 #include "ui/home/song_start.h"
 #include "ui/home/store_page_helper.h"
+#include "ui/popups/dialogs.h"
 #include "ui/settings/latency_calibration.h"
 #include "ui/settings/setting_rows.h"
 #include "ui/settings/switch_button.h"
@@ -28,7 +28,7 @@ void GeneralSettings::onSwitchAutoPreviewSetting() {
 }
 
 void GeneralSettings::onClickButtonLatencyQuestion() {
-    Screens::get().showDialogOneButton({}, tr("des_latency"), tr("ok"));
+    showMessage(tr("des_latency"));
 }
 
 void GeneralSettings::onClickButtonRate() {
@@ -58,9 +58,9 @@ Node& buildGeneralSettings(Node& parent, GeneralSettings& settings) {
     style::partsOf(question).icon->tint(style::QUIET);
     question.onClick([&settings] { settings.onClickButtonLatencyQuestion(); });
 
-    settings.switchSound = &buildSwitchButton(group, "SwitchSound", "sound", tr("sound_effects"));
+    settings.switchSound = &buildSwitchButton(group, "SwitchSoundSetting", "sound", tr("sound_effects"));
     settings.switchSound->onSwitched = [&settings](bool) { settings.onSwitchSoundSetting(); };
-    settings.switchAutoPreview = &buildSwitchButton(group, "SwitchAutoPreview", "music", tr("auto_preview"));
+    settings.switchAutoPreview = &buildSwitchButton(group, "SwitchAutoPreviewSetting", "music", tr("auto_preview"));
     settings.switchAutoPreview->onSwitched = [&settings](bool) { settings.onSwitchAutoPreviewSetting(); };
     return group;
 }

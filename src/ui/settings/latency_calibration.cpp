@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "music/song_previewer.h"
 #include "services/analytic_helper.h"
+#include "ui/home/song_start.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void LatencyCalibration::onEnable() {
     setLatencyToSlider(GameSetting::musicLatency());
     resetPosition();
     after(REST_TIME, [this] { playTheSyncing(); });
-    if (SongPreviewer* previewer = SongPreviewer::instance()) previewer->pause();
+    songStart::pausePreview();
 }
 
 void LatencyCalibration::end() {

@@ -1,7 +1,6 @@
 #include "ui/settings/page_setting.h"
 
 #include "gameplay/rolling/game_controller_general.h"
-#include "music/song_loader.h"
 #include "services/analytic_helper.h"
 #include "state/scene_helper.h"
 #include "ui/home/songbook.h"
@@ -61,17 +60,13 @@ void PageSetting::OnClickButtonChatSupport() {
 }
 
 void PageSetting::onClickButtonViewTutorial() {
+    if (SongData::listSong().empty()) return;
     const SongRef song = SongData::listSong().front();
-    const auto enter = [song] {
+    songStart::leaveFor(song, [song] {
         GameController::songData = song;
         GameControllerGeneral::tutorialAutoplay = true;
         GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
         SceneHelper::performSceneTransition(SceneHelper::TUTORIAL_SCENE, 1);
         AnalyticHelper::logEventStartTutorial("Setting");
-    };
-    SongLoader::instance().loadSong(song, [enter] {
-        if (!Songbook::instance) return;
-        songStart::pausePreview();
-        Songbook::instance->leaveForSong(enter);
     });
 }

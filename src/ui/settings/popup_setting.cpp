@@ -6,6 +6,7 @@
 #include "services/analytic_helper.h"
 #include "ui/home/store_page_helper.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 #include "ui/settings/language_rows.h"
 #include "ui/settings/latency_calibration.h"
 
@@ -57,8 +58,7 @@ void PopupSetting::onClickButtonMoreGames() {
 }
 
 void PopupSetting::onClickButtonHowToPlay() {
-    CanvasGlobal::instance->showDialogTwoButton({}, tr("watch_video_how_play"), tr("no"), tr("yes"))
-        .setOnButton2Click([video = tutorialVideo] { links::open(video); });
+    askYesOrNo(tr("watch_video_how_play"), [video = tutorialVideo] { links::open(video); });
 }
 
 void PopupLanguage::onCreate() {

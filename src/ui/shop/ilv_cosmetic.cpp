@@ -1,14 +1,13 @@
 #include "ui/shop/ilv_cosmetic.h"
 
-#include "core/screens.h"
 #include "core/sound_effect.h"
 #include "engine/tween/tween.h"
-#include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
+#include "ui/popups/dialogs.h"
 #include "ui/rewards/confetti.h"
+#include "ui/rewards/gem_check.h"
 #include "ui/rewards/rewarded_ad.h"
-#include "ui/shop/gem_check.h"
 #include "ui/shop/page_shop.h"
 
 void CosmeticFace::show(const Cosmetic& cosmetic) const {
@@ -54,14 +53,12 @@ void ILvCosmetic::onClickButtonSelect() {
 
 void ILvCosmetic::onClickButtonPurchaseGem() {
     if (!checkBalance()) return;
-    Screens::get()
-        .showDialogTwoButton(offer_.cosmetic.name, tr("purchase_gems", {{"NUM_GEM", offer_.price}}), tr("no"),
-                             tr("yes"))
-        .setOnButton2Click(boundTo(*this, &ILvCosmetic::onPurchaseConfirmed));
+    const Text question = tr("purchase_gems", {{"NUM_GEM", offer_.price}});
+    askYesOrNo(question, boundTo(*this, &ILvCosmetic::onPurchaseConfirmed), offer_.cosmetic.name);
 }
 
 bool ILvCosmetic::checkBalance() const {
-    if (checkEnoughGems(offer_.price)) return true;
+    if (requireGems(offer_.price)) return true;
     PageShop::instance->scrollToCategoryGem();
     return false;
 }
@@ -83,11 +80,7 @@ void ILvCosmetic::buy(int price) const {
 }
 
 void ILvCosmetic::onClickButtonWatchAd() {
-    if (AdManager::isRewardedAdReady()) {
-        watchRewardedAd(offer_.adPlacement, boundTo(*this, &ILvCosmetic::onAdWatched));
-    } else {
-        Screens::get().showDialogOneButton({}, tr("no_more_ad"), tr("ok"));
-    }
+    if (requireRewardedAdOrExplain()) watchRewardedAd(offer_.adPlacement, boundTo(*this, &ILvCosmetic::onAdWatched));
 }
 
 void ILvCosmetic::onAdWatched() {

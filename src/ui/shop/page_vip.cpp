@@ -2,14 +2,13 @@
 
 #include "core/fb_remote_config_helper.h"
 #include "core/style.h"
-#include "services/ad_banner.h"
-#include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
 #include "state/vip_helper.h"
 #include "ui/popups/canvas_global.h"
-#include "ui/shop/gem_check.h"
+#include "ui/popups/dialogs.h"
+#include "ui/rewards/gem_check.h"
 
 void PageVip::onCreate() {
     vipPriceGems_ = FBRemoteConfigHelper::getVipPriceGems();
@@ -28,23 +27,19 @@ void PageVip::updateUI() {
 }
 
 void PageVip::onClickButtonPayGem() {
-    if (!checkEnoughGems(vipPriceGems_)) return;
-    Screens::get()
-        .showDialogTwoButton({}, tr("msg_buy_vip_confirm", {{"NUM_GEM", vipPriceGems_}}), tr("no"), tr("yes"))
-        .setOnButton2Click(boundTo(*this, &PageVip::onPurchaseConfirmed));
+    if (!requireGems(vipPriceGems_)) return;
+    askYesOrNo(tr("msg_buy_vip_confirm", {{"NUM_GEM", vipPriceGems_}}), boundTo(*this, &PageVip::onPurchaseConfirmed));
 }
 
 void PageVip::onPurchaseConfirmed() {
     const ClientUser& user = ClientUser::main();
     if (user.isVipMember()) return updateUI();
-    if (!checkEnoughGems(vipPriceGems_)) return;
+    if (!requireGems(vipPriceGems_)) return;
 
     VIPHelper::setVipSticker(VIPHelper::DEFAULT_VIP_STICKER_ID);
     GemHelper::update(-vipPriceGems_);
     updateUI();
     EventManager::TriggerEvent(UpdateStickerEvent{});
-    AdManager::hideBanner();
-    AdBanner::hideBanner();
     AnalyticHelper::logEventResourceFlowTypeSink("Gem", vipPriceGems_, "VipPack", "vip_member");
     AnalyticHelper::logEventBuyVipPack("Gem");
     CanvasGlobal::instance->showPrize({}, tr(user.isSignedIn() ? "msg_congrats_vip" : "msg_congrats_vip_sync"),

@@ -1,0 +1,11 @@
+#include "ui/popups/dialogs.h"
+
+#include "core/screens.h"
+
+void showMessage(const Text& message, const Text& title) {
+    Screens::get().showDialogOneButton(title, message, tr("ok"));
+}
+
+void askYesOrNo(const Text& question, std::function<void()> onYes, const Text& title) {
+    Screens::get().showDialogTwoButton(title, question, tr("no"), tr("yes")).setOnButton2Click(std::move(onYes));
+}
