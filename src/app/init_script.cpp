@@ -16,6 +16,7 @@
 #include "online/sign_in/providers.h"
 #include "platform/config.h"
 #include "platform/hosted_services.h"
+#include "platform/sign_in_kits.h"
 #include "platform/toast.h"
 #include "services/ad_manager.h"
 #include "services/admob_adapter.h"
@@ -41,6 +42,7 @@ void InitScript::onCreate() {
         return;
     }
     instance = this;
+    QuomiSdk::init(config::getString("signIn.quomiAppKey"));
     AdmobAdapter::StartupInit();
     node().setParent(scenes::persistent());
     AdManager::initInstance(node().add<AdManager>());
@@ -106,7 +108,7 @@ void InitScript::FetchComplete(remoteConfig::FetchStatus status) {
     if (status != remoteConfig::FetchStatus::Success) return;
     remoteConfig::activate();
     Log::debug("Interval show ads secs = {}", FBRemoteConfigHelper::getIntervalShowAdSeconds());
-    ParseCloud::instance().serverUrl = FBRemoteConfigHelper::getParseCloudUrl();
+    Kelvor::Parse::ParseCloud::instance().serverUrl = FBRemoteConfigHelper::getParseCloudUrl();
     ThemeHelper::reinitWithRemoteConfig();
     GameSetting::reinitWithRemoteConfig();
 }

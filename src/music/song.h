@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Kelvor::Parse {
+
 struct Song {
     static constexpr int SORT_BY_LEVEL = -97;  // as so2
 
@@ -50,3 +52,7 @@ struct SongListResponseV3 {
 
     void fields(auto& field) { field("result", result); }
 };
+
+}  // namespace Kelvor::Parse
+
+using Kelvor::Parse::Song;

@@ -84,7 +84,7 @@ void SongData::buildListSong() {
 }
 
 void SongData::buildListSongWithCloudSongsV3(std::string_view text) {
-    const auto answer = json::read<SongListResponseV3>(text);
+    const auto answer = json::read<Kelvor::Parse::SongListResponseV3>(text);
     if (!answer || !answer->result.songs) throw std::runtime_error("the song list can't be read");
 
     std::vector<SongRef> songs;

@@ -13,6 +13,10 @@ constexpr const char* MAGIC_BOXES = "ATTL_magic_boxes";
 constexpr const char* THEME = "ATTL_theme";
 constexpr const char* PLANET = "ATTL_planet";
 constexpr const char* ROAD = "ATTL_road";
+constexpr const char* PURCHASED_THEMES = "ATTL_purchased_themes";
+constexpr const char* PURCHASED_PLANETS = "ATTL_purchased_planets";
+constexpr const char* PURCHASED_ROADS = "ATTL_purchased_roads";
+constexpr const char* PURCHASED_SONGS = "ATTL_purchased_songs";
 constexpr const char* COUNTRY_CODE = "ATTL_country_code";
 constexpr const char* VIP_STICKER = "ATTL_vip_sticker";
 constexpr const char* CHALLENGE_RECORD = "ATTL_challenge_record";
@@ -33,58 +37,31 @@ void storeText(std::string_view key, const std::string& value) {
     }
 }
 
-void addToSum(std::string_view key, int amount) {
-    const int sum = saturatingAdd(prefs::getInt(key), amount);
-    storeInt(key, sum, sum != 0);
+template <class Id>
+void storeList(const std::string& key, const std::vector<Id>& ids) {
+    if (ids.empty()) {
+        prefs::deleteKey(key);
+    } else if constexpr (std::is_same_v<Id, int>) {
+        PrefsX::setIntArray(key, ids);
+    } else {
+        PrefsX::setStringArray(key, ids);
+    }
 }
 
-// A stored set of ids, in the order they were added.
 template <class Id>
-class IdList {
-public:
-    explicit IdList(std::string key) : key_(std::move(key)) {}
+std::vector<Id> with(std::vector<Id> ids, const Id& id) {
+    CollectionX::addUnique(ids, id);
+    return ids;
+}
 
-    std::vector<Id> read() const {
-        if constexpr (std::is_same_v<Id, int>) {
-            return PrefsX::getIntArray(key_);
-        } else {
-            return PrefsX::getStringArray(key_);
-        }
-    }
+template <class Id>
+std::vector<Id> without(std::vector<Id> ids, const std::vector<Id>& gone) {
+    for (const Id& id : gone) std::erase(ids, id);
+    return ids;
+}
 
-    void add(const Id& id) const {
-        std::vector<Id> ids = read();
-        CollectionX::addUnique(ids, id);
-        write(ids);
-    }
-
-    void remove(const std::vector<Id>& gone) const {
-        std::vector<Id> ids = read();
-        for (const Id& id : gone) std::erase(ids, id);
-        write(ids);
-    }
-
-private:
-    void write(const std::vector<Id>& ids) const {
-        if (ids.empty()) {
-            prefs::deleteKey(key_);
-        } else if constexpr (std::is_same_v<Id, int>) {
-            PrefsX::setIntArray(key_, ids);
-        } else {
-            PrefsX::setStringArray(key_, ids);
-        }
-    }
-
-    std::string key_;
-};
-
-const IdList<std::string> purchasedThemes("ATTL_purchased_themes");
-const IdList<int> purchasedPlanets("ATTL_purchased_planets");
-const IdList<int> purchasedRoads("ATTL_purchased_roads");
-const IdList<std::string> purchasedSongs("ATTL_purchased_songs");
-
-IdList<std::string> songsWithRecord(GameMode mode) {
-    return IdList<std::string>("ATTL_record_list_song" + gameModeName(mode));
+std::string songsKey(GameMode mode) {
+    return "ATTL_record_list_song" + gameModeName(mode);
 }
 
 std::string scoreKey(const std::string& songId, GameMode mode) {
@@ -101,16 +78,24 @@ int ATTLHelper::getATTLGems() {
     return prefs::getInt(GEMS);
 }
 
+void ATTLHelper::setATTLGems(int unupdatedGems) {
+    prefs::setInt(GEMS, unupdatedGems);
+}
+
 void ATTLHelper::updateGems(int amount) {
-    prefs::setInt(GEMS, saturatingAdd(getATTLGems(), amount));
+    setATTLGems(saturatingAdd(getATTLGems(), amount));
 }
 
 int ATTLHelper::getATTLXp() {
     return prefs::getInt(XP);
 }
 
+void ATTLHelper::setATTLXp(int xp) {
+    storeInt(XP, xp, xp != 0);
+}
+
 void ATTLHelper::updateXp(int amountXp) {
-    addToSum(XP, amountXp);
+    setATTLXp(saturatingAdd(getATTLXp(), amountXp));
 }
 
 int ATTLHelper::getATTLMagicBoxes() {
@@ -118,7 +103,8 @@ int ATTLHelper::getATTLMagicBoxes() {
 }
 
 void ATTLHelper::setATTLMagicBoxes(int amount) {
-    addToSum(MAGIC_BOXES, amount);
+    const int sum = saturatingAdd(getATTLMagicBoxes(), amount);
+    storeInt(MAGIC_BOXES, sum, sum != 0);
 }
 
 std::string ATTLHelper::getATTLTheme() {
@@ -153,6 +139,10 @@ void ATTLHelper::setATTLCountryCode(const std::string& code) {
     storeText(COUNTRY_CODE, code);
 }
 
+void ATTLHelper::deleteATTLCountryCode() {
+    prefs::deleteKey(COUNTRY_CODE);
+}
+
 int ATTLHelper::getATTLVipSticker() {
     return prefs::getInt(VIP_STICKER);
 }
@@ -162,35 +152,51 @@ void ATTLHelper::setATTLVipSticker(int id) {
 }
 
 std::vector<std::string> ATTLHelper::getATTLPurchasedThemes() {
-    return purchasedThemes.read();
+    return PrefsX::getStringArray(PURCHASED_THEMES);
+}
+
+void ATTLHelper::setATTLPurchasedThemes(const std::vector<std::string>& list) {
+    storeList(PURCHASED_THEMES, list);
 }
 
 void ATTLHelper::addATTLPurchasedTheme(const std::string& id) {
-    purchasedThemes.add(id);
+    setATTLPurchasedThemes(with(getATTLPurchasedThemes(), id));
 }
 
 std::vector<int> ATTLHelper::getATTLPurchasedPlanets() {
-    return purchasedPlanets.read();
+    return PrefsX::getIntArray(PURCHASED_PLANETS);
+}
+
+void ATTLHelper::setATTLPurchasedPlanets(const std::vector<int>& list) {
+    storeList(PURCHASED_PLANETS, list);
 }
 
 void ATTLHelper::addATTLPurchasedPlanet(int id) {
-    purchasedPlanets.add(id);
+    setATTLPurchasedPlanets(with(getATTLPurchasedPlanets(), id));
 }
 
 std::vector<int> ATTLHelper::getATTLPurchasedRoads() {
-    return purchasedRoads.read();
+    return PrefsX::getIntArray(PURCHASED_ROADS);
+}
+
+void ATTLHelper::setATTLPurchasedRoads(const std::vector<int>& list) {
+    storeList(PURCHASED_ROADS, list);
 }
 
 void ATTLHelper::addATTLPurchasedRoad(int id) {
-    purchasedRoads.add(id);
+    setATTLPurchasedRoads(with(getATTLPurchasedRoads(), id));
 }
 
 std::vector<std::string> ATTLHelper::getATTLPurchasedSongs() {
-    return purchasedSongs.read();
+    return PrefsX::getStringArray(PURCHASED_SONGS);
+}
+
+void ATTLHelper::setATTLPurchasedSongs(const std::vector<std::string>& list) {
+    storeList(PURCHASED_SONGS, list);
 }
 
 void ATTLHelper::addATTLPurchasedSong(const std::string& id) {
-    purchasedSongs.add(id);
+    setATTLPurchasedSongs(with(getATTLPurchasedSongs(), id));
 }
 
 void ATTLHelper::settle(const ParseUser& request, const ParseUser& answer) {
@@ -203,18 +209,18 @@ void ATTLHelper::settle(const ParseUser& request, const ParseUser& answer) {
         setATTLPlanet(NO_CHOICE);
     }
     if (request.road > 0 && request.road == getATTLRoad() && request.road == answer.road) setATTLRoad(NO_CHOICE);
-    if (request.cc == getATTLCountryCode()) setATTLCountryCode("");
+    if (request.cc == getATTLCountryCode()) deleteATTLCountryCode();
     if (request.vsi == getATTLVipSticker()) setATTLVipSticker(0);
 
-    purchasedThemes.remove(emptyIfNull(request.pThemes));
-    purchasedPlanets.remove(emptyIfNull(request.pPlanets));
-    purchasedRoads.remove(emptyIfNull(request.pRoads));
-    purchasedSongs.remove(emptyIfNull(request.pSongs));
+    setATTLPurchasedThemes(without(getATTLPurchasedThemes(), emptyIfNull(request.pThemes)));
+    setATTLPurchasedPlanets(without(getATTLPurchasedPlanets(), emptyIfNull(request.pPlanets)));
+    setATTLPurchasedRoads(without(getATTLPurchasedRoads(), emptyIfNull(request.pRoads)));
+    setATTLPurchasedSongs(without(getATTLPurchasedSongs(), emptyIfNull(request.pSongs)));
 }
 
 std::vector<SongRecordCompact> ATTLHelper::getATTLRecords(GameMode mode) {
     std::vector<SongRecordCompact> records;
-    for (const std::string& songId : songsWithRecord(mode).read()) {
+    for (const std::string& songId : PrefsX::getStringArray(songsKey(mode))) {
         const int score = prefs::getInt(scoreKey(songId, mode));
         if (score > 0) records.push_back({songId, score, prefs::getInt(starsKey(songId, mode))});
     }
@@ -222,14 +228,14 @@ std::vector<SongRecordCompact> ATTLHelper::getATTLRecords(GameMode mode) {
 }
 
 void ATTLHelper::addATTLRecord(const std::string& songId, GameMode mode, int score, int stars) {
-    songsWithRecord(mode).add(songId);
+    storeList(songsKey(mode), with(PrefsX::getStringArray(songsKey(mode)), songId));
     prefs::setInt(scoreKey(songId, mode), score);
     prefs::setInt(starsKey(songId, mode), stars);
 }
 
 void ATTLHelper::deleteATTLRecord(const std::string& songId, GameMode mode, int acceptedScore) {
     if (prefs::getInt(scoreKey(songId, mode)) > acceptedScore) return;
-    songsWithRecord(mode).remove({songId});
+    storeList(songsKey(mode), without(PrefsX::getStringArray(songsKey(mode)), {songId}));
     prefs::deleteKey(scoreKey(songId, mode));
     prefs::deleteKey(starsKey(songId, mode));
 }

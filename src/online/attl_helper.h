@@ -9,17 +9,34 @@
 #include "online/challenge/challenge_data.h"
 #include "online/wire/records.h"
 
+// The change that set an update off. Each carries all that is pending, but unlocked songs leave only with
+// PurchasedSong.
+enum class ATTLType {
+    None,
+    Gem,
+    Xp,
+    PurchasedPlanet,
+    Planet,
+    PurchasedTheme,
+    Theme,
+    PurchasedSong,
+    Road,
+    PurchasedRoad
+};
+
 class ATTLHelper {
 public:
     static constexpr int NO_CHOICE = -1;
 
-    // Sums of changes; the writers add to them.
+    // Sums of changes.
     static int getATTLGems();
+    static void setATTLGems(int unupdatedGems);
     static void updateGems(int amount);
     static int getATTLXp();
+    static void setATTLXp(int xp);
     static void updateXp(int amountXp);
     static int getATTLMagicBoxes();
-    static void setATTLMagicBoxes(int amount);
+    static void setATTLMagicBoxes(int amount);  // adds to the sum
 
     // Choices. An empty text, NO_CHOICE and the sticker 0 mean that none is pending.
     static std::string getATTLTheme();
@@ -30,17 +47,22 @@ public:
     static void setATTLRoad(int id);
     static std::string getATTLCountryCode();
     static void setATTLCountryCode(const std::string& code);
+    static void deleteATTLCountryCode();
     static int getATTLVipSticker();
     static void setATTLVipSticker(int id);
 
     // Purchases; each id is listed once.
     static std::vector<std::string> getATTLPurchasedThemes();
+    static void setATTLPurchasedThemes(const std::vector<std::string>& list);
     static void addATTLPurchasedTheme(const std::string& id);
     static std::vector<int> getATTLPurchasedPlanets();
+    static void setATTLPurchasedPlanets(const std::vector<int>& list);
     static void addATTLPurchasedPlanet(int id);
     static std::vector<int> getATTLPurchasedRoads();
+    static void setATTLPurchasedRoads(const std::vector<int>& list);
     static void addATTLPurchasedRoad(int id);
     static std::vector<std::string> getATTLPurchasedSongs();
+    static void setATTLPurchasedSongs(const std::vector<std::string>& list);
     static void addATTLPurchasedSong(const std::string& id);
 
     // Takes out what the accepted request carried. A theme, planet or road goes only when the answer confirms it.

@@ -37,7 +37,8 @@ void LeaderboardHelper::cacheSongLeaderboardGlobal(const std::string& songId, Ga
 }
 
 LeaderboardHelper::Rows LeaderboardHelper::getCachedSongLeaderboardGlobal(const std::string& songId, GameMode mode) {
-    return readResult<Rows>(prefs::getString(rowsKey(songId, mode))).value_or(Rows{});
+    auto cached = json::read<Kelvor::Parse::SongRecordResponse>(prefs::getString(rowsKey(songId, mode)));
+    return cached && cached->result ? std::move(*cached->result) : Rows();
 }
 
 bool LeaderboardHelper::isCacheGlobalExpired(const std::string& songId, GameMode mode) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/io/web.h"
+#include "engine/scene/routine.h"
+#include "online/attl_helper.h"
 #include "online/challenge/challenge_data.h"
 #include "online/wire/records.h"
 
@@ -53,18 +55,23 @@ public:
     static void updateChallengeRecord(int season, int score1, int score2, int score3, int completion);
 
 private:
-    // The kinds of update that differ: unlocked songs leave only with an unlock or a new account's first upload.
-    enum class ATTLType { None, PurchasedSong };
-
     static ParseUser createATTLUser(ATTLType requestType);
     static void sendUserData(ATTLType requestType, std::function<void()> callbackOnSuccess = {});
     static void sendUserDataUnlessBusy(ATTLType requestType);
-    static void onUpdateUserDataSuccess(const UserResponse& userResponse);
+    static void onUpdateUserDataSuccess(const Kelvor::Parse::UserResponse& userResponse);
+    static void onUpdateUserDataError(const ParseUser& userRequest, const std::string& reason);
 
     static void takeOver(const ParseUser& account, const std::string& providerId);
     static void updateDataFromLocalToServer(const ParseUser& account, const ParseUser& signedUpWith);
+    static void updateUserDataFromLocalToServer(std::function<void()> callbackOnSuccess);
 
-    static void getDataFromServerToLocal();
+    // The names of the cloud functions that most modes have their own of.
+    static std::string getMethodName_getSongRecords(GameMode mode);
+    static std::string getMethodName_updateSongRecord(GameMode mode);
+    static std::string getMethodName_updateSongRecords(GameMode mode);
+    static std::string getMethodName_getSongLeaderboardGlobal(GameMode mode);
+
+    static Routine getDataFromServerToLocal();
     static void getSongRecords(GameMode mode);
     static void keepLocalRecordsPending();
     static void syncLocalRecordsToServer();

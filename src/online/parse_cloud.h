@@ -4,23 +4,39 @@
 #include <string>
 
 #include "engine/io/web.h"
+#include "engine/scene/component.h"
 #include "services/network_request.h"
 
-// Where the backend is and how to be let in; filled from the configuration's "backend" on first use.
-struct ParseCloud {
+namespace Kelvor::Parse {
+
+// Knows where the backend is and how to be let in, from the configuration's "backend".
+class ParseCloud : public Component {
+public:
+    // Made on first use. It outlives every scene, and so do the requests and routines that run on it.
+    static ParseCloud& instance();
+
+    ParseCloud();
+
+    const std::string& activeUrl() const { return inTesting ? serverUrlTest : serverUrl; }
+
+    Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields);
+    Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
+
     std::string serverUrl;  // the remote configuration may replace it
     std::string appId;
     std::string restApiKey;
-    bool inTesting = false;
+    bool inTesting;
     std::string serverUrlTest;
 
-    static ParseCloud& instance();
-
-    const std::string& activeUrl() const { return inTesting ? serverUrlTest : serverUrl; }
+private:
+    Networking::Response& post(const std::string& cloudFunction, const char* contentType, std::string body);
 };
 
+// The same two requests, on the one transport.
 class ParseConnection {
 public:
-    static Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields = {});
-    static Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
+    static Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields = {});
+    static Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
 };
+
+}  // namespace Kelvor::Parse

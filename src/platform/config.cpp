@@ -64,6 +64,12 @@ float getFloat(std::string_view key, float fallback) {
     return get(key, fallback);
 }
 
+std::string getAddress(std::string_view hostKey, std::string_view path) {
+    std::string address = getString(hostKey);
+    if (!address.empty()) address += path;
+    return address;
+}
+
 void set(std::string_view key, json::Value value) {
     root = with(root, key, std::move(value));
 }

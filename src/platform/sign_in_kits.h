@@ -59,5 +59,17 @@ public:
     virtual void googleSignOut() = 0;
 
     // The social-login kit, through which the photo network is reached.
+    virtual void quomiInit(const std::string& /*applicationKey*/) {}
     virtual void quomiLogin(QuomiNetworks network, const std::string& loginKey, QuomiLoginCallbackProxy proxy) = 0;
+};
+
+// The social-login kit's two entrances.
+struct QuomiSdk {
+    static void init(const std::string& applicationKey) { SignInKits::get().quomiInit(applicationKey); }
+};
+
+struct QuomiLoginManager {
+    static void Login(QuomiNetworks network, const std::string& loginKey, QuomiLoginCallbackProxy proxy) {
+        SignInKits::get().quomiLogin(network, loginKey, std::move(proxy));
+    }
 };

@@ -20,36 +20,31 @@ namespace {
 constexpr const char* LAST_UPDATE = "last_update_location";
 constexpr std::chrono::days DETECTION_INTERVAL{7};
 
+// Nothing for an answer that cannot be read.
+template <class Answer>
+std::optional<std::string> codeIn(std::string_view body) {
+    const auto answer = json::read<Answer>(body);
+    return answer ? std::optional(encoding::toLower(answer->code())) : std::nullopt;
+}
+
+// The answer is wrapped in one character on each side.
+std::optional<std::string> codeInJsonp(std::string_view body) {
+    if (body.size() < 2) return std::nullopt;
+    return codeIn<LocationHelper::LocationInformation>(body.substr(1, body.size() - 2));
+}
+
 struct GeoService {
     const char* logName;
     const char* addressKey;
     const char* path;
-    bool isJsonp;  // the answer is wrapped in one character on each side
-    const json::Value& (*code)(const json::Value& answer);
+    std::optional<std::string> (*readCode)(std::string_view body);
 };
 
-constexpr std::array<GeoService, 3> GEO_SERVICES{
-    {{"detectCountry", "geoIp.jsonpUrl", "/jsonp", true,
-      [](const json::Value& answer) -> auto& {return answer["address"]["country_code"];
-}  // namespace
-}
-, {"detectCountryV2", "geoIp.jsonUrl", "/json/?fields=countryCode", false,
-   [](const json::Value& answer) -> auto& {return answer["countryCode"];
-}
-}
-, {"detectCountryV3", "geoIp.secondJsonUrl", "/json/", false,
-   [](const json::Value& answer) -> auto& {return answer["country_code"];
-}
-}
-,
-}
-}
-;
-
-std::string configuredAddress(const char* key, const std::string& path) {
-    const std::string host = config::getString(key);
-    return host.empty() ? host : host + path;
-}
+constexpr std::array<GeoService, 3> GEO_SERVICES{{
+    {"detectCountry", "geoIp.jsonpUrl", "/jsonp", codeInJsonp},
+    {"detectCountryV2", "geoIp.jsonUrl", "/json/?fields=countryCode", codeIn<LocationHelper::LocationInformationV2>},
+    {"detectCountryV3", "geoIp.secondJsonUrl", "/json/", codeIn<LocationHelper::LocationAddress>},
+}};
 
 bool saveIfValid(const std::string& code) {
     const bool valid = LocationHelper::isValidCountry(code);
@@ -64,16 +59,14 @@ void ask(Component& owner, size_t step) {
         return;
     }
     const GeoService& service = GEO_SERVICES[step];
-    NetworkRequest::sendGetRequest(owner, configuredAddress(service.addressKey, service.path))
+    Kelvor::Networking::NetworkRequest::sendGetRequest(owner, config::getAddress(service.addressKey, service.path))
         .OnSuccess([&owner, &service, step](const std::string& body) {
-            const bool unwrap = service.isJsonp && body.size() >= 2;
-            const auto answer = json::parse(unwrap ? body.substr(1, body.size() - 2) : body);
-            const auto named = answer ? service.code(*answer).toString() : std::nullopt;
-            if (!named) return;
-            const std::string code = encoding::toLower(*named);
-            Log::debug("{}: code = {}", service.logName, code);
-            if (!saveIfValid(code)) ask(owner, step + 1);
-        });
+            const std::optional<std::string> code = service.readCode(body);
+            if (!code) return;
+            Log::debug("{}: code = {}", service.logName, *code);
+            if (!saveIfValid(*code)) ask(owner, step + 1);
+        })
+        .OnError([&service] { Log::debug("{}: no answer", service.logName); });
 }
 
 }  // namespace
@@ -105,5 +98,5 @@ std::string LocationHelper::getFlagDownloadUrl(const std::string& code) {
     const std::string lower = encoding::toLower(code);
     const bool isPlain = lower.size() == 2 && std::ranges::all_of(lower, [](char c) { return c >= 'a' && c <= 'z'; });
     if (!isPlain || !isValidCountry(lower)) return {};
-    return configuredAddress("pictures.flagsUrl", "/data/flags/small/" + lower + ".png");
+    return config::getAddress("pictures.flagsUrl", fmt::format(DOWNLOAD_FLAG_URL, lower));
 }

@@ -1,5 +1,6 @@
 #include "services/network_picture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/download_helper.h"
@@ -7,21 +8,19 @@
 #include "engine/io/json.h"
 #include "engine/io/web.h"
 #include "engine/ui/graphics.h"
+#include "services/google_api_response.h"
 #include "services/location_helper.h"
 
 namespace {
 
 // The address of the profile picture in the identity provider's record of a person; empty when it has none.
 std::string profilePictureIn(const std::string& person) {
-    const json::Value record = json::parse(person).value_or(json::Value());
-    const json::Value* chosen = nullptr;
-    for (const json::Value& photo : record["photos"].items()) {
-        if (photo["metadata"]["source"]["type"].toString() != "PROFILE") continue;
-        const bool isPrimary = photo["metadata"]["primary"].toBool().value_or(false);
-        if (!chosen || isPrimary) chosen = &photo;
-        if (isPrimary) break;
-    }
-    std::string url = chosen ? (*chosen)["url"].toString().value_or("") : "";
+    std::vector<GoogleApiResponse::Photo> photos =
+        json::read<GoogleApiResponse>(person).value_or(GoogleApiResponse()).photos;
+    std::erase_if(photos, [](const auto& photo) { return photo.metadata.source.type != "PROFILE"; });
+    if (photos.empty()) return {};
+    const auto primary = std::ranges::find_if(photos, [](const auto& photo) { return photo.metadata.primary; });
+    std::string url = primary == photos.end() ? photos.front().url : primary->url;
     for (size_t at = 0; (at = url.find("s100", at)) != url.npos;) url.replace(at, 4, "s200");  // the larger size
     return url;
 }
@@ -32,7 +31,8 @@ NetworkImageData NetworkImageData::flag(const std::string& countryCode, const st
     return {LocationHelper::getFlagDownloadUrl(countryCode), countryCode + ".png", "flags", fallback};
 }
 
-// A download's place at the head of its queue. It is given up however the routine ends, even if it never begins.
+// A download's place at the head of its downloadQueue. It is given up however the routine ends, even if it never
+// begins.
 class NetworkPicture::Turn {
 public:
     explicit Turn(GeneralAction::Completion onComplete) : onComplete_(std::move(onComplete)) {}
@@ -47,7 +47,7 @@ private:
 
 void NetworkPicture::Downloads::cancelAll() {
     running.stop();
-    queue.clear();
+    downloadQueue.clear();
 }
 
 void NetworkPicture::load(Component& owner, NetworkImageData data, bool viaPeopleLookup) {
@@ -58,7 +58,7 @@ void NetworkPicture::load(Component& owner, NetworkImageData data, bool viaPeopl
     clear();
     if (!canLoad) return finish({});
 
-    downloadAction_ = downloads_.queue.enqueue([this, owner = Ref(owner), viaPeopleLookup](auto onComplete) {
+    downloadAction_ = downloads_.downloadQueue.enqueue([this, owner = Ref(owner), viaPeopleLookup](auto onComplete) {
         if (!owner || !owner->node().isActive()) return onComplete();
         downloads_.running = downloadCoroutine_ = owner->startRoutine(download(viaPeopleLookup, Turn(onComplete)));
     });
@@ -109,7 +109,7 @@ void NetworkPicture::finish(const Picture& picture) {
 
 void NetworkPicture::cancel() {
     downloadCoroutine_.stop();
-    if (downloadAction_) downloads_.queue.remove(std::exchange(downloadAction_, {}));
+    if (downloadAction_) downloads_.downloadQueue.remove(std::exchange(downloadAction_, {}));
 }
 
 NetworkAvatar::NetworkAvatar() : NetworkPicture(downloads()) {}

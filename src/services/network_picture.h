@@ -35,7 +35,7 @@ public:
 protected:
     // Those of one kind.
     struct Downloads {
-        ActionQueue queue;
+        ActionQueue downloadQueue;
         RoutineHandle running;
 
         void cancelAll();

@@ -3,45 +3,38 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "engine/io/web.h"
 
 class Component;
 
+namespace Kelvor::Networking {
+
+using OnSuccess = std::function<void(const std::string& body)>;
+using OnError = std::function<void(const std::string& reason, const std::string& body)>;
+
 // Owned by its request: attach the callbacks at once and keep no reference. One outcome is called, never from inside
 // the call that sends.
 class Response {
 public:
-    using SuccessCallback = std::function<void(const std::string& body)>;
-    using ErrorCallback = std::function<void(const std::string& reason, const std::string& body)>;
+    Response& OnSuccess(Networking::OnSuccess callback);
+    Response& OnError(Networking::OnError callback);
+    // For a caller that needs no details; it hears after the other one.
+    Response& OnError(std::function<void()> callback);
 
-    Response& OnSuccess(SuccessCallback callback) {
-        onSuccess_ = std::move(callback);
-        return *this;
-    }
-
-    Response& OnError(ErrorCallback callback) {
-        onError_ = std::move(callback);
-        return *this;
-    }
-
-    void succeed(const std::string& body) const {
-        if (onSuccess_) onSuccess_(body);
-    }
-
-    void fail(const std::string& reason, const std::string& body) const {
-        if (onError_) onError_(reason, body);
-    }
+    void deliver(const web::Response& answer) const;
 
 private:
-    SuccessCallback onSuccess_;
-    ErrorCallback onError_;
+    Networking::OnSuccess onSuccess_;
+    Networking::OnError onError_;
+    std::function<void()> DLG_OnError_;
 };
 
+// Nothing is called once the host has gone.
 class NetworkRequest {
 public:
-    static Response& send(web::Request request);
-    // Nothing is called once the host has gone.
+    static Response& send(Component& host, web::Request request);
     static Response& sendGetRequest(Component& host, const std::string& url);
 };
+
+}  // namespace Kelvor::Networking

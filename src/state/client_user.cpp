@@ -1,5 +1,7 @@
 #include "state/client_user.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string_view>
 
@@ -32,11 +34,6 @@ std::optional<ClientUser> mainUser;
 // Nothing that could lead elsewhere in a path or an address.
 bool isPlainId(std::string_view id) {
     return files::isPlainName(id) && encoding::urlEscape(id) == id;
-}
-
-std::string addressAt(std::string_view hostKey, const std::string& path) {
-    const std::string host = config::getString(hostKey);
-    return host.empty() ? "" : host + path;
 }
 
 }  // namespace
@@ -76,10 +73,12 @@ NetworkAvatarData ClientUser::createNetworkAvatarData() const {
     data.filename = providerUid + "_avatars.jpg";
     if (isGoogleUser()) {
         const std::string key = encoding::urlEscape(config::getString("pictures.googleApiKey"));
-        data.url = addressAt("pictures.googleUrl", "/v1/people/" + providerUid + "?personFields=photos&key=" + key);
+        data.url =
+            config::getAddress("pictures.googleUrl", fmt::format(NetworkAvatarData::GOOGLE_URL, providerUid, key));
         data.fromGoogle = true;
     } else if (isFacebookUser()) {
-        data.url = addressAt("pictures.facebookUrl", "/" + providerUid + "/picture?type=large");
+        data.url =
+            config::getAddress("pictures.facebookUrl", fmt::format(NetworkAvatarData::FACEBOOK_URL, providerUid));
     }
     return data;
 }

@@ -132,6 +132,17 @@ TEST_F(Challenge, TheCountdownAsksWarnsOnceAndEnds) {
     EXPECT_EQ(ChallengeHelper::exchangeSecondsToMinutes(3700), tr("hour_min", {{"HOUR", 1}, {"MIN", 1}}));
 }
 
+TEST_F(Challenge, TheCountdownHearsThatNoSeasonIsRunning) {
+    Heard<ChallengeDisabledEvent> heard;
+    ChallengeHelper::syncChallengeCaches(7);
+    ChallengeHelper::cacheChallengeData(season(7));
+    answer("getChallengeTimeLeft", R"({"timeLeft":-1,"season":0})");
+    root().addChild("TimeLeft").add<ChallengeCountDown>().triggerEvent = true;
+    ASSERT_TRUE(runUntil([&] { return !heard.events.empty(); }, 120));
+    EXPECT_FALSE(ChallengeHelper::getCachedChallengeData());
+    EXPECT_EQ(ChallengeHelper::getClientChallengeSeason(), 7);
+}
+
 TEST_F(OnlineStage, ASeasonOnTheRealBackendRunsToItsClaim) {
     Backend backend;
     config::load(backend.configFile());

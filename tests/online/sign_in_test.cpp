@@ -1,5 +1,6 @@
 #include "engine/io/encoding.h"
 #include "engine/io/prefs.h"
+#include "engine/tween/tween.h"
 #include "music/song_helper.h"
 #include "online/online_stage.h"
 #include "online/sign_in/login_helper.h"
@@ -117,6 +118,10 @@ TEST_F(SignIn, ADeviceWithProgressAsksBeforeItIsReplaced) {
     EXPECT_EQ(ATTLHelper::getATTLPlanet(), ATTLHelper::NO_CHOICE);
     EXPECT_EQ(ATTLHelper::getATTLVipSticker(), 3) << "the device's sticker stays when the account has none";
     EXPECT_EQ(ATTLHelper::getATTLCountryCode(), "fr");
+
+    answer("getSongRecords", R"([{"songId":"paper_comet_e","score":70,"stars":2}])");
+    tween::killAll();  // as the screens of a run do when they are left
+    EXPECT_TRUE(runUntil([] { return GameProgress::getSongScore("paper_comet_e", GameMode::Normal) == 70; }, 120));
 }
 
 TEST_F(SignIn, EveryFailureLeavesThePlayerSignedOutAndFreeToGoOn) {

@@ -6,6 +6,7 @@
 #include "online/parse_cloud.h"
 #include "state/vip_helper.h"
 
+using Kelvor::Parse::ParseCloud;
 using Sync = ScriptedStage;
 using Bodies = std::vector<std::string>;
 
@@ -156,7 +157,7 @@ TEST_F(Sync, ALeaderboardIsCachedForAnHourAndItsOwnRowCountsForItsMode) {
     EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Hop), 80);
     EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Normal), 0);
 
-    answer("getSongLeaderboardGlobalHop", R"([{"user":{"objectId":"other"},"songId":"song","score":90}])");
+    answer("getSongLeaderboardGlobalHop", R"([{"user":{"objectId":"other"},"score":90}])");
     EXPECT_EQ(topScoreAfter(59, GameMode::Hop), 80);
     EXPECT_EQ(topScoreAfter(2, GameMode::Hop), 90);
     EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Hop), 80);

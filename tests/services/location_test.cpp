@@ -22,6 +22,7 @@ TEST_F(Location, AsksTheNextServiceOnlyAfterAnAnswerWithoutACountry) {
         {R"(({"address":{"country_code":"DE"}}))", "", "", "de"},
         {nowhere, R"({"countryCode":"VN"})", "", "vn"},
         {nowhere, R"({"countryCode":""})", R"({"country_code":"BR"})", "br"},
+        {"({})", R"({"status":"fail"})", R"({"country_code":"IT"})", "it"},
         {nowhere, R"({"countryCode":"xx"})", R"({"country_code":"xx"})", "at"},
         {nowhere, "<html>", R"({"country_code":"BR"})", ""},
     };

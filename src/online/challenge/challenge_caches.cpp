@@ -1,5 +1,6 @@
 // ChallengeHelper: what the device keeps of the seasons.
 #include <algorithm>
+#include <ranges>
 
 #include "core/stored_time.h"
 #include "engine/io/log.h"
@@ -8,6 +9,8 @@
 #include "online/wire/records.h"
 
 namespace {
+
+using CachedSeason = Kelvor::Parse::CloudResponse<ChallengeData>;
 
 constexpr const char* CURRENT_SEASON = "current_challenge_season";
 constexpr const char* CURRENT_DATA = "current_challenge_data";
@@ -21,7 +24,7 @@ std::string seasonKey(int season) {
 }
 
 std::optional<ChallengeData> readCached(std::string_view key) {
-    auto data = readResult<ChallengeData>(prefs::getString(key));
+    auto data = json::read<CachedSeason>(prefs::getString(key)).value_or(CachedSeason()).result;
     const bool isMark = data && key == OLD_DATA && data->isFinal && !data->myRecord;
     return data && data->isWhole() && (data->season != 0 || isMark) ? data : std::nullopt;
 }
@@ -74,7 +77,9 @@ void ChallengeHelper::cacheChallengeDataWithRecord(const ChallengeData& data) {
 void ChallengeHelper::resyncMyRecordToLeaderboard(ChallengeData& data) {
     if (!data.records) data.records.emplace();
     std::vector<ChallengeRecord>& rows = *data.records;
-    Log::debug("reresyncMyRecordToLeaderboard: record count = {}", rows.size());
+    const auto totals = rows | std::views::transform(&ChallengeRecord::tt);
+    Log::debug("reresyncMyRecordToLeaderboard: record = {}", fmt::join(totals, ", "));
+    Log::debug("record count = {}", rows.size());
     auto own = std::ranges::find_if(rows, &ChallengeRecord::isOwn);
     if (own == rows.end()) own = rows.insert(own, ChallengeRecord{.user = ParseUser::fromMainUser()});
 
@@ -131,5 +136,5 @@ void ChallengeHelper::cacheChallengeDataBySeason(int season, const std::string& 
 }
 
 std::string ChallengeHelper::serializeChallengeData(const ChallengeData& data) {
-    return json::Value(json::Object{{"result", json::toValue(data)}}).dump();
+    return json::write(CachedSeason{data});
 }

@@ -6,8 +6,7 @@
 
 #include "engine/io/translation.h"
 #include "engine/scene/component.h"
-
-struct ChallengeTimeLeft;
+#include "online/challenge/challenge_data.h"
 
 class ChallengeCountDown : public Component {
 public:

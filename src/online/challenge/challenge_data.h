@@ -12,6 +12,17 @@
 #include "online/wire/parse_user.h"
 #include "state/game_mode.h"
 
+// One song of a season as a screen shows it.
+struct ChallengeSongData {
+    SongRef songData;
+    GameMode songMode = GameMode::Normal;
+    int score = 0;
+    int completionPercent = 0;
+    bool isUnlocked = false;
+};
+
+namespace Kelvor::Parse {
+
 // A row of the leaderboard; without its user, the player's own scores waiting to be sent.
 struct ChallengeRecord {
     std::optional<ParseUser> user{};
@@ -49,15 +60,6 @@ struct MyRecord {
 
     int& score(int song) { return song == 1 ? score1 : song == 2 ? score2 : score3; }
     int total() const { return saturatingAdd(saturatingAdd(score1, score2), score3); }
-};
-
-// One song of a season as a screen shows it.
-struct ChallengeSongData {
-    SongRef songData;
-    GameMode songMode = GameMode::Normal;
-    int score = 0;
-    int completionPercent = 0;
-    bool isUnlocked = false;
 };
 
 struct ChallengeData {
@@ -117,15 +119,13 @@ private:
 };
 
 struct ChallengeTimeLeft {
-    std::int64_t timeLeft = 0;  // milliseconds
+    std::int64_t timeLeft = 0;  // milliseconds; none left means that no season is running
     int season = 0;
 
     void fields(auto& field) {
         field("timeLeft", timeLeft);
         field("season", season);
     }
-
-    bool isWhole() const { return season != 0; }
 };
 
 struct UpdateChallengeRecordResponse {
@@ -139,3 +139,10 @@ struct UpdateChallengeRecordResponse {
 
     bool isWhole() const { return myRecord.has_value(); }
 };
+
+}  // namespace Kelvor::Parse
+
+using Kelvor::Parse::ChallengeData;
+using Kelvor::Parse::ChallengeRecord;
+using Kelvor::Parse::ChallengeTimeLeft;
+using Kelvor::Parse::MyRecord;

@@ -6,7 +6,11 @@
 #include "online/parse_client.h"
 #include "state/client_user.h"
 
+using namespace Kelvor::Parse;
+
 namespace {
+
+using SeasonResponse = CloudResponse<ChallengeData>;
 
 // Added to every time left, so that the backend has moved on by the time a countdown ends and asks.
 constexpr std::int64_t GRACE_MS = 30'000;
@@ -46,9 +50,9 @@ void learnRunningSeason(ChallengeData& running) {
 }
 
 // Lets `store` cache the season of an answer, and then hands it to the caller.
-cloud::Handler<ChallengeData> onSeason(const char* operation, ParseClient::ChallengeCallback callback,
-                                       std::function<void(ChallengeData&, const std::string& text)> store) {
-    return [=](cloud::Answer<ChallengeData> answer) {
+cloud::Handler<SeasonResponse> onSeason(const char* operation, ParseClient::ChallengeCallback callback,
+                                        std::function<void(ChallengeData&, const std::string& text)> store) {
+    return [=](cloud::Answer<SeasonResponse> answer) {
         if (answer.result && answer.result->season == 0) {
             Log::error("Server error: {}: challengeId = 0", operation);
             answer.result.reset();
@@ -70,7 +74,7 @@ void showAcceptedScores(int season, const UpdateChallengeRecordResponse& accepte
 }  // namespace
 
 void ParseClient::getChallengeTimeLeft(std::function<void(std::optional<ChallengeTimeLeft>)> callback) {
-    cloud::sendNow<ChallengeTimeLeft>({"getChallengeTimeLeft"}, [callback](cloud::Answer<ChallengeTimeLeft> answer) {
+    cloud::sendNow<CloudResponse<ChallengeTimeLeft>>({"getChallengeTimeLeft"}, [callback](auto answer) {
         if (answer.result) {
             ChallengeHelper::syncChallengeCaches(answer.result->season);
             if (answer.result->timeLeft > 0) answer.result->timeLeft = withGrace(answer.result->timeLeft);
@@ -157,7 +161,7 @@ void ParseClient::updateChallengeRecord(int season, int score1, int score2, int 
     ++scoreUploadsUnderWay;
 
     const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
-    cloud::sendQueued<UpdateChallengeRecordResponse>(call, [record, displaced](const auto& answer) {
+    cloud::sendQueued<CloudResponse<UpdateChallengeRecordResponse>>(call, [record, displaced](const auto& answer) {
         --scoreUploadsUnderWay;
         if (!answer.result) {
             Log::info("updateChallengeRecord error: {}: {:.200}", answer.reason, answer.text);

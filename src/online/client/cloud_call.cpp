@@ -1,8 +1,10 @@
 #include "online/client/cloud_call.h"
 
+using Kelvor::Parse::ParseConnection;
+
 namespace cloud {
 
-Response& Call::send() const {
+Kelvor::Networking::Response& Call::send() const {
     if (const auto* form = std::get_if<web::Fields>(&body)) return ParseConnection::sendRequest(function, *form);
     return ParseConnection::sendRequestWithUploadHandler(function, std::get<json::Value>(body).dump());
 }

@@ -1,4 +1,4 @@
-// How the parts of ParseClient make a call: at once or in the send queue, with the answer read into its record.
+// How ParseClient makes a call: at once or in the send queue, with the answer read into its record.
 #pragma once
 
 #include <algorithm>
@@ -20,67 +20,77 @@ struct Call {
     std::string function;
     std::variant<web::Fields, json::Value> body{};
 
-    Response& send() const;
+    Kelvor::Networking::Response& send() const;
 };
 
-template <class Result>
-struct Answer {
-    std::optional<Result> result;  // nothing when the call failed
+// The body of a call whose acceptance is all that matters.
+struct Accepted {
+    bool result = false;
+};
+
+// A body of the form {"result": ...}. Its result is empty when the call failed.
+template <class Body>
+struct Answer : Body {
     std::string text;
-    std::string reason{};  // of the failure
+    std::string reason;  // of the failure
 };
 
-template <class Result>
-using Handler = std::function<void(Answer<Result>)>;
-
-// The result of a call whose acceptance is all that matters.
-struct Accepted {};
+template <class Body>
+using Handler = std::function<void(Answer<Body>)>;
 
 // Runs its calls one at a time.
 ActionQueue& sendingQueue();
 
-// Whether a result holds the records that it was asked for.
-template <class Result>
-bool isWhole(const Result& result) {
-    if constexpr (requires { result.isWhole(); }) {
-        return result.isWhole();
+// Missing fields read as zero, so an object with none of a record's fields would pass for one.
+template <class Record>
+bool isOtherRecord(const json::Value& value) {
+    const json::Value blank = json::toValue(Record());
+    const auto isPresent = [&](const auto& field) { return value.contains(field.first); };
+    return value.isObject() && std::ranges::none_of(blank.members(), isPresent);
+}
+
+// Nothing but the backend's own answer, with the record that was asked for, gives a result: not a portal's web page.
+template <class Body>
+Body read(const json::Value& answer) {
+    if constexpr (std::is_same_v<Body, Accepted>) {
+        return {answer.contains("result")};
     } else {
-        return std::ranges::all_of(result, [](const auto& row) { return row.isWhole(); });
+        if (isOtherRecord<typename decltype(Body::result)::value_type>(answer["result"])) return {};
+        Body body = json::fromValue<Body>(answer).value_or(Body());
+        if constexpr (requires { body.result->isWhole(); }) {
+            if (body.result && !body.result->isWhole()) return {};
+        }
+        return body;
     }
 }
 
-// Anything but the backend's own {"result": ...}, such as a portal's web page, is a failure too.
-template <class Result>
-Answer<Result> read(const std::string& function, const std::string& text) {
-    if constexpr (std::is_same_v<Result, Accepted>) {
-        if (const auto answer = json::parse(text); answer && answer->contains("result")) return {Accepted{}, text};
-    } else {
-        if (auto result = readResult<Result>(text); result && isWhole(*result)) return {std::move(result), text};
-    }
-    Log::warn("{}: {}", function, UNREADABLE_ANSWER);
-    return {std::nullopt, text, UNREADABLE_ANSWER};
-}
-
-template <class Result>
-void sendNow(const Call& call, Handler<Result> handle) {
+template <class Body>
+void sendNow(const Call& call, Handler<Body> handle) {
     call.send()
-        .OnSuccess([handle, name = call.function](const std::string& text) { handle(read<Result>(name, text)); })
+        .OnSuccess([handle, name = call.function](const std::string& text) {
+            Answer<Body> answer{read<Body>(json::parse(text).value_or(json::Value())), text, ""};
+            if (!answer.result) {
+                answer.reason = UNREADABLE_ANSWER;
+                Log::warn("{}: {}", name, answer.reason);
+            }
+            handle(std::move(answer));
+        })
         .OnError([handle](const std::string& reason, const std::string& text) {
-            handle({std::nullopt, text, reason});
+            handle({Body(), text, reason});
         });
 }
 
 // Frees the queue only after the handler, so the next request is built from what this answer has left pending.
-template <class Result>
-Handler<Result> thenFree(Handler<Result> handle, GeneralAction::Completion freeQueue) {
-    return [handle, freeQueue](Answer<Result> answer) {
+template <class Body>
+Handler<Body> thenFree(Handler<Body> handle, GeneralAction::Completion freeQueue) {
+    return [handle, freeQueue](Answer<Body> answer) {
         handle(std::move(answer));
         freeQueue();
     };
 }
 
-template <class Result>
-void sendQueued(Call call, Handler<Result> handle) {
+template <class Body>
+void sendQueued(Call call, Handler<Body> handle) {
     sendingQueue().enqueue([call = std::move(call), handle](GeneralAction::Completion freeQueue) {
         sendNow(call, thenFree(handle, freeQueue));
     });

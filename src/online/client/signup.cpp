@@ -20,6 +20,8 @@
 #include "state/road_helper.h"
 #include "state/theme_helper.h"
 
+using namespace Kelvor::Parse;
+
 namespace {
 
 std::optional<std::string> valueOf(const web::Fields& fields, std::string_view key) {
@@ -123,10 +125,10 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
         AnalyticHelper::logEventLogin(*player.pId);
     };
 
-    cloud::sendNow<UserResponse>({"signup", signupForm(userParams, player)}, [=](cloud::Answer<UserResponse> answer) {
+    cloud::sendNow<SignupResponseSuccess>({"signup", signupForm(userParams, player)}, [=](const auto& answer) {
         if (!answer.result) {
             Log::warn("signup: reason = {}, error = {:.200}", answer.reason, answer.text);
-            Screens::get().showDialogOneButton(tr("oooh"), describe(answer.reason), encoding::toUpper(tr("ok").str()));
+            Screens::get().showDialogOneButton(tr("oooh"), describe(answer.reason), tr("ok"));
             callback(CODE_PARSE_CLOUD_ERROR);
         } else if (answer.result->code == CODE_USER_EXISTED) {
             onExistingAccount(answer.result->user);
@@ -139,7 +141,7 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
 void ParseClient::takeOver(const ParseUser& account, const std::string& providerId) {
     LoginHelper::cacheFacebookConnected(providerId);
     account.castToMainUser();
-    getDataFromServerToLocal();
+    ParseCloud::instance().startRoutine(getDataFromServerToLocal());
     NetworkAvatar::cancelLoadAll();
     ATTLHelper::setATTLVipSticker(ClientUser::main().stickerId);
     Screens::get().refreshGemLabels();
@@ -155,11 +157,11 @@ void ParseClient::updateDataFromLocalToServer(const ParseUser& account, const Pa
     ATTLHelper::setATTLVipSticker(ClientUser::main().stickerId);
     keepPurchasesPending();
     keepLocalRecordsPending();
+    updateUserDataFromLocalToServer(syncLocalRecordsToServer);
+}
 
-    const ParseUser nothing{.objectId = account.objectId};
-    if (createATTLUser(ATTLType::PurchasedSong) == nothing) {
-        syncLocalRecordsToServer();
-    } else {
-        sendUserData(ATTLType::PurchasedSong, syncLocalRecordsToServer);
-    }
+void ParseClient::updateUserDataFromLocalToServer(std::function<void()> callbackOnSuccess) {
+    const ParseUser nothing{.objectId = ClientUser::main().id};
+    if (createATTLUser(ATTLType::PurchasedSong) == nothing) return callbackOnSuccess();
+    sendUserData(ATTLType::PurchasedSong, std::move(callbackOnSuccess));
 }

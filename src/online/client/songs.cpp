@@ -4,13 +4,14 @@
 #include <tuple>
 
 #include "core/screens.h"
-#include "engine/tween/tween.h"
 #include "music/song_data.h"
 #include "online/attl_helper.h"
 #include "online/client/cloud_call.h"
 #include "online/leaderboard_helper.h"
 #include "online/parse_client.h"
 #include "state/client_user.h"
+
+using namespace Kelvor::Parse;
 
 namespace {
 
@@ -38,7 +39,28 @@ void finishUpload(GameMode mode, const std::string& songId, int score, bool acce
     if (accepted) ATTLHelper::deleteATTLRecord(songId, mode, score);
 }
 
+Routine reloadSongListSoon() {
+    co_await realSeconds(2);
+    Screens::get().reloadSongList();
+}
+
 }  // namespace
+
+std::string ParseClient::getMethodName_getSongRecords(GameMode mode) {
+    return methodName("getSongRecords", mode);
+}
+
+std::string ParseClient::getMethodName_updateSongRecord(GameMode mode) {
+    return methodName("updateSongRecord", mode);
+}
+
+std::string ParseClient::getMethodName_updateSongRecords(GameMode mode) {
+    return methodName("updateSongRecords", mode);
+}
+
+std::string ParseClient::getMethodName_getSongLeaderboardGlobal(GameMode mode) {
+    return methodName("getSongLeaderboardGlobal", mode);
+}
 
 void ParseClient::getSongListFromServer() {
     ParseConnection::sendRequest("getSongListV3")
@@ -64,7 +86,8 @@ void ParseClient::updateSongRecord(const std::string& songId, GameMode mode, int
                            {"songId", songId},
                            {"score", std::to_string(score)},
                            {"stars", std::to_string(stars)}};
-    cloud::sendQueued<SongRecord>({methodName("updateSongRecord", mode), form}, [=](cloud::Answer<SongRecord> answer) {
+    const cloud::Call call{getMethodName_updateSongRecord(mode), form};
+    cloud::sendQueued<CloudResponse<SongRecord>>(call, [=](const auto& answer) {
         if (answer.result) GameProgress::updateLocalRecord(songId, mode, answer.result->score, answer.result->stars);
         finishUpload(mode, songId, score, answer.result.has_value());
     });
@@ -74,9 +97,9 @@ void ParseClient::syncATTLRecordsToServer() {
     for (GameMode mode : ALL_GAME_MODES) {
         const ATTLRecordRequest request{takePendingRecords(mode), ClientUser::main().id};
         if (request.records.empty()) continue;
-        const cloud::Call call{methodName("updateSongRecords", mode), json::toValue(request)};
+        const cloud::Call call{getMethodName_updateSongRecords(mode), json::toValue(request)};
         cloud::sendNow<cloud::Accepted>(call, [request, mode](const auto& answer) {
-            for (const auto& row : request.records) finishUpload(mode, row.songId, row.score, bool(answer.result));
+            for (const auto& row : request.records) finishUpload(mode, row.songId, row.score, answer.result);
         });
     }
 }
@@ -103,35 +126,33 @@ void ParseClient::syncLocalRecordsToServer() {
         return std::ranges::find(SongData::listSong(), row.songId, &SongData::id);
     });
     cloud::sendNow<cloud::Accepted>({"setSongRecords", json::toValue(request)}, [request](const auto& answer) {
-        for (const auto& row : request.records) finishUpload(row.mode, row.songId, row.score, bool(answer.result));
+        for (const auto& row : request.records) finishUpload(row.mode, row.songId, row.score, answer.result);
     });
 }
 
-void ParseClient::getDataFromServerToLocal() {
-    constexpr float PAUSE = 0.5f;
-    float delay = 0;
+Routine ParseClient::getDataFromServerToLocal() {
     for (GameMode mode : MODES_WITH_ENDING) {
-        tween::after(delay, [mode] { getSongRecords(mode); });
-        delay += PAUSE;
+        getSongRecords(mode);
+        co_await seconds(0.5f);
     }
-    tween::after(delay, [] { getSongRecords(GameMode::Normal); });
+    getSongRecords(GameMode::Normal);
 }
 
 void ParseClient::getSongRecords(GameMode mode) {
     if (!ClientUser::main().isSignedIn()) return;
-    const cloud::Call call{methodName("getSongRecords", mode), web::Fields{{"uid", ClientUser::main().id}}};
-    cloud::sendNow<std::vector<SongRecord>>(call, [mode](const auto& answer) {
+    const cloud::Call call{getMethodName_getSongRecords(mode), web::Fields{{"uid", ClientUser::main().id}}};
+    cloud::sendNow<SongRecordResponse>(call, [mode](const auto& answer) {
         const std::vector<SongRecord> rows = emptyIfNull(answer.result);
         for (const SongRecord& row : rows) GameProgress::updateLocalRecord(row.songId, mode, row.score, row.stars);
         if (mode != GameMode::Normal || rows.empty()) return;
-        tween::after(2, [] { Screens::get().reloadSongList(); }).unscaled();
+        ParseCloud::instance().startRoutine(reloadSongListSoon());
     });
 }
 
 void ParseClient::getSongLeaderboardGlobal(const std::string& songId, GameMode mode,
                                            std::function<void(std::vector<SongRecord>)> callback) {
-    const cloud::Call call{methodName("getSongLeaderboardGlobal", mode), web::Fields{{"songId", songId}}};
-    cloud::sendQueued<std::vector<SongRecord>>(call, [=](const auto& answer) {
+    const cloud::Call call{getMethodName_getSongLeaderboardGlobal(mode), web::Fields{{"songId", songId}}};
+    cloud::sendQueued<SongRecordResponse>(call, [=](const auto& answer) {
         std::vector<SongRecord> rows = emptyIfNull(answer.result);
         if (!rows.empty()) LeaderboardHelper::cacheSongLeaderboardGlobal(songId, mode, answer.text);
         callback(std::move(rows));

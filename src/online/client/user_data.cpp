@@ -12,6 +12,8 @@
 #include "state/theme_helper.h"
 #include "state/vip_helper.h"
 
+using namespace Kelvor::Parse;
+
 namespace {
 
 bool isSignedIn() {
@@ -40,25 +42,25 @@ void adoptChoices(const ParseUser& user) {
 void ParseClient::updateGems(int amount) {
     if (!isSignedIn()) return;
     ATTLHelper::updateGems(amount);
-    sendUserDataUnlessBusy(ATTLType::None);
+    sendUserDataUnlessBusy(ATTLType::Gem);
 }
 
 void ParseClient::updateXp(int amount) {
     if (!isSignedIn()) return;
     ATTLHelper::updateXp(amount);
-    sendUserDataUnlessBusy(ATTLType::None);
+    sendUserDataUnlessBusy(ATTLType::Xp);
 }
 
 void ParseClient::updatePurchasedPlanets(int id) {
     if (!isSignedIn()) return;
     ATTLHelper::addATTLPurchasedPlanet(id);
-    sendUserDataUnlessBusy(ATTLType::None);
+    sendUserDataUnlessBusy(ATTLType::PurchasedPlanet);
 }
 
 void ParseClient::updatePurchasedRoads(int id) {
     if (!isSignedIn()) return;
     ATTLHelper::addATTLPurchasedRoad(id);
-    sendUserDataUnlessBusy(ATTLType::None);
+    sendUserDataUnlessBusy(ATTLType::PurchasedRoad);
 }
 
 void ParseClient::setSongUnlocked(const std::string& songId) {
@@ -103,13 +105,14 @@ void ParseClient::sendUserDataUnlessBusy(ATTLType requestType) {
 void ParseClient::sendUserData(ATTLType requestType, std::function<void()> callbackOnSuccess) {
     cloud::sendingQueue().enqueue([=](GeneralAction::Completion freeQueue) {
         const ParseUser request = createATTLUser(requestType);
-        const auto handle = [request, callbackOnSuccess](cloud::Answer<UserResponse> answer) {
-            if (!answer.result) return;
+        const auto handle = [request, callbackOnSuccess](const cloud::Answer<UpdateUserResponseSuccess>& answer) {
+            if (!answer.result) return onUpdateUserDataError(request, answer.reason);
             ATTLHelper::settle(request, answer.result->user);
             onUpdateUserDataSuccess(*answer.result);
             if (callbackOnSuccess) callbackOnSuccess();
         };
-        cloud::sendNow({"updateUserData", json::toValue(request)}, cloud::thenFree<UserResponse>(handle, freeQueue));
+        const cloud::Call call{"updateUserData", json::toValue(request)};
+        cloud::sendNow(call, cloud::thenFree<UpdateUserResponseSuccess>(handle, freeQueue));
     });
 }
 
@@ -123,4 +126,9 @@ void ParseClient::onUpdateUserDataSuccess(const UserResponse& userResponse) {
     adoptChoices(user);
     MagicBoxHelper::setMagicBoxesToLocal(saturatingAdd(user.mb, ATTLHelper::getATTLMagicBoxes()));
     ClientUser::saveMainUser();
+}
+
+// There is nothing to put back: the request's changes never left the store.
+void ParseClient::onUpdateUserDataError(const ParseUser& userRequest, const std::string& reason) {
+    Log::info("onUpdateUserDataError: reason = {}, still pending = \n{}", reason, userRequest.ToString());
 }

@@ -17,6 +17,7 @@ std::string providerInUse;
 void logOutOf(const std::string& providerId) {
     if (providerId == ClientUser::FACEBOOK_PROVIDER) FacebookHelper::logOut();
     if (providerId == ClientUser::GOOGLE_PROVIDER) GoogleHelper::logOut();
+    if (providerId == ClientUser::APPLE_PROVIDER) AppleHelper::logOut();
 }
 
 // Accounts of the photo network sign up as the social network's, too.
@@ -44,13 +45,13 @@ void LoginHelper::loginGoogle() {
 }
 
 void LoginHelper::LogginApple() {
-    providerInUse = ClientUser::APPLE_PROVIDER;  // whose kit keeps no session to log out of
+    providerInUse = ClientUser::APPLE_PROVIDER;
     const auto onToken = [](const std::string& token) {
         if (!token.empty()) ZumbrelInstaHelper::fetchFBProfile(token, signUpAsFacebookUser, onLoginFailed);
     };
     const auto onFailure = [] { Log::debug("Testing Insta -> failed"); };
-    SignInKits::get().quomiLogin(QuomiNetworks::Instagram, config::getString("signIn.instagramLoginKey"),
-                                 {onToken, onFailure});
+    QuomiLoginManager::Login(QuomiNetworks::Instagram, config::getString("signIn.instagramLoginKey"),
+                             {onToken, onFailure});
 }
 
 void LoginHelper::syncDataToParse(const std::string& email, const std::string& name, const std::string& providerId,

@@ -3,7 +3,7 @@
 #include "core/screens.h"
 #include "engine/io/encoding.h"
 #include "engine/io/log.h"
-#include "engine/tween/tween.h"
+#include "online/parse_cloud.h"
 #include "platform/config.h"
 #include "platform/telemetry.h"
 
@@ -45,16 +45,22 @@ void FacebookHelper::logOut() {
     SignInKits::get().facebookLogOut();
 }
 
-void GoogleHelper::login(std::function<void(const std::optional<GoogleUser>&)> callback) {
+void GoogleHelper::login(Callback callback) {
     const GoogleSignInConfiguration configuration{
         .webClientId = config::getString("signIn.googleWebClientId"), .requestIdToken = true, .requestEmail = true};
     SignInKits::get().googleSignIn(configuration, [callback](const SignInResult& result, const GoogleUser& user) {
         if (result.cancelled) return Screens::get().hideIndicator();
         if (!result.error.empty()) Log::error("Got Error: {}", result.error);
         const bool signedIn = result.error.empty() && !user.email.empty();
-        // The kit is left to finish its own task first.
-        tween::after(0, [=] { callback(signedIn ? std::optional(user) : std::nullopt); }).unscaled();
+        Component& host = Kelvor::Parse::ParseCloud::instance();
+        host.startRoutine(doCallback(callback, signedIn ? std::optional(user) : std::nullopt));
     });
+}
+
+// The kit is left to finish its own task first.
+Routine GoogleHelper::doCallback(Callback callback, std::optional<GoogleUser> user) {
+    co_await nextFrame();
+    callback(user);
 }
 
 void GoogleHelper::logOut() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/routine.h"
 #include "platform/sign_in_kits.h"
 
 using FacebookUser = SignInProfile;
@@ -22,9 +23,20 @@ public:
 
 class GoogleHelper {
 public:
+    using Callback = std::function<void(const std::optional<GoogleUser>&)>;
+
     // Gives nothing on a failure, and does not call back at all when the player cancels.
-    static void login(std::function<void(const std::optional<GoogleUser>&)> callback);
+    static void login(Callback callback);
     static void logOut();
+
+private:
+    static Routine doCallback(Callback callback, std::optional<GoogleUser> user);
+};
+
+class AppleHelper {
+public:
+    // The kit behind this provider keeps no session.
+    static void logOut() {}
 };
 
 class ZumbrelInstaHelper {

@@ -9,6 +9,8 @@
 
 struct ClientUser;
 
+namespace Kelvor::Parse {
+
 struct ParseUser {
     std::optional<std::string> objectId{};
     std::optional<std::string> dName{};  // display name
@@ -66,3 +68,7 @@ struct ParseUser {
     // For the log.
     std::string ToString() const;
 };
+
+}  // namespace Kelvor::Parse
+
+using Kelvor::Parse::ParseUser;

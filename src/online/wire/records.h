@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/io/json.h"
@@ -21,12 +20,15 @@ T emptyIfNull(const std::optional<T>& value) {
     return value.value_or(T{});
 }
 
-// The value in an answer of the form {"result": ...}; nothing when it is absent or cannot be read.
-template <class T>
-std::optional<T> readResult(std::string_view answer) {
-    const auto value = json::parse(answer);
-    return value ? json::fromValue<T>((*value)["result"]) : std::nullopt;
-}
+namespace Kelvor::Parse {
+
+// Every answer of a cloud function.
+template <class Result>
+struct CloudResponse {
+    std::optional<Result> result{};
+
+    void fields(auto& field) { field("result", result); }
+};
 
 // One player's best in one song and mode.
 struct SongRecord {
@@ -42,8 +44,10 @@ struct SongRecord {
         field("stars", stars);
     }
 
-    bool isWhole() const { return !songId.empty(); }
+    bool isWhole() const { return !songId.empty() || score > 0; }
 };
+
+using SongRecordResponse = CloudResponse<std::vector<SongRecord>>;
 
 struct SongRecordCompact {
     std::string songId;
@@ -103,3 +107,11 @@ struct UserResponse {
 
     bool isWhole() const { return !emptyIfNull(user.objectId).empty(); }
 };
+
+using SignupResponseSuccess = CloudResponse<UserResponse>;
+using UpdateUserResponseSuccess = CloudResponse<UserResponse>;
+
+}  // namespace Kelvor::Parse
+
+using Kelvor::Parse::SongRecord;
+using Kelvor::Parse::SongRecordCompact;
