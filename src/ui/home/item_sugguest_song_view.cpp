@@ -1,4 +1,5 @@
 #include "ui/home/item_sugguest_song.h"
+#include "core/widgets/magic_align.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ Row& buildCard(Node& parent) {
     style::caption(heading, "TextUpNext", tr("up_next"), pale).fontSize(20).margin({.right = 8});
     row.imageGameMode = &style::image(heading, "ImageGameMode").size(28);
     row.textGameMode = &style::label(heading, "TextGameMode", {}, 20, pale);
-    row.textTitle = &style::label(texts, "TextTitle", {}, style::FONT_TITLE).left();
+    Label& title = style::label(texts, "TextTitle", {}, style::FONT_TITLE).left();
+    title.node().add<MagicAlign>();
+    row.textTitle = &title;
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/home/panel_expand.h"
 #include "ui/home/song_preview_row.h"
 #include "ui/home/song_rules.h"
+#include "core/widgets/magic_align.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ PanelExpand& buildPanelExpand(Node& parent) {
     panel.songCover = &style::image(head, "SongCover").cover(16).size(88);
     Box& texts = style::column(head, "Texts", 4).align(Anchor::Left);
     panel.textSongTitle = &style::label(texts, "TextSongTitle", {}, style::FONT_HEADING).left();
+    panel.textSongTitle->node().add<MagicAlign>();
     panel.textDifficulty = &style::label(texts, "TextDifficulty", {}, 24);
     style::iconButton(head, "ButtonClose", "close").onClick([&panel] { panel.Close(); });
 

@@ -1,4 +1,5 @@
 #include "ui/home/song_preview_row.h"
+#include "core/widgets/magic_align.h"
 
 Box& buildSongCover(SongPreviewRow& row, Node& parent, float side, float radius) {
     Box& cover = style::box(parent, "Cover").size(side);
@@ -31,6 +32,7 @@ void buildSongRowBody(SongPreviewRow& row) {
 
     Box& texts = style::column(panel, "Texts", 6).align(Anchor::Left).margin({.left = style::GAP, .right = 4});
     row.textTitle = &style::label(texts, "TextTitle", {}).left();
+    row.textTitle->node().add<MagicAlign>();
     Box& byline = style::row(texts, "Byline", 8);
     row.imageDifficulty = &style::image(byline, "ImageDifficulty").size(22);
     row.textArtist = &style::note(byline, "TextArtist", {}).left();

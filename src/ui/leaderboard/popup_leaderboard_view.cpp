@@ -1,6 +1,7 @@
 #include "ui/home/song_looks.h"
 #include "ui/home/song_rules.h"
 #include "ui/leaderboard/popup_leaderboard.h"
+#include "core/widgets/magic_align.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ void buildSongHead(PopupLeaderboard& popup, Node& parent) {
     popup.songCover = &style::image(head, "SongCover").cover(16).size(88);
     Box& texts = style::column(head, "Texts", 4).align(Anchor::Left);
     popup.textSongTitle = &style::label(texts, "TextSongTitle", {}, style::FONT_HEADING).left();
+    popup.textSongTitle->node().add<MagicAlign>();
     Box& byline = style::row(texts, "Byline", 12);
     popup.textDifficulty = &style::label(byline, "TextDifficulty", {}, 24);
     style::shape(byline, "Dot", style::QUIET, ROUND).size(6);

@@ -6,6 +6,7 @@
 #include "ui/rewards/confetti.h"
 #include "ui/rewards/popup_magic_box.h"
 #include "ui/rewards/ui_gem_director.h"
+#include "core/widgets/image_alpha_hit_test_threshold.h"
 
 namespace {
 
@@ -106,10 +107,11 @@ BoxStage buildStage(Node& page, PopupMagicBox& popup) {
     stage.rays = &style::rays(*stage.light, 860);
     stage.ring = &style::image(floor, "Ring", "fx/ring").tint(style::GOLD.withAlpha(0)).additive().size(320);
 
-    Box& closedBox = style::box(floor, "ButtonBox").size(440);
-    style::pressable(closedBox).onClick(popup, &PopupMagicBox::onClickBox).feedback = nullptr;
-    stage.closedBox = &closedBox.node();
-    popup.boxShakeLayer = &style::image(closedBox, "ShakeLayer", "ui/magic_box_closed").size(FILL).node();
+    stage.closedBox = &style::box(floor, "ClosedBox").size(440).node();
+    Image& picture = style::image(*stage.closedBox, "ButtonBox", "ui/magic_box_closed").size(FILL);
+    style::pressable(picture).onClick(popup, &PopupMagicBox::onClickBox).feedback = nullptr;
+    picture.node().add<ImageAlphaHitTestThreshold>();
+    popup.boxShakeLayer = &picture.node();
     stage.openBox = &style::image(floor, "OpenBox", "ui/magic_box_open").size(300).node();
 
     Box& pips = style::row(floor, "Pips").width(FIT).at(Anchor::Center, {0, -320});

@@ -6,6 +6,7 @@
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/run/celebration.h"
 #include "ui/run/popup_result.h"
+#include "core/widgets/magic_align.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ void buildScore(PopupResult& popup) {
     Box& head = style::column(popup.node(), "Head", 0);
     head.padding({style::MARGIN, deviceInfo::hasCutOut() ? 88.0f : 32.0f, style::MARGIN, 0});
     popup.textSongTitle = &style::label(head, "TextSongTitle", {}, style::FONT_TITLE);
+    popup.textSongTitle->node().add<MagicAlign>();
     popup.textDifficulty = &style::label(head, "TextDifficulty", {}, 24).margin({.top = 2});
 
     Box& stage = style::box(head, "Stage").height(STAR_ARC_HEIGHT);

@@ -4,6 +4,8 @@
 #include "worlds/galaxy/galaxy_view.h"
 #include "worlds/galaxy/galaxy_worlds.h"
 #include "worlds/gates/gate_view.h"
+#include "core/widgets/fitters.h"
+#include "core/widgets/gradient_filter.h"
 
 namespace {
 
@@ -62,12 +64,12 @@ ParticleSystem& addBeatRings(Node& backdrop) {
 void addDistantHaze(Camera& camera) {
     constexpr int ORDER = 45;  // over the path, under the character
     const Color haze = Color::hex(0x45308F);
-    const float viewHeight = camera.viewSize().y;
-    auto& sprite = camera.node().addChild("DistantHaze").setLocalPosition({0, viewHeight / 2, 1}).add<SpriteRenderer>();
+    Node& band = camera.node().addChild("DistantHaze").setLocalPosition({0, camera.viewSize().y / 2, 1});
+    auto& sprite = band.setScale({1, 0.32f, 1}).add<SpriteRenderer>();
     sprite.sortingOrder = ORDER;
     sprite.pivot = {0.5f, 1};
-    sprite.setSize(Vec2(4, 0.32f) * viewHeight);
-    sprite.cornerColors = {haze.withAlpha(0), haze.withAlpha(0), haze.withAlpha(0.7f), haze.withAlpha(0.7f)};
+    band.add<SpriteFitter>(camera);
+    band.add<GradientFilter>(haze.withAlpha(0.7f), haze.withAlpha(0));
 }
 
 }  // namespace

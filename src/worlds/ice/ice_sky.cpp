@@ -8,11 +8,12 @@
 #include "worlds/ice/ice_meshes.h"
 #include "worlds/scenery/motion.h"
 #include "worlds/scenery/scenery_view.h"
+#include "core/widgets/fitters.h"
 
 namespace {
 
 constexpr float SKY_HEIGHT = 3;  // in the backdrop's units; above it the zenith's colour goes on
-constexpr Vec2 SUN{-1.55f, 0.62f};
+constexpr Vec2 SUN{1.26f, 0.62f};  // from the left edge of the view, and above the horizon
 constexpr int WATER_ORDER = -30;
 
 PolarLight mix(const PolarLight& from, const PolarLight& to, float share) {
@@ -135,6 +136,9 @@ IceSky& buildIceSky(Node& parent, Camera& camera, const Mesh& sea, float scale) 
     sky.stars = add(Picture::load("worlds/landscape/stars"), {0, 1.9f}, {8.2f, 3.4f});
     sky.sunGlow = add(Picture::load("fx/glow"), SUN, Vec2(4.2f));
     sky.sun = add(load("sun"), SUN, Vec2(0.95f));
+    for (SpriteRenderer* light : {sky.sunGlow, sky.sun}) {
+        light->node().add<AnchorByWidth>(backdropCamera, AnchorDirection::Left, SUN.x);
+    }
     for (const float side : {-1.0f, 1.0f}) {
         SpriteRenderer* aurora = add(load("aurora"), {0.5f * side, 1.75f + 0.3f * side}, {9.5f, 2.9f});
         aurora->additive = true;
