@@ -13,9 +13,11 @@
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
 #include "support/bot.h"
-#include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
+#include "platform/sheet.h"
+#include "ui/home/song_start.h"
+#include "ui/home/songbook.h"
 
 namespace {
 
@@ -80,10 +82,33 @@ void raiseCode(const std::string& name) {
     EventManager::TriggerEvent(CODES.at(name));
 }
 
-// The command may come at any moment, and nothing that was going on may open another scene or popup after it.
+bool isTransitionShowing() {
+    return CanvasGlobal::instance->groupSceneTransition->node().isActive();
+}
+
+Sheet* openSheet() {
+    return scenes::persistent().getInChildren<Sheet>();
+}
+
+// Closes ads and prompts as a player would, and lets a scene that is on its way arrive and start.
+void settle(Driver& driver) {
+    constexpr int QUIET_FRAMES = 2;  // an ad's answer takes one, and so does the start of a scene
+    Ref<Node> scene;
+    int quietFor = 0;
+    const auto isSettled = [&] {
+        if (Sheet* sheet = openSheet()) sheet->onBack();
+        quietFor = scene && !openSheet() && !isTransitionShowing() ? quietFor + 1 : 0;
+        scene = scenes::root();
+        return quietFor >= QUIET_FRAMES;
+    };
+    if (!driver.runUntil(isSettled, 5)) throw CommandError("the game does not come to rest");
+}
+
+// Nothing that was going on may load a song, or open a scene or a popup, after this.
 void dropWhatIsGoingOn() {
     if (auto* loading = scenes::root().getInChildren<LoadingScene>()) loading->stopRoutines();
-    if (Songbook::instance) Songbook::instance->setEnabled(false);  // as it starts, it loads a song of its own
+    if (Songbook::instance) Songbook::instance->stopRoutines();
+    songStart::pausePreview();
     if (GameController::instance) {
         liftHopFinger();
         MusicPlayback::instance().stop();
@@ -93,6 +118,7 @@ void dropWhatIsGoingOn() {
         GameController::instance->node().setActive(false);
     }
     removePopups();
+    Screens::get().hideIndicator();
 }
 
 void loadSong(Driver& driver, const SongRef& song) {
@@ -100,7 +126,9 @@ void loadSong(Driver& driver, const SongRef& song) {
     const auto isLoaded = std::make_shared<bool>(false);
     loader.loadSong(song, [isLoaded] { *isLoaded = true; });
     driver.runUntil([&] { return *isLoaded || !loader.isLoading(); }, 60);
-    if (!*isLoaded) throw CommandError("can't load " + song->id);
+    if (*isLoaded) return;
+    if (scenes::root().getInChildren<LoadingScene>()) scenes::load(SceneHelper::HOME_SCENE);  // it no longer would
+    throw CommandError("can't load " + song->id);
 }
 
 void startRun(Driver& driver, Arguments& arguments) {
@@ -110,6 +138,7 @@ void startRun(Driver& driver, Arguments& arguments) {
     const GameMode mode = modeNamed(arguments.word());
     const std::string scene = chooseWorld(mode, arguments.word());
 
+    settle(driver);  // the command may come at any moment
     dropWhatIsGoingOn();
     loadSong(driver, song);
     GameController::songData = song;
@@ -158,6 +187,7 @@ void addRunCommands(Driver& driver) {
     driver.addCommand("run", [&driver, beats](Arguments& arguments) {
         startRun(driver, arguments);
         beats->clear();
+        driver.runUntil([] { return !isTransitionShowing(); }, 2);
         return Answer();
     });
     driver.addCommand("raise", [](Arguments& arguments) {

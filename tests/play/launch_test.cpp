@@ -61,6 +61,26 @@ TEST(Launch, TheInstalledGamePlaysFromAnyPrefix) {
     EXPECT_TRUE(eventually([&] { return player.pref("play_count") == 1; }));
 }
 
+TEST(Launch, TheDriverStartsARunWhateverIsGoingOn) {
+    const char* moments[] = {
+        "songs",                                              // the first frame of a first launch
+        "wait 2.98",                                          // the tutorial's song is about to load
+        "until scene Tutorial 9; ad interstitial; wait 0.5",  // under an ad
+        "until scene Tutorial 9; wait 1; tap ButtonPause",    // the home screen is on its way
+    };
+    for (const char* moment : moments) {
+        SCOPED_TRACE(moment);
+        DrivenGame game;
+        game.play(moment);
+        game.play("run dune_runner_e Normal Theme2; bot on; wait 15");
+        const auto state = game.state();
+        EXPECT_EQ(state["scene"], "Theme2");
+        EXPECT_EQ(state["loadedSong"], "dune_runner_e");
+        EXPECT_EQ(state["gameState"], "Playing");
+        EXPECT_GT(state["score"], 0);
+    }
+}
+
 TEST(Launch, TheDriverAnswersAMistakeAndGoesOn) {
     DrivenGame game;
     for (const char* mistake : {"dance", "wait", "wait soon", "key up", "until scene Nowhere 0.1"}) {
