@@ -20,7 +20,7 @@ void buildFirstScene(Node& root) {
 
 void defineScenes() {
     scenes::define(FIRST_SCENE, buildFirstScene);
-    scenes::define("Songbook", buildSongbookScene);
+    scenes::define(SceneHelper::HOME_SCENE, buildSongbookScene);
     scenes::define(SceneHelper::TUTORIAL_SCENE, buildTheme1Scene);
     scenes::define("Theme1", buildTheme1Scene);
     scenes::define("Theme2", buildTheme2Scene);

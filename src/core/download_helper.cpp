@@ -43,7 +43,7 @@ Routine DownloadHelper::downloadTextFile(std::string url, Path filePath, std::fu
 Routine DownloadHelper::downloadAudio(std::string url, Path filePath,
                                       std::function<void(std::shared_ptr<AudioClip>)> onComplete,
                                       OnProgress onProgress) {
-    web::Call call = requestSongFile(url, AudioClip::largestFile);
+    web::Call call = requestSongFile(url, AudioClip::LARGEST_FILE);
     co_await untilDone(call, onProgress);
     if (!call.response().ok()) {
         logError(url, call.response().error);

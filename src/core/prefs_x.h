@@ -1,5 +1,5 @@
 // Switches, 64-bit integers and arrays, encoded as the integers and texts that the preference store holds.
-// A corrupt entry is logged and reads as empty. Writing does not save the store.
+// A corrupt entry is logged and reads as empty.
 #pragma once
 
 #include <cstdint>

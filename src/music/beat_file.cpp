@@ -9,7 +9,7 @@
 namespace {
 
 // Over three hours of music, and leaves room for the sums that a run makes of onsets.
-constexpr int latestOnset = std::numeric_limits<int>::max() / 4;
+constexpr int LATEST_ONSET = std::numeric_limits<int>::max() / 4;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::optional<KelvorSong> readBeatFile(std::string_view text) {
     auto song = decoded ? json::read<KelvorSong>(*decoded) : std::nullopt;
     if (!song || song->sampleRate <= 0 || song->events.empty()) return std::nullopt;
     const std::vector<int>& onsets = song->events;
-    if (!std::ranges::is_sorted(onsets) || onsets.front() < 0 || onsets.back() > latestOnset) return std::nullopt;
+    if (!std::ranges::is_sorted(onsets) || onsets.front() < 0 || onsets.back() > LATEST_ONSET) return std::nullopt;
     return song;
 }
 

@@ -1,6 +1,7 @@
 #include "music/device_songs.h"
 
 #include "core/screens.h"
+#include "engine/io/log.h"
 #include "engine/io/translation.h"
 #include "music/music_playback.h"
 #include "music/song_data_maker.h"
@@ -12,10 +13,12 @@ namespace {
 using Refusal = SongPickerCallback::Refusal;
 
 void listPickedSong(const std::string& id) {
+    Log::debug("Path ");
     SongData::buildListSong();
     Screens::get().reloadSongList();
     // Its row may be out of sight, below the songs that are always open.
-    toast::show(tr("msg_song_added", {{"SONG", SongData::find(SongData::idOf(id, SongDifficulty::Easy))->title}}));
+    const SongRef song = SongData::find(SongData::idOf(id, SongDifficulty::Easy));
+    if (song) toast::show(tr("msg_song_added", {{"SONG", song->title}}));
 }
 
 void explain(Refusal refusal) {
@@ -30,7 +33,8 @@ void explain(Refusal refusal) {
 void pickDeviceSong() {
     static RoutineHandle picking;
     if (picking.isRunning()) return;
+    Log::debug("Song Path ");
     // On the player, because the dialog may stay open across a change of scene.
     picking = MusicPlayback::instance().startRoutine(
-        SongPicker::pickSong(SongDataMaker::shortestSong, {.updateSongList = listPickedSong, .refuse = explain}));
+        SongPicker::pickSong(SongDataMaker::SHORTEST_SONG, {.updateSongList = listPickedSong, .refuse = explain}));
 }

@@ -16,8 +16,9 @@ MusicPlayback::MusicPlayback() : audioSource_(node().addChild("Music").add<Audio
 
 void MusicPlayback::loadSong(const SongData& song, bool playOnLoaded, float position,
                              std::function<void(bool loaded)> callback) {
+    Log::debug("MusicPlayback 1");
     cancelLoad();
-    load_ = startRoutine(load(song.audioFile(), [=, this](bool loaded) {
+    load_ = startRoutine(LoadClipFromPath(song.audioFile(), [=, this](bool loaded) {
         if (loaded && playOnLoaded) {
             seekTo(position);
             audioSource_.play();
@@ -26,7 +27,7 @@ void MusicPlayback::loadSong(const SongData& song, bool playOnLoaded, float posi
     }));
 }
 
-Routine MusicPlayback::load(std::filesystem::path file, std::function<void(bool loaded)> callback) {
+Routine MusicPlayback::LoadClipFromPath(std::filesystem::path file, std::function<void(bool loaded)> callback) {
     const auto clip = AudioClip::decodeFile(file);
     co_await clip->untilDecoded();
     if (clip->isReady()) {

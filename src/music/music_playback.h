@@ -49,7 +49,7 @@ public:
 private:
     using Action = void (MusicPlayback::*)();
 
-    Routine load(std::filesystem::path file, std::function<void(bool loaded)> callback);
+    Routine LoadClipFromPath(std::filesystem::path file, std::function<void(bool loaded)> callback);
     void startFade(float from, float to, float length, Action atEnd = nullptr);
     Routine fade(float from, float to, float length, Action atEnd);
 

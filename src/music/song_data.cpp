@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::string_view cachedListKey = "raw_data_cloud_song_v3";
-constexpr int sortBySecondKey = 2;
+constexpr std::string_view CACHED_LIST_KEY = "raw_data_cloud_song_v3";
+constexpr int SORT_BY_SECOND_KEY = 2;
 
 std::vector<SongRef> catalogue;
 
@@ -73,7 +73,7 @@ SongRef SongData::find(std::string_view id) {
 }
 
 void SongData::buildListSong() {
-    if (const std::string cached = prefs::getString(cachedListKey); !cached.empty()) {
+    if (const std::string cached = prefs::getString(CACHED_LIST_KEY); !cached.empty()) {
         try {
             return buildListSongWithCloudSongsV3(cached);
         } catch (const std::runtime_error&) {
@@ -105,12 +105,12 @@ void SongData::publish(const std::vector<SongRef>& songs) {
 }
 
 void SongData::sortSongList() {
-    const bool bySecondKey = FBRemoteConfigHelper::getSongListSortingOrderRule() == sortBySecondKey;
+    const bool bySecondKey = FBRemoteConfigHelper::getSongListSortingOrderRule() == SORT_BY_SECOND_KEY;
     std::ranges::stable_sort(catalogue, {}, bySecondKey ? &SongData::so2 : &SongData::levelToUnlock);
 }
 
 void SongData::cacheCloudSongsV3(std::string_view text) {
-    prefs::setString(cachedListKey, text);
+    prefs::setString(CACHED_LIST_KEY, text);
     StoredTime::stamp("time_caching_cloud_song");
 }
 

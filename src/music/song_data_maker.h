@@ -8,7 +8,7 @@
 class SongDataMaker {
 public:
     // Seconds in which two beats always fit, whatever is drawn.
-    static constexpr float shortestSong = 3;
+    static constexpr float SHORTEST_SONG = 3;
 
     // False when the file could not be written.
     [[nodiscard]] static bool MakeSongData(SongDifficulty difficulty, float songLength,

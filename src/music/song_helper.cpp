@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr const char* unlockedPrefix = "song_unlocked";
-constexpr const char* revisionPrefix = "revision_";
-constexpr const char* favoritesKey = "favorite_songs";
-constexpr const char* lastTabKey = "last_difficulty_category";
+constexpr const char* UNLOCKED_PREFIX = "song_unlocked";
+constexpr const char* REVISION_PREFIX = "revision_";
+constexpr const char* FAVORITES_KEY = "favorite_songs";
+constexpr const char* LAST_TAB_KEY = "last_difficulty_category";
 
 std::vector<std::string> favorites;
 
 }  // namespace
 
 bool SongHelper::isSongUnlocked(const std::string& id) {
-    return PrefsX::getBool(unlockedPrefix + id);
+    return PrefsX::getBool(UNLOCKED_PREFIX + id);
 }
 
 void SongHelper::setUnlocked(const std::string& id) {
@@ -27,19 +27,19 @@ void SongHelper::setUnlocked(const std::string& id) {
 }
 
 void SongHelper::setUnlockedToLocal(const std::string& id) {
-    PrefsX::setBool(unlockedPrefix + id, true);
+    PrefsX::setBool(UNLOCKED_PREFIX + id, true);
 }
 
 bool SongHelper::isLatestRevision(const SongData& song) {
-    return prefs::getInt(revisionPrefix + song.id) == song.revision;
+    return prefs::getInt(REVISION_PREFIX + song.id) == song.revision;
 }
 
 void SongHelper::storeRevision(const SongData& song) {
-    prefs::setInt(revisionPrefix + song.id, song.revision);
+    prefs::setInt(REVISION_PREFIX + song.id, song.revision);
 }
 
 void SongHelper::initListFavorite() {
-    favorites = PrefsX::getStringArray(favoritesKey);
+    favorites = PrefsX::getStringArray(FAVORITES_KEY);
 }
 
 const std::vector<std::string>& SongHelper::listFavorite() {
@@ -53,19 +53,19 @@ bool SongHelper::isFavoriteSong(const std::string& id) {
 void SongHelper::addToFavorite(const std::string& id) {
     if (isFavoriteSong(id)) return;
     favorites.push_back(id);
-    PrefsX::setStringArray(favoritesKey, favorites);
+    if (!PrefsX::setStringArray(FAVORITES_KEY, favorites)) favorites.pop_back();  // it would block all later ones
 }
 
 void SongHelper::removeFromFavorite(const std::string& id) {
-    if (std::erase(favorites, id) > 0) PrefsX::setStringArray(favoritesKey, favorites);
+    if (std::erase(favorites, id) > 0) PrefsX::setStringArray(FAVORITES_KEY, favorites);
 }
 
 int SongHelper::getLastDifficultyCategory() {
-    return prefs::getInt(lastTabKey);
+    return prefs::getInt(LAST_TAB_KEY);
 }
 
 void SongHelper::setLastDifficultyCategory(int id) {
-    prefs::setInt(lastTabKey, id);
+    prefs::setInt(LAST_TAB_KEY, id);
 }
 
 SongRef SongHelper::findPossibleSongInNextDifficulty(const SongRef& song) {

@@ -24,6 +24,12 @@ bool isBeatFile(std::string_view text) {
     return readBeatFile(text).has_value();
 }
 
+// A device song gets its beats once, and keeps them. False when they can't be stored.
+bool MakeTrakeDataFile(const SongData& song, float musicLength) {
+    const auto file = song.trackDataFile();
+    return files::exists(file) || SongDataMaker::MakeSongData(song.difficulty, musicLength, file);
+}
+
 // So that the next try fetches it again.
 void dropCachedCopy(const SongData& song, const std::filesystem::path& file) {
     if (!song.isBuildinSong()) files::remove(file);
@@ -39,6 +45,7 @@ SongLoader& SongLoader::instance() {
 
 void SongLoader::loadSong(SongRef song, std::function<void()> callback, bool isSilent) {
     if (songData_ && songData_->id == song->id) {
+        Log::debug("Testing 1");
         if (load_) {
             load_->loadedCallback = std::move(callback);
             load_->popupDSP->setShown(!isSilent);
@@ -48,23 +55,34 @@ void SongLoader::loadSong(SongRef song, std::function<void()> callback, bool isS
         return;
     }
 
-    if (load_) endLoad().popupDSP->destroy();
+    if (load_) {
+        Log::debug("Testing 2");
+        endLoad().popupDSP->destroy();
+    }
     songData_ = std::move(song);
     load_ = Load();
     load_->loadedCallback = std::move(callback);
 
+    if (songData_->isBuildinSong()) return loadStoredFiles();
+
+    Log::debug("Testing 4");
     const bool isLatest = SongHelper::isLatestRevision(*songData_);
     const bool hasTrackData = files::exists(songData_->trackDataFile());
-    const bool hasAudio = files::exists(songData_->audioFile());
-    if (songData_->isBuildinSong() || (isLatest && hasTrackData && hasAudio)) {
-        loadStoredFiles();
-    } else if (songData_->isDeviceSong) {
-        startRoutine(importDeviceSong());
-    } else {
-        // The first download of a revised song goes unannounced.
-        openPopup(!isSilent && (isLatest || hasTrackData));
-        download(!isLatest || !hasTrackData, !isLatest || !hasAudio);
+    load_->completeFileTrack = isLatest && hasTrackData;
+    load_->completeFileAudio = isLatest && files::exists(songData_->audioFile());
+    if (load_->hasBothFiles()) {
+        Log::debug("Testing 5");
+        return loadStoredFiles();
     }
+
+    Log::debug("{}", isLatest ? "Testing 6" : "Testing 7");
+    load_->isFetching = true;
+    if (songData_->isDeviceSong) {
+        startRoutine(DownloadLocalAudioFile());
+        return;
+    }
+    openPopup(!isSilent && (isLatest || hasTrackData));  // the first download of a revised song goes unannounced
+    downloadMissingFiles();
 }
 
 bool SongLoader::loadTrackData(std::string_view text) {
@@ -74,87 +92,97 @@ bool SongLoader::loadTrackData(std::string_view text) {
 }
 
 void SongLoader::openPopup(bool shown) {
-    load_->popupOpenedAt = frame::time();
+    load_->startTime = frame::time();
     load_->popupDSP = Screens::get().showPopupDownloadSongProgress(songData_->title, [loader = Ref(*this)] {
         if (loader) loader->onCancelDownload();
     });
     load_->popupDSP->setShown(shown);
 }
 
-void SongLoader::download(bool trackData, bool audio) {
+void SongLoader::downloadMissingFiles() {
     const auto trackDataUrl = fileStore::downloadUrl(songData_->urlTrackData);
     const auto audioUrl = fileStore::downloadUrl(songData_->urlAudio);
     if (!trackDataUrl || !audioUrl) return onDownloadFailed();
 
-    load_->isFetching = true;
-    load_->openDownloads = trackData + audio;
-    const DownloadHelper::OnProgress showProgress = [this](float fraction) { load_->popupDSP->setProgress(fraction); };
-    if (trackData) {
-        const auto onComplete = [this](const auto& text) { onDownloadComplete(text.has_value()); };
-        startRoutine(DownloadHelper::downloadTextFile(*trackDataUrl, songData_->trackDataFile(), isBeatFile, onComplete,
-                                                      audio ? nullptr : showProgress));
-    }
-    if (audio) {
-        const auto onComplete = [this](std::shared_ptr<AudioClip> clip) {
-            load_->clip = std::move(clip);
-            onDownloadComplete(load_->clip != nullptr);
-        };
-        startRoutine(DownloadHelper::downloadAudio(*audioUrl, songData_->audioFile(), onComplete, showProgress));
-    }
+    // The bar follows the audio, by far the larger file, unless that is here already.
+    const DownloadHelper::OnProgress onProgressBar = [this](float fraction) { load_->popupDSP->setProgress(fraction); };
+    if (!load_->completeFileTrack) downloadTrackData(*trackDataUrl, load_->completeFileAudio ? onProgressBar : nullptr);
+    if (!load_->completeFileAudio) downloadAudioFile(*audioUrl, onProgressBar);
 }
 
-void SongLoader::onDownloadComplete(bool succeeded) {
+void SongLoader::downloadTrackData(const std::string& url, std::function<void(float)> onProgress) {
+    const auto onComplete = [this](const auto& text) { onDownloadTrackDataComplete(text.has_value()); };
+    startRoutine(DownloadHelper::downloadTextFile(url, songData_->trackDataFile(), isBeatFile, onComplete, onProgress));
+}
+
+void SongLoader::downloadAudioFile(const std::string& url, std::function<void(float)> onProgress) {
+    const auto onComplete = [this](std::shared_ptr<AudioClip> clip) { onDownloadAudioComplete(std::move(clip)); };
+    startRoutine(DownloadHelper::downloadAudio(url, songData_->audioFile(), onComplete, onProgress));
+}
+
+void SongLoader::onDownloadTrackDataComplete(bool succeeded) {
     if (!succeeded) return onDownloadFailed();
-    if (--load_->openDownloads == 0) loadStoredFiles();
+    load_->completeFileTrack = true;
+    checkAllFileCompleted();
+}
+
+void SongLoader::onDownloadAudioComplete(std::shared_ptr<AudioClip> clip) {
+    if (!clip) return onDownloadFailed();
+    load_->clip = std::move(clip);
+    load_->completeFileAudio = true;
+    checkAllFileCompleted();
+}
+
+void SongLoader::checkAllFileCompleted() {
+    if (load_->hasBothFiles()) loadStoredFiles();
 }
 
 // The difficulties of a song share one copy of its audio, so the device's own file is needed only once.
-Routine SongLoader::importDeviceSong() {
+Routine SongLoader::DownloadLocalAudioFile() {
     const SongRef song = songData_;
     const auto copy = song->audioFile();
     const bool isCopied = files::exists(copy);
     const auto keep = [copy, isCopied](std::string_view mp3, float length) {
-        if (length < SongDataMaker::shortestSong) throw std::runtime_error("it is too short");
+        if (length < SongDataMaker::SHORTEST_SONG) throw std::runtime_error("it is too short");
         if (!isCopied && !files::write(copy, mp3)) throw std::runtime_error("it can't be stored");
     };
     const auto clip = AudioClip::decodeFile(isCopied ? copy : std::filesystem::path(song->fileAudio), keep);
     co_await clip->untilDecoded();
 
-    if (!clip->isReady()) {
-        Log::error("{} can't be imported: {}", song->fileAudio, clip->error());
-        dropCachedCopy(*song, copy);
-        onDownloadFailed();
-    } else if (files::exists(song->trackDataFile()) ||
-               SongDataMaker::MakeSongData(song->difficulty, clip->length(), song->trackDataFile())) {
-        load_->isFetching = true;
-        load_->clip = clip;
-        loadStoredFiles();
-    } else {
-        onDownloadFailed();
-    }
+    if (clip->isReady()) co_return OnDownloadLocalAudioComplete(clip);
+
+    Log::error("{} can't be imported: {}", song->fileAudio, clip->error());
+    dropCachedCopy(*song, copy);
+    onDownloadFailed();
+}
+
+void SongLoader::OnDownloadLocalAudioComplete(std::shared_ptr<AudioClip> clip) {
+    if (!MakeTrakeDataFile(*songData_, clip->length())) return onDownloadFailed();
+    load_->clip = std::move(clip);
+    loadStoredFiles();
 }
 
 void SongLoader::loadStoredFiles() {
-    const auto beats = readBeatFile(files::read(songData_->trackDataFile()).value_or(""));
-    if (!beats) {
+    const std::string trackData = files::read(songData_->trackDataFile()).value_or("");
+    if (!isBeatFile(trackData)) {
         Log::error("The beat file {} can't be read", songData_->pathTrackData);
         dropCachedCopy(*songData_, songData_->trackDataFile());
         return onDownloadFailed();
     }
     if (load_->clip) {
         MusicPlayback::instance().setClip(load_->clip);
-        return complete(*beats);
+        return complete(trackData);
     }
-    MusicPlayback::instance().loadSong(*songData_, false, 0, [this, beats](bool loaded) {
-        if (loaded) return complete(*beats);
+    MusicPlayback::instance().loadSong(*songData_, false, 0, [this, trackData](bool loaded) {
+        if (loaded) return complete(trackData);
         dropCachedCopy(*songData_, songData_->audioFile());
         onDownloadFailed();
     });
 }
 
 // The beats change in the same frame as the player's audio, so the two always belong together.
-void SongLoader::complete(KelvorSong beats) {
-    beats_ = std::move(beats);
+void SongLoader::complete(std::string_view trackData) {
+    loadTrackData(trackData);
     const Load load = endLoad();
     if (load.isFetching) {
         SongHelper::storeRevision(*songData_);
@@ -184,7 +212,7 @@ void SongLoader::onDownloadFailed() {
 void SongLoader::onCancelDownload() {
     if (!load_) return;
     songData_.reset();
-    AnalyticHelper::logEventCancelDownloadSong(static_cast<int>(frame::time() - endLoad().popupOpenedAt));
+    AnalyticHelper::logEventCancelDownloadSong(static_cast<int>(frame::time() - endLoad().startTime));
 }
 
 SongLoader::Load SongLoader::endLoad() {

@@ -44,18 +44,30 @@ private:
     struct Load {
         std::function<void()> loadedCallback;
         std::unique_ptr<DownloadProgress> popupDSP = std::make_unique<DownloadProgress>();  // a blank until one opens
-        double popupOpenedAt = 0;
-        bool isFetching = false;  // from the file store or the device
-        int openDownloads = 0;
+        double startTime = 0;                                                               // of the popup
+        bool isFetching = false;         // from the file store or the device
+        bool completeFileTrack = false;  // the current revision is on the disk
+        bool completeFileAudio = false;
         std::shared_ptr<AudioClip> clip;  // decoded on its way in
+
+        bool hasBothFiles() const { return completeFileTrack && completeFileAudio; }
     };
 
+    // From the file store.
     void openPopup(bool shown);
-    void download(bool trackData, bool audio);
-    void onDownloadComplete(bool succeeded);
-    Routine importDeviceSong();
+    void downloadMissingFiles();
+    void downloadTrackData(const std::string& url, std::function<void(float)> onProgress);
+    void downloadAudioFile(const std::string& url, std::function<void(float)> onProgress);
+    void onDownloadTrackDataComplete(bool succeeded);
+    void onDownloadAudioComplete(std::shared_ptr<AudioClip> clip);
+    void checkAllFileCompleted();
+
+    // From the device.
+    Routine DownloadLocalAudioFile();
+    void OnDownloadLocalAudioComplete(std::shared_ptr<AudioClip> clip);
+
     void loadStoredFiles();
-    void complete(KelvorSong beats);
+    void complete(std::string_view trackData);
     void onDownloadFailed();
     Load endLoad();
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr float fadeSeconds = 0.5f;
-constexpr float secondsBetweenLoops = 3;
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float SECONDS_BETWEEN_LOOPS = 3;
 
 Ref<SongPreviewer> newest;
 
@@ -68,14 +68,14 @@ void SongPreviewer::pause() {
     if (!previewData_) return;
     routine_.stop();
     // A second fade would start again from full volume.
-    if (std::exchange(isPreviewing_, false)) MusicPlayback::instance().smoothPause(fadeSeconds);
+    if (std::exchange(isPreviewing_, false)) MusicPlayback::instance().smoothPause(FADE_SECONDS);
     previewData_->notify(&PreviewCallbacks::onPause);
 }
 
 void SongPreviewer::unpause() {
     if (!previewData_) return;
     play(previewData_);
-    MusicPlayback::instance().smoothUnpause(fadeSeconds);
+    MusicPlayback::instance().smoothUnpause(FADE_SECONDS);
 }
 
 bool SongPreviewer::checkSongPreviewing(const std::string& songId) const {
@@ -121,9 +121,9 @@ Routine SongPreviewer::preview(std::shared_ptr<PreviewData> data) {
         }
 
         data->notify(&PreviewCallbacks::onProgress, 1.0f);
-        player.smoothStop(fadeSeconds);
+        player.smoothStop(FADE_SECONDS);
         data->time = 0;
         data->commingNoteIndex = 0;
-        co_await seconds(secondsBetweenLoops);
+        co_await seconds(SECONDS_BETWEEN_LOOPS);
     }
 }

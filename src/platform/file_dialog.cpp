@@ -10,17 +10,17 @@
 
 namespace {
 
-std::function<FileDialog::Answer()> standIn_;
+std::function<FileDialog::Answer()> currentStandIn;
 
 }  // namespace
 
 void FileDialog::setStandIn(std::function<Answer()> standIn) {
-    standIn_ = std::move(standIn);
+    currentStandIn = std::move(standIn);
 }
 
 FileDialog::FileDialog(const std::string& title) {
-    if (standIn_) {
-        answer_ = standIn_();
+    if (currentStandIn) {
+        answer_ = currentStandIn();
     } else if (!start(title)) {
         answer_ = Answer{.wasShown = false};
     }
@@ -53,11 +53,13 @@ bool FileDialog::start(const std::string& title) {
 }
 
 const std::optional<FileDialog::Answer>& FileDialog::poll() {
-    if (answer_ || waitpid(process_, nullptr, WNOHANG) == 0) return answer_;
+    int status = 0;
+    if (answer_ || waitpid(process_, &status, WNOHANG) == 0) return answer_;
 
     // All it prints is the chosen path and a line break.
     char line[PATH_MAX + 1];
     const ssize_t length = read(output_, line, sizeof line);
-    answer_ = length > 1 ? Answer{std::string(line, length - 1)} : Answer{};
+    const bool wasCancelled = WIFEXITED(status) && WEXITSTATUS(status) <= 1;  // anything else is a breakdown
+    answer_ = length > 1 ? Answer{std::string(line, length - 1)} : Answer{.wasShown = wasCancelled};
     return answer_;
 }

@@ -32,10 +32,6 @@ bool openSupportMail() {
     return open(std::string(MAIL_SCHEME) + config::getString("support.email"));
 }
 
-bool openSupportChat() {
-    return open(config::getString("support.chatUrl"));
-}
-
 void setOpener(std::function<bool(const std::string&)> opener) {
     currentOpener = std::move(opener);
 }

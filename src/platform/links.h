@@ -1,4 +1,4 @@
-// Web links, mail and the support chat, handed to the desktop.
+// Web links and mail, handed to the desktop.
 #pragma once
 
 #include <functional>
@@ -10,9 +10,8 @@ namespace links {
 // tells the player and the result is false.
 bool open(const std::string& url);
 
-// A mail to "support.email", and the page at "support.chatUrl".
+// A mail to "support.email".
 bool openSupportMail();
-bool openSupportChat();
 
 // Links go nowhere until an opener is set: the program sets the desktop's, a test its own.
 void setOpener(std::function<bool(const std::string& url)> opener);

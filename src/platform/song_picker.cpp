@@ -9,13 +9,15 @@
 #include "engine/io/log.h"
 #include "engine/io/prefs.h"
 #include "engine/io/translation.h"
+#include "platform/config.h"
 #include "platform/file_dialog.h"
+#include "platform/links.h"
 
 namespace {
 
-constexpr std::string_view listKey = "device_songs";
-constexpr int difficultyCount = 3;
-constexpr int firstSeriesId = 1'000'000;  // clear of the catalogue's own
+constexpr std::string_view LIST_KEY = "device_songs";
+constexpr int DIFFICULTY_COUNT = 3;
+constexpr int FIRST_SERIES_ID = 1'000'000;  // clear of the catalogue's own
 
 struct StoredSong {
     std::string id;
@@ -32,14 +34,14 @@ struct StoredSong {
 };
 
 std::vector<StoredSong> storedSongs() {
-    return json::read<std::vector<StoredSong>>(prefs::getString(listKey)).value_or(std::vector<StoredSong>());
+    return json::read<std::vector<StoredSong>>(prefs::getString(LIST_KEY)).value_or(std::vector<StoredSong>());
 }
 
 void store(const StoredSong& song) {
     auto songs = storedSongs();
     const auto known = std::ranges::find(songs, song.id, &StoredSong::id);
     (known == songs.end() ? songs.emplace_back() : *known) = song;
-    prefs::setString(listKey, json::write(songs));
+    prefs::setString(LIST_KEY, json::write(songs));
 }
 
 StoredSong describe(const std::filesystem::path& file, std::string_view mp3) {
@@ -53,9 +55,9 @@ StoredSong describe(const std::filesystem::path& file, std::string_view mp3) {
 }  // namespace
 
 SongPicker::SongPicker() {
-    int ssid = firstSeriesId;
+    int ssid = FIRST_SERIES_ID;
     for (const StoredSong& song : storedSongs()) {
-        for (int difficulty = 0; difficulty < difficultyCount; ++difficulty) {
+        for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; ++difficulty) {
             songs_.push_back({.difficulty = difficulty,
                               .id = song.id,
                               .title = song.title,
@@ -89,4 +91,8 @@ Routine SongPicker::pickSong(float shortestSeconds, SongPickerCallback callback)
         store(*song);
         callback.updateSongList(song->id);
     }
+}
+
+bool SongPicker::ChatSupport() {
+    return links::open(config::getString("support.chatUrl"));
 }

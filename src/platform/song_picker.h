@@ -37,6 +37,9 @@ public:
     // Opens the file dialog and adds the chosen song, unless it is refused. Picking a song again notes its new place.
     static Routine pickSong(float shortestSeconds, SongPickerCallback callback);
 
+    // On a phone the picker's plug-in also holds the support chat. Here it is the page at "support.chatUrl".
+    static bool ChatSupport();
+
 private:
     std::vector<PickedSong> songs_;
 };

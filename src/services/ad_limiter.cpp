@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/prefs.h"
-#include "engine/scene/calendar.h"
+#include "state/stored_day.h"
 
 namespace {
 
@@ -25,27 +25,21 @@ Limit adLimit(AdLimiter::AdType type) {
     }
 }
 
-// Such as 20270301.
-int today() {
-    const auto date = calendar::today();
-    return int(date.year()) * 10000 + int(unsigned(date.month()) * 100 + unsigned(date.day()));
-}
-
 }  // namespace
 
 void AdLimiter::countAd(AdType type) {
     const Limit limit = adLimit(type);
     const int date = prefs::getInt(limit.dateKey());
     const int stored = std::min(prefs::getInt(limit.countKey()), std::numeric_limits<int>::max() - 1);
-    prefs::setInt(limit.countKey(), date < today() ? 1 : date > today() ? limit.cap : stored + 1);
-    prefs::setInt(limit.dateKey(), today());
+    prefs::setInt(limit.countKey(), date < todayAsNumber() ? 1 : date > todayAsNumber() ? limit.cap : stored + 1);
+    prefs::setInt(limit.dateKey(), todayAsNumber());
 }
 
 int AdLimiter::getCountedAds(AdType type) {
     const Limit limit = adLimit(type);
     const int date = prefs::getInt(limit.dateKey());
-    if (date < today()) return 0;
-    return date > today() ? limit.cap : std::min(limit.cap, prefs::getInt(limit.countKey()));
+    if (date < todayAsNumber()) return 0;
+    return date > todayAsNumber() ? limit.cap : std::min(limit.cap, prefs::getInt(limit.countKey()));
 }
 
 bool AdLimiter::isLimited(AdType type) {

@@ -41,14 +41,16 @@ public:
     void onDestroy() override;
 
 private:
-    static constexpr int DEFAULT_PRIORITY = 2;
+    static constexpr int DEFAULT_INTERSTITIAL_PRIORITY = 2;
+    static constexpr int DEFAULT_REWARDED_PRIORITY = 2;
+    static constexpr int DEFAULT_BANNER_PRIORITY = 2;
 
     // How one format is served.
     struct Slot {
-        int priority = DEFAULT_PRIORITY;  // its digits are AdService values, tried from the lowest up
+        int priority = 0;  // its digits are AdService values, tried from the lowest up
         int factor = 1;
-        std::shared_ptr<AdAdapter> adapter;
-        std::string serviceName;
+        std::shared_ptr<AdAdapter> adapter{};
+        std::string serviceName{};
     };
 
     static AdAdapter* adapterOf(AdFormat format);
@@ -67,7 +69,8 @@ private:
     void onRewardedStatus(AdStatus status);
     void onBannerStatus(AdStatus status);
 
-    std::array<Slot, 3> slots_;
+    std::array<Slot, 3> slots_{
+        {{DEFAULT_INTERSTITIAL_PRIORITY}, {DEFAULT_REWARDED_PRIORITY}, {DEFAULT_BANNER_PRIORITY}}};
     std::function<void()> interstitialAdFinishCallback_;
     std::function<void(bool)> rewardedAdFinishCallback_;
     std::function<void()> bannerAdPresentCallback_;

@@ -5,9 +5,13 @@
 #include "engine/io/prefs.h"
 #include "engine/scene/calendar.h"
 
-void storeToday(std::string_view key) {
+int todayAsNumber() {
     const auto today = calendar::today();
-    prefs::setInt(key, int(today.year()) * 10000 + int(unsigned(today.month()) * 100 + unsigned(today.day())));
+    return int(today.year()) * 10000 + int(unsigned(today.month()) * 100 + unsigned(today.day()));
+}
+
+void storeToday(std::string_view key) {
+    prefs::setInt(key, todayAsNumber());
 }
 
 std::optional<int> daysSinceStoredDay(std::string_view key) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+int todayAsNumber();  // such as 20270301
 void storeToday(std::string_view key);
 
 // Calendar days from the stored day to today: negative when the clock has been set back. Nothing when no day, or an

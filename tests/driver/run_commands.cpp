@@ -10,14 +10,14 @@
 #include "gameplay/rolling/game_controller_general.h"
 #include "music/music_playback.h"
 #include "music/song_loader.h"
+#include "platform/sheet.h"
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
 #include "support/bot.h"
-#include "ui/popups/canvas_global.h"
-#include "ui/popups/popup.h"
-#include "platform/sheet.h"
 #include "ui/home/song_start.h"
 #include "ui/home/songbook.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/popups/popup.h"
 
 namespace {
 

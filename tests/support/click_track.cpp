@@ -17,7 +17,7 @@ constexpr float clickLevel = 0.8f;
 constexpr int heardLevel = 6000;  // of 32768; above the encoder's pre-echo
 
 int samplesIn(double seconds) {
-    return static_cast<int>(std::lround(seconds * audio::sampleRate));
+    return static_cast<int>(std::lround(seconds * audio::SAMPLE_RATE));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ ClickTrack ClickTrack::steady(double gap, int count, double first) {
 }
 
 std::string ClickTrack::beatFile() const {
-    nlohmann::json file{{"sampleRate", audio::sampleRate}, {"events", nlohmann::json::array()}};
+    nlohmann::json file{{"sampleRate", audio::SAMPLE_RATE}, {"events", nlohmann::json::array()}};
     for (const double beat : beats) file["events"].push_back(samplesIn(beat));
     return encoding::toBase64(file.dump());
 }
@@ -38,13 +38,13 @@ std::string ClickTrack::mp3(const std::vector<std::string>& options) const {
     std::vector<float> stereo(2 * samplesIn(length));
     for (const double beat : beats) {
         for (int i = 0; i < samplesIn(clickSeconds); ++i) {
-            const double phase = 2 * std::numbers::pi * toneHz * i / audio::sampleRate;
+            const double phase = 2 * std::numbers::pi * toneHz * i / audio::SAMPLE_RATE;
             const int at = 2 * (samplesIn(beat) + i);
             stereo.at(at) = stereo.at(at + 1) = clickLevel * static_cast<float>(std::sin(phase));
         }
     }
     const TempFolder folder;
-    audio::WavWriter(folder / "clicks.wav", audio::sampleRate).write(stereo);
+    audio::WavWriter(folder / "clicks.wav", audio::SAMPLE_RATE).write(stereo);
 
     std::vector<std::string> command{"lame", "--quiet", "-f", folder / "clicks.wav", folder / "clicks.mp3"};
     command.insert(command.begin() + 1, options.begin(), options.end());

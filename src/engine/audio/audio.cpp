@@ -12,14 +12,14 @@
 namespace audio {
 namespace {
 
-constexpr double longestCatchUp = 1;  // seconds
+constexpr double LONGEST_CATCH_UP = 1;  // seconds
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void mixFrame(Mixer& state) {
-    std::array<float, 2 * sampleRate / frame::RATE> stereo{};
+    std::array<float, 2 * SAMPLE_RATE / frame::RATE> stereo{};
     state.device->mix(stereo);
     if (state.recording) state.recording->write(stereo);
 }
@@ -43,7 +43,7 @@ void open(Output output, const std::filesystem::path& recording) {
         return;
     }
     state.output = output;
-    if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, sampleRate);
+    if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, SAMPLE_RATE);
 }
 
 void close() {
@@ -80,7 +80,7 @@ double clock() {
     if (state.suspended) return state.clock.time();
     const double wall = state.output == Output::Loopback ? state.now() : wallSeconds();
     const double mixed = state.device ? state.device->mixedSeconds() : wall;
-    return state.clock.advance(wall, mixed, state.now() + longestCatchUp);
+    return state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
 }
 
 int framesDue() {

@@ -7,7 +7,7 @@
 
 namespace audio {
 
-constexpr int sampleRate = 44100;  // of the loopback mix and its recording
+constexpr int SAMPLE_RATE = 44100;  // of the loopback mix and its recording
 
 enum class Output {
     Device,    // the system's sound device; silence when there is none

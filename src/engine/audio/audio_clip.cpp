@@ -12,7 +12,7 @@ using audio::Samples;
 
 namespace {
 
-constexpr double shortestMp3 = 0.2;  // seconds; rubbish can pass for a frame or two
+constexpr double SHORTEST_MP3 = 0.2;  // seconds; rubbish can pass for a frame or two
 
 void fill(Samples& samples, const std::function<void(Samples&)>& read) {
     try {
@@ -25,7 +25,7 @@ void fill(Samples& samples, const std::function<void(Samples&)>& read) {
 }
 
 std::string readMp3File(const std::filesystem::path& file) {
-    if (std::filesystem::file_size(file) > AudioClip::largestFile) throw std::runtime_error("it is too large");
+    if (std::filesystem::file_size(file) > AudioClip::LARGEST_FILE) throw std::runtime_error("it is too large");
     auto bytes = files::read(file);
     if (!bytes) throw std::runtime_error("it can't be read");
     return std::move(*bytes);
@@ -40,9 +40,9 @@ void decodeMp3(Samples& samples, std::string_view mp3, const AudioClip::OnDecode
     for (auto stereo = reader.read(second); !stereo.empty(); stereo = reader.read(second)) {
         samples.append(stereo);
         if (samples.abandoned) throw std::runtime_error("it was given up");
-        if (samples.seconds() > AudioClip::longestSeconds) throw std::runtime_error("it is too long");
+        if (samples.seconds() > AudioClip::LONGEST_SECONDS) throw std::runtime_error("it is too long");
     }
-    if (samples.seconds() < shortestMp3) throw std::runtime_error("it holds no sound");
+    if (samples.seconds() < SHORTEST_MP3) throw std::runtime_error("it holds no sound");
     if (onDecoded) onDecoded(mp3, static_cast<float>(samples.seconds()));
 }
 

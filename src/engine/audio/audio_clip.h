@@ -16,8 +16,8 @@ struct Samples;
 class AudioClip {
 public:
     // Limits on an MP3 file: decoded sound takes 10 MB a minute.
-    static constexpr int longestSeconds = 20 * 60;
-    static constexpr std::size_t largestFile = 80 << 20;
+    static constexpr int LONGEST_SECONDS = 20 * 60;
+    static constexpr std::size_t LARGEST_FILE = 80 << 20;
 
     // More work for the decoder's thread, once the whole file has proved good. Throwing fails the clip.
     using OnDecoded = std::function<void(std::string_view mp3, float seconds)>;

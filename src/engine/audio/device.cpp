@@ -16,23 +16,23 @@
 namespace audio {
 namespace {
 
-constexpr ALint cubicResampler = 2;
-constexpr std::size_t spareBuffers = 128;        // the next song fills these again, which is quicker than new memory
-constexpr std::size_t buffersFreedPerFrame = 4;  // a whole song at once would cost milliseconds
+constexpr ALint CUBIC_RESAMPLER = 2;
+constexpr std::size_t SPARE_BUFFERS = 128;          // the next song fills these again, which is quicker than new memory
+constexpr std::size_t BUFFERS_FREED_PER_FRAME = 4;  // a whole song at once would cost milliseconds
 
 // The limiter looks a millisecond ahead, which would delay a recording.
-constexpr ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                         ALC_STEREO_SOFT,
-                                         ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY,
-                                         sampleRate,
-                                         ALC_HRTF_SOFT,
-                                         ALC_FALSE,
-                                         ALC_OUTPUT_LIMITER_SOFT,
-                                         ALC_FALSE,
-                                         0};
-constexpr ALCint deviceAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          SAMPLE_RATE,
+                                          ALC_HRTF_SOFT,
+                                          ALC_FALSE,
+                                          ALC_OUTPUT_LIMITER_SOFT,
+                                          ALC_FALSE,
+                                          0};
+constexpr ALCint DEVICE_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
 double querySeconds(ALCdevice* device, ALCenum what) {
     ALCint64SOFT nanoseconds = 0;
@@ -76,7 +76,7 @@ std::shared_ptr<Device> Device::open(bool loopback) {
     auto handles = std::make_unique<Handles>();
     handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openQuietly();
     if (!handles->device) return nullptr;
-    handles->context = alcCreateContext(handles->device, loopback ? loopbackAttributes : deviceAttributes);
+    handles->context = alcCreateContext(handles->device, loopback ? LOOPBACK_ATTRIBUTES : DEVICE_ATTRIBUTES);
     if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
     return std::shared_ptr<Device>(new Device(std::move(handles)));
 }
@@ -85,7 +85,7 @@ Device::Device(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) 
     for (Channel& channel : channels_) {
         alGenSources(1, &channel.source);
         alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, cubicResampler);
+        alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, CUBIC_RESAMPLER);
     }
 }
 
@@ -167,8 +167,8 @@ void Device::freeChannels() {
 
 void Device::freeBuffers() {
     const std::lock_guard lock(discardedMutex_);
-    if (discarded_.size() <= spareBuffers) return;
-    const std::size_t count = std::min(discarded_.size() - spareBuffers, buffersFreedPerFrame);
+    if (discarded_.size() <= SPARE_BUFFERS) return;
+    const std::size_t count = std::min(discarded_.size() - SPARE_BUFFERS, BUFFERS_FREED_PER_FRAME);
     alDeleteBuffers(static_cast<ALsizei>(count), &discarded_[discarded_.size() - count]);
     discarded_.resize(discarded_.size() - count);
 }

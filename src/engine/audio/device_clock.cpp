@@ -5,9 +5,9 @@
 namespace audio {
 namespace {
 
-constexpr double patience = 0.5;     // seconds that a silent device may hold the game up
-constexpr double largestLag = 0.2;   // behind the device; more than any burst
-constexpr double catchUpRate = 0.5;  // share of the lag made up in a second
+constexpr double PATIENCE = 0.5;       // seconds that a silent device may hold the game up
+constexpr double LARGEST_LAG = 0.2;    // behind the device; more than any burst
+constexpr double CATCH_UP_RATE = 0.5;  // share of the lag made up in a second
 
 }  // namespace
 
@@ -18,12 +18,12 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
 
     stuckFor_ = mixed == mixed_ ? stuckFor_ + elapsed : 0;
     mixed_ = mixed;
-    if (stuckFor_ > patience) *origin_ -= elapsed;
+    if (stuckFor_ > PATIENCE) *origin_ -= elapsed;
 
     const double device = mixed - *origin_;
     const double lag = device - (time_ + elapsed);
-    const bool snaps = lag < 0 || lag > largestLag;
-    const double smooth = snaps ? device : time_ + elapsed + lag * std::min(1.0, elapsed * catchUpRate);
+    const bool snaps = lag < 0 || lag > LARGEST_LAG;
+    const double smooth = snaps ? device : time_ + elapsed + lag * std::min(1.0, elapsed * CATCH_UP_RATE);
 
     *origin_ += std::max(0.0, smooth - limit);
     time_ = std::max(time_, std::min(smooth, limit));

@@ -11,13 +11,13 @@
 namespace audio {
 namespace {
 
-constexpr long junkLimit = 256 << 10;  // bytes searched for the next frame
-constexpr std::size_t longestTag = 200;
+constexpr long JUNK_LIMIT = 256 << 10;  // bytes searched for the next frame
+constexpr std::size_t LONGEST_TAG = 200;
 
 std::string tidy(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
-    return encoding::utf16Prefix(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1), longestTag);
+    return encoding::utf16Prefix(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1), LONGEST_TAG);
 }
 
 std::string fromNewTag(const mpg123_string* text) {
@@ -49,7 +49,7 @@ Mp3Reader::Mp3Reader(std::string_view bytes) : input_{bytes}, handle_(mpg123_new
 
     mpg123_handle* handle = handle_.get();
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
-    mpg123_param(handle, MPG123_RESYNC_LIMIT, junkLimit, 0);
+    mpg123_param(handle, MPG123_RESYNC_LIMIT, JUNK_LIMIT, 0);
     mpg123_replace_reader_handle(handle, read, seek, nullptr);
     mpg123_format_none(handle);
     mpg123_format2(handle, 0, MPG123_STEREO, MPG123_ENC_SIGNED_16);

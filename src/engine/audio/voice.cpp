@@ -10,9 +10,9 @@ namespace {
 
 // The device rounds a pitch to 1/4096, and a real one hears of every change a little late. Music that has drifted is
 // led back by a change of pitch too small to hear; only a large error is worth a jump.
-constexpr double toleratedError = 0.0003;  // seconds
-constexpr double largestNudge = 0.002;     // of the pitch: 3.5 cents
-constexpr double jumpError = 0.04;         // seconds
+constexpr double TOLERATED_ERROR = 0.0003;  // seconds
+constexpr double LARGEST_NUDGE = 0.002;     // of the pitch: 3.5 cents
+constexpr double JUMP_ERROR = 0.04;         // seconds
 
 }  // namespace
 
@@ -104,12 +104,12 @@ void Voice::keepInTime() {
     Device& device = *mixer().device;
     const auto position = channel_ ? device.position(*channel_) : std::nullopt;
     const double error = position ? timeAt(position->mixed) - position->inClip : 0;
-    if (!position || std::abs(error) > jumpError) {
+    if (!position || std::abs(error) > JUMP_ERROR) {
         silence();
         start();
         return;
     }
-    const double nudge = std::abs(error) > toleratedError ? std::clamp(error, -largestNudge, largestNudge) : 0;
+    const double nudge = std::abs(error) > TOLERATED_ERROR ? std::clamp(error, -LARGEST_NUDGE, LARGEST_NUDGE) : 0;
     device.adjust(*channel_, volume_, pitch_ * static_cast<float>(1 + nudge));
 }
 

@@ -46,14 +46,14 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) 
     return count;
 }
 
-constexpr std::string_view fileScheme = "file://";
+constexpr std::string_view FILE_SCHEME = "file://";
 
 bool isFileAddress(const Request& request) {
-    return request.allowFile && request.url.starts_with(fileScheme);
+    return request.allowFile && request.url.starts_with(FILE_SCHEME);
 }
 
 Response readFile(const Request& request) {
-    const files::Path file = encoding::urlUnescape(request.url.substr(fileScheme.size()));
+    const files::Path file = encoding::urlUnescape(request.url.substr(FILE_SCHEME.size()));
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) return {.error = error.message()};

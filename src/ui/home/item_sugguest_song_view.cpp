@@ -1,5 +1,5 @@
-#include "ui/home/item_sugguest_song.h"
 #include "core/widgets/magic_align.h"
+#include "ui/home/item_sugguest_song.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/config.h"
 #include "platform/links.h"
+#include "platform/song_picker.h"
 #include "ui/popups/dialogs.h"
 
 namespace {
@@ -10,7 +11,7 @@ void reachSupport(bool prefersChat) {
     const bool hasChat = !config::getString("support.chatUrl").empty();
     const bool hasMail = !config::getString("support.email").empty();
     if (hasChat && (prefersChat || !hasMail)) {
-        links::openSupportChat();
+        SongPicker::ChatSupport();
     } else if (hasMail) {
         links::openSupportMail();
     } else {

@@ -1,3 +1,4 @@
+#include "core/widgets/magic_align.h"
 #include "music/song_previewer.h"
 #include "platform/device_info.h"
 #include "ui/home/song_list.h"
@@ -6,7 +7,6 @@
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/run/celebration.h"
 #include "ui/run/popup_result.h"
-#include "core/widgets/magic_align.h"
 
 namespace {
 

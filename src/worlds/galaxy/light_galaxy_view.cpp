@@ -1,11 +1,11 @@
+#include "core/widgets/fitters.h"
+#include "core/widgets/gradient_filter.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/effects/magic_rotation.h"
 #include "worlds/galaxy/galaxy_view.h"
 #include "worlds/galaxy/galaxy_worlds.h"
 #include "worlds/gates/gate_view.h"
-#include "core/widgets/fitters.h"
-#include "core/widgets/gradient_filter.h"
 
 namespace {
 

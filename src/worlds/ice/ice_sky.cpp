@@ -1,5 +1,6 @@
 #include "worlds/ice/ice_sky.h"
 
+#include "core/widgets/fitters.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
@@ -8,11 +9,10 @@
 #include "worlds/ice/ice_meshes.h"
 #include "worlds/scenery/motion.h"
 #include "worlds/scenery/scenery_view.h"
-#include "core/widgets/fitters.h"
 
 namespace {
 
-constexpr float SKY_HEIGHT = 3;  // in the backdrop's units; above it the zenith's colour goes on
+constexpr float SKY_HEIGHT = 3;    // in the backdrop's units; above it the zenith's colour goes on
 constexpr Vec2 SUN{1.26f, 0.62f};  // from the left edge of the view, and above the horizon
 constexpr int WATER_ORDER = -30;
 
