@@ -6,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/translation.h"
 #include "engine/io/web.h"
+#include "engine/render/fonts.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "platform/config.h"
@@ -17,6 +18,7 @@ Application::Application(const LaunchOptions& options) {
     window_.emplace(options.window);
     prefs::open();
     translation::load();
+    fonts::load();
     web::prepare();
     audio::open(options.output, options.recording);
     startGame();

@@ -19,14 +19,11 @@ void setInBackground(bool background) {
     prefs::commit();
 }
 
+// The flags decide, not the kind of event: a maximised window reports being maximised again while it is minimised.
 void onWindowEvent(const SDL_WindowEvent& event, Window& window) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return window.syncSize();
-        case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
-    }
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.syncSize();
+    const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
+    setInBackground(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void onKey(const SDL_KeyboardEvent& event) {

@@ -187,4 +187,13 @@ TEST(DeviceClock, ForgivesALongStallAndOutlivesItsDevice) {
     EXPECT_NEAR(rig.clock.time(), 8, 0.1);
 }
 
+TEST(DeviceClock, KeepsToRealTimeWhenTheDeviceRaces) {
+    ClockRig rig;
+    for (int look = 0; look < 100; ++look) {
+        rig.played += 30;
+        rig.pass(0.099);
+    }
+    EXPECT_NEAR(rig.clock.time(), 10, 1.2);
+}
+
 }  // namespace

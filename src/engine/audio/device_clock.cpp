@@ -9,6 +9,10 @@ constexpr double PATIENCE = 0.5;       // seconds that a silent device may hold 
 constexpr double LARGEST_LAG = 0.2;    // behind the device; more than any burst
 constexpr double CATCH_UP_RATE = 0.5;  // share of the lag made up in a second
 
+// An output that leads nowhere may take sound as fast as it can be mixed.
+constexpr double FASTEST_PACE = 1.01;  // of real time
+constexpr double MOST_UNSPENT = 1;     // seconds
+
 }  // namespace
 
 double DeviceClock::advance(double wall, double mixed, double limit) {
@@ -25,8 +29,12 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
     const bool snaps = lag < 0 || lag > LARGEST_LAG;
     const double smooth = snaps ? device : time_ + elapsed + lag * std::min(1.0, elapsed * CATCH_UP_RATE);
 
+    unspent_ = std::min(unspent_ + elapsed * FASTEST_PACE, MOST_UNSPENT);
+    limit = std::min(limit, time_ + unspent_);
     *origin_ += std::max(0.0, smooth - limit);
-    time_ = std::max(time_, std::min(smooth, limit));
+    const double gain = std::max(0.0, std::min(smooth, limit) - time_);
+    unspent_ -= gain;
+    time_ += gain;
     return time_;
 }
 

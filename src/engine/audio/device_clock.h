@@ -10,7 +10,7 @@ public:
     explicit DeviceClock(double start = 0) : time_(start) {}
 
     // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result never falls, never
-    // passes the device, and never passes `limit`: time beyond that is written off.
+    // passes the device or `limit`, and never outruns real time for long: what lies beyond is written off.
     double advance(double wall, double mixed, double limit);
 
     // Real time that has passed since the last advance does not count.
@@ -25,6 +25,7 @@ private:
     std::optional<double> origin_;  // the device's count at time 0
     double mixed_ = 0;
     double stuckFor_ = 0;
+    double unspent_ = 1;  // real seconds that have passed without the time following
 };
 
 }  // namespace audio

@@ -1,5 +1,6 @@
 #include "engine/io/prefs.h"
 
+#include <exception>
 #include <optional>
 
 #include "engine/io/files.h"
@@ -86,7 +87,7 @@ void commit() {
 }
 
 void close() {
-    writeChanges();
+    if (std::uncaught_exceptions() == 0) writeChanges();  // a frame that was cut short leaves nothing
     if (failing) Log::error("The latest preferences could not be saved");
     failing = false;
     database.reset();

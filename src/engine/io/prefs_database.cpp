@@ -7,6 +7,8 @@
 namespace prefs {
 namespace {
 
+constexpr int LAUNCH_PATIENCE_MS = 2000;  // with another program that has the file locked
+
 [[noreturn]] void fail(sqlite3* connection) {
     const int code = sqlite3_errcode(connection);
     // Our statements are fixed, so a plain error means that the table is not ours.
@@ -72,18 +74,34 @@ void execute(sqlite3* connection, const char* sql) {
     if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(connection);
 }
 
-}  // namespace
-
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
-    connection_.reset(connection);
-    if (result != SQLITE_OK) fail(connection);
-    execute(connection,
+Connection connect(const std::filesystem::path& file, const char* lockingMode) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    Connection connection(opened, sqlite3_close);
+    if (result != SQLITE_OK) fail(opened);
+    sqlite3_busy_timeout(opened, LAUNCH_PATIENCE_MS);
+    execute(opened, lockingMode);
+    execute(opened,
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    sqlite3_busy_timeout(opened, 0);  // a frame waits for nobody
+    return connection;
 }
+
+// Sharing the file with other readers takes room on the disk. With none to spare, it is held alone.
+Connection connect(const std::filesystem::path& file) {
+    try {
+        return connect(file, "PRAGMA locking_mode = NORMAL");
+    } catch (const DatabaseError& error) {
+        if (error.isDamage) throw;
+        return connect(file, "PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(connect(file)) {}
 
 Values Database::readAll() {
     Statement check(connection_.get(), "PRAGMA integrity_check(1)");

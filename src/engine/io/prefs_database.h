@@ -18,6 +18,7 @@ namespace prefs {
 using Value = std::variant<std::monostate, int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 struct DatabaseError : std::runtime_error {
     DatabaseError(const std::string& cause, bool isDamage) : std::runtime_error(cause), isDamage(isDamage) {}
@@ -35,7 +36,7 @@ public:
     void write(const Keys& changed, const Values& values);
 
 private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    Connection connection_;
 };
 
 }  // namespace prefs

@@ -27,7 +27,7 @@ files::Path languageFolder() {
 
 std::optional<Table> readTable(std::string_view code) {
     if (!files::isPlainName(code)) return std::nullopt;
-    const auto file = files::read(languageFolder() / (std::string(code) + ".txt"));
+    const auto file = files::readResource("languages/" + std::string(code) + ".txt");
     if (!file) return std::nullopt;
     const auto entries = translation::parse(*file);
     return Table(entries.begin(), entries.end());

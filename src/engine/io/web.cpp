@@ -36,6 +36,9 @@ constexpr long MOST_REDIRECTS = 5;
 // One round reads little, so a poll goes round again while bytes keep coming, for at most this long.
 constexpr auto POLL_BUDGET = std::chrono::milliseconds(2);
 
+// After a longer time between polls it was the game that waited, in the background, and not the server.
+constexpr auto LONGEST_POLL_GAP = std::chrono::seconds(1);
+
 std::chrono::duration<double> stallTimeout(15);
 
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) {
@@ -153,8 +156,11 @@ public:
     void fail(Transfer& transfer, std::string_view cause) { finish(transfer, {.error = std::string(cause)}); }
 
     void poll() {
+        const auto now = Clock::now();
+        const bool wasAway = now - std::exchange(lastPoll_, now) > LONGEST_POLL_GAP;
         if (open_.empty()) return;
         for (const auto& transfer : open_) {
+            if (wasAway) transfer->lastProgress = now;
             const bool isAbandoned = transfer.use_count() == 1 && !transfer->onDone;
             if (isAbandoned && !transfer->isFinished) fail(*transfer, "abandoned");
         }
@@ -232,6 +238,7 @@ private:
     }
 
     CURLM* multi_ = nullptr;
+    Clock::time_point lastPoll_ = Clock::now();
     std::vector<std::shared_ptr<Transfer>> open_;
 };
 

@@ -91,6 +91,10 @@ void blur(std::vector<float>& values, int width, int height, int radius) {
 
 }  // namespace
 
+void load() {
+    for (uint8_t face = 0; face < FACE_FILES.size(); ++face) faces().sized(face, SHAPING_PIXELS);
+}
+
 bool startsRightToLeft(std::u32string_view text) {
     const auto first =
         std::ranges::find_if(text, [](char32_t c) { return isRightToLeft(c) || isLeftToRightLetter(c); });

@@ -9,6 +9,9 @@
 
 namespace fonts {
 
+/// Reads every face now, not in the midst of a frame. Throws std::runtime_error with one line for the player.
+void load();
+
 /// Whether the first letter belongs to a script that runs from right to left.
 bool startsRightToLeft(std::u32string_view text);
 

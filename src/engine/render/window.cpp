@@ -23,11 +23,10 @@ Window* currentWindow = nullptr;
 }
 
 void startVideo(bool offscreen) {
-    // Left to choose, SDL would answer a missing display with a driver that shows nothing.
+    // Left to choose, SDL would answer a missing display with a driver that shows nothing. Asked where it doesn't run,
+    // Wayland prints a complaint of its own.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Asked where it doesn't run, Wayland prints a complaint of its own.
-    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");

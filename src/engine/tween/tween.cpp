@@ -120,7 +120,7 @@ Tween Tween::ease(std::function<float(float)> curve) const {
 }
 
 Tween Tween::delay(float seconds) const {
-    if (auto* tween = state()) tween->elapsed = -std::max(seconds, 0.0f);
+    if (auto* tween = state()) tween->elapsed = -std::max(0.0f, seconds);
     return *this;
 }
 
