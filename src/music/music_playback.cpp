@@ -18,6 +18,9 @@ void MusicPlayback::loadSong(const SongData& song, bool playOnLoaded, float posi
                              std::function<void(bool loaded)> callback) {
     Log::debug("MusicPlayback 1");
     cancelLoad();
+    // The last song's audio goes first, so that the new one can fill its buffers and two songs never share the memory.
+    audioSource_.setClip(nullptr);
+    musicLength_ = 0;
     load_ = startRoutine(LoadClipFromPath(song.audioFile(), [=, this](bool loaded) {
         if (loaded && playOnLoaded) {
             seekTo(position);

@@ -16,7 +16,7 @@ public:
 
     MusicPlayback();
 
-    // Decodes the song's stored audio and reports in a later frame whether that worked; a failure keeps the old clip.
+    // Lets the last song's audio go, decodes the song's stored audio and reports in a later frame whether that worked.
     // The newest load wins: an earlier one neither sets its clip nor calls back.
     void loadSong(const SongData& song, bool playOnLoaded, float position, std::function<void(bool loaded)> callback);
     void cancelLoad();
