@@ -5,6 +5,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/log.h"
 #include "engine/scene/rng.h"
 
 namespace {
@@ -43,5 +44,7 @@ bool SongDataMaker::MakeSongData(SongDifficulty difficulty, float songLength, co
     for (double time = drawGap() + offset; time < songLength; time += drawGap()) {
         song.events.push_back(time * song.sampleRate);
     }
-    return files::write(savingPath, encoding::toBase64(json::write(song)));
+    if (files::write(savingPath, encoding::toBase64(json::write(song)))) return true;
+    Log::error("Exception the beats can't be written to {}", savingPath.string());
+    return false;
 }

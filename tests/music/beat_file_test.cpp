@@ -46,6 +46,7 @@ TEST_F(BeatFile, TheGeneratorKeepsToItsGapsAndReportsAFailedWrite) {
     EXPECT_NEAR(onsets.back(), 99.5 * 44100, 0.5 * 44100);
 
     EXPECT_FALSE(SongDataMaker::MakeSongData(SongDifficulty::Easy, 100, file / "under a file"));
+    EXPECT_TRUE(logged("Exception"));
 }
 
 }  // namespace

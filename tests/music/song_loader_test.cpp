@@ -15,6 +15,8 @@ TEST_F(Loader, FetchesEachFileOnceAndAgainForANewRevision) {
     const SongRef a = offer("a", three);
     ASSERT_TRUE(load(a));
     EXPECT_EQ(loader.notes(), (std::vector{22050, 44100, 66150}));
+    EXPECT_EQ(loader.addNecessaryNotes()->noteCount(), 5);
+    EXPECT_EQ(loader.noteCount(), 3) << "a hop run's extra beats are its own";
     EXPECT_NEAR(player.getMusicLength(), 2, 0.001);
     EXPECT_EQ(cachedFiles(), (Names{"a.bytes", "a.mp3"}));
     EXPECT_TRUE(screens.popups[0].isShown && !screens.popups[0].isOpen && screens.popups[0].progress == 1);
@@ -29,6 +31,14 @@ TEST_F(Loader, FetchesEachFileOnceAndAgainForANewRevision) {
     EXPECT_NEAR(player.getMusicLength(), 3, 0.001);
     EXPECT_EQ(prefs::getInt("revision_a"), 7);
     EXPECT_EQ(screens.popups.size(), 2u);
+}
+
+// A device path is read only for a song of the device's own picker, never for one that a server names.
+TEST_F(Loader, ARevisedSongNeverFetchedComesQuietlyFromTheStoreWhateverItsName) {
+    ASSERT_TRUE(load(offer("storage", three, 5)));
+    EXPECT_FALSE(screens.popups[0].isShown);
+    EXPECT_EQ(cachedFiles(), (Names{"storage.bytes", "storage.mp3"}));
+    EXPECT_EQ(prefs::getInt("revision_storage"), 5);
 }
 
 TEST_F(Loader, AskingAgainWaitsForTheAudioAndAnswersOnlyTheNewest) {
