@@ -1,3 +1,5 @@
+#include "core/auto_sound.h"
+#include "core/game_setting.h"
 #include "engine/scene/frame.h"
 #include "music/music_stage.h"
 #include "music/song_previewer.h"
@@ -48,6 +50,15 @@ TEST_F(Playback, TheNewestLoadWins) {
     run(0.5f);
     EXPECT_NEAR(player.getMusicLength(), 6, 0.001);
     EXPECT_NEAR(player.getPosition(), 2.5, 0.04);
+}
+
+TEST_F(Playback, AnEffectThatPlaysOnAppearingObeysTheSoundSetting) {
+    for (const bool on : {false, true}) {
+        GameSetting::setSoundSetting(on);
+        const AutoSound& sound = root().addChild("Box").add<AutoSound>("box_open");
+        runFrames();
+        EXPECT_EQ(sound.isPlaying(), on);
+    }
 }
 
 TEST_F(Playback, APreviewFiresOneBeatAFrameAndLoopsAfterAGap) {
