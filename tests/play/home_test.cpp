@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <fstream>
+
 #include "support/desktop.h"
 
 namespace {
@@ -126,6 +128,30 @@ TEST_F(Home, FreeGemsComeOnceAVisit) {
     game.play("wait 1");
     EXPECT_EQ(game.state()["gems"], 10);
     EXPECT_FALSE(game.shows("ButtonGemFree"));
+}
+
+TEST_F(Home, ADoublePressOnAnAdButtonShowsOneAdAndGrantsOnce) {
+    const auto adsAsked = [&] {
+        std::ifstream lines(game.dataFolder() / "analytics.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const Json entry = Json::parse(line);
+            count += entry["service"] == "analytics" && entry["name"] == "request_watch_rewarded_ad";
+        }
+        return count;
+    };
+    game.setPref("user_xp_lowBits", 600);
+    game.setPref("magic_boxes", 0);
+    open();
+    pressTwice("ButtonMagicBoxFree");
+    game.play("until ad AdRewarded 1; until ad null 7; wait 0.5; tap ButtonLeft; wait 1");
+    EXPECT_EQ(game.pref("magic_boxes"), 1);
+
+    game.play("wheel 360 900 -30; wait 1");
+    pressTwice("ButtonWatchAd");  // the only song of the tab that an ad opens
+    const Json state = game.play("until ad AdRewarded 1; until ad null 7; until song solar_flare_e 60; state");
+    EXPECT_EQ(state["popup"], nullptr);
+    EXPECT_EQ(adsAsked(), 2);
 }
 
 TEST_F(Home, TheChallengeWantsLevelTwoAndSaysWhenItCannotBeReached) {
