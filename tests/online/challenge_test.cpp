@@ -110,6 +110,18 @@ TEST_F(Challenge, AScoreAnswerBelongsToItsOwnSeason) {
               "uid=me&season=4&score1=500&score2=0&score3=0&completion=60");
 }
 
+TEST_F(Challenge, AcceptedScoresReplaceAPendingRecordOfTheirSeasonOnly) {
+    signIn();
+    answer("updateChallengeRecordAndGetLeaderboard", R"({"myRecord":{"s1":500}})");
+    for (const auto& [pendingSeason, leftPending] : {std::pair{4, 0}, {3, 3}}) {
+        ATTLHelper::setATTLChallengeRecord(ChallengeRecord{.ss = pendingSeason, .s1 = 300});
+        ParseClient::updateChallengeRecord(4, 500, 0, 0, 60);
+        EXPECT_EQ(ATTLHelper::getATTLChallengeRecord().value().s1, 500) << "pending until it is accepted";
+        settle();
+        EXPECT_EQ(ATTLHelper::getATTLChallengeRecord().value_or(ChallengeRecord{}).ss, leftPending);
+    }
+}
+
 TEST_F(Challenge, TheCountdownAsksWarnsOnceAndEnds) {
     Heard<ChallengeEndingEvent> heard;
     Text shown;

@@ -27,7 +27,24 @@ public:
     }
 
     void enterSignedIn() {
-        phone.play("{}; change xp 600; change gems 25; tap TabNormal", START);
+        phone.play("{}; change xp 600; change gems 25", START);
+        signInOnTheChallenge();
+    }
+
+    // The challenge opens at level 2, which a new player reaches in a few runs.
+    void reachLevelTwo() {
+        phone.play("{}; tap TabEasy", START);
+        EXPECT_TRUE(phone.shows("ButtonEnteDisabled"));
+        for (int run = 0; run < 5 && phone.state()["xp"] < 500; ++run) {
+            phone.play("bot on; tap paper_comet_e/ButtonPlay; until popup PopupResult 200; wait 8");
+            phone.attempt("tap PanelLevelUp/ButtonClose");
+            phone.play("wait 1; tap ButtonHome; until scene Songbook 5; wait 1");
+        }
+        EXPECT_TRUE(phone.shows("ButtonEnterChallenge"));
+    }
+
+    void signInOnTheChallenge() {
+        phone.play("tap TabNormal");
         enter(phone);
         phone.play("tap ItemSong1/ButtonPlay; wait 0.4; tap ButtonRight; until popup PopupLogin 2; wait 0.6");
         phone.play("tap ButtonLoginGG; wait 0.4; tap ButtonConsent; {}; until popup ChallengeScene 2", SETTLE);
@@ -52,10 +69,12 @@ public:
 
 }  // namespace
 
-TEST_F(Challenge, LeadsFromSigningInToAPrizeThatIsClaimedOnce) {
+TEST_F(Challenge, LeadsFromLevelTwoToAPrizeThatIsClaimedOnce) {
     backend.order("seed", {{"count", 5}, {"best", 900'000}});
     backend.order("seed", {{"count", 20}, {"best", 30}, {"step", 1}});
-    enterSignedIn();
+    reachLevelTwo();
+    phone.play("change gems {}", 25 - int(phone.state()["gems"]));
+    signInOnTheChallenge();
     EXPECT_EQ(textOf(phone, "TextRankedValue"), "--");
 
     phone.play("tap ItemSong3/ButtonUnlock; wait 0.4; tap PopupUnlockChallengeSong/ButtonUnlock; {}", SETTLE);
