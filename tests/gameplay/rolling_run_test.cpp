@@ -1,4 +1,7 @@
+#include "engine/render/renderer.h"
+#include "gameplay/character/character.h"
 #include "gameplay/run_stage.h"
+#include "gameplay/track/floating_platform.h"
 #include "gameplay/track/pick_ups.h"
 #include "state/client_user.h"
 #include "state/level_helper.h"
@@ -7,6 +10,15 @@ namespace {
 
 constexpr GameMode LAYOUTS[] = {GameMode::Normal, GameMode::PlanetRush, GameMode::ZigZag};
 const ClickTrack SONG = ClickTrack::steady(0.5, 12);
+
+/// Of what is seen of the character, the lowest and the highest sorting order.
+std::pair<int, int> ordersOfCharacter() {
+    std::pair orders{INT_MAX, INT_MIN};
+    RunStage::game().player->character->model().forEach<Renderer>([&](const Renderer& renderer) {
+        orders = {std::min(orders.first, renderer.sortingOrder), std::max(orders.second, renderer.sortingOrder)};
+    });
+    return orders;
+}
 
 TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
     for (const GameMode mode : LAYOUTS) {
@@ -95,8 +107,11 @@ TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
         start(mode, SONG);
         ASSERT_TRUE(botPlaysUntilNote(4));
         ASSERT_TRUE(waitsForPopup(1));
+        const bool fellBeneathTrack = ordersOfCharacter().second < FloatingPlatform::GATE_LOWER_ORDER;
+        EXPECT_EQ(fellBeneathTrack, mode != GameMode::PlanetRush);  // the rush mode's character explodes on the road
         raise(GameEvent::CONTINUE_PLAYING);
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
+        EXPECT_GT(ordersOfCharacter().first, FloatingPlatform::GATE_UPPER_ORDER + 4);
         EXPECT_EQ(game().platformRollingOn, 4);
         EXPECT_EQ(game().starCount, 1);
         ASSERT_TRUE(botPlaysUntilState(GameState::Pause));

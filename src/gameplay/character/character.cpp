@@ -3,8 +3,21 @@
 #include "core/game_setting.h"
 #include "core/sound_effect.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "gameplay/effects/trail_fx.h"
+
+namespace {
+
+/// From over the track to beneath its lowest platform, and still over the scenery's dust.
+constexpr int BENEATH_TRACK_SHIFT = -81;
+
+void shiftSortingOrders(const Node& node, int shift) {
+    node.forEach<Renderer>([shift](Renderer& renderer) { renderer.sortingOrder += shift; });
+}
+
+}  // namespace
 
 void Character::onCreate() {
     if (trailFx && !GameSetting::trailFx()) std::exchange(trailFx, nullptr)->destroy();
@@ -58,4 +71,9 @@ Routine Character::showDieFx(std::function<void()> onComplete) {
     node().setActive(false);
     co_await seconds(1.6f);
     onComplete();
+}
+
+void Character::setBeneathTrack(bool isBeneath) {
+    if (std::exchange(isBeneathTrack_, isBeneath) == isBeneath) return;
+    shiftSortingOrders(model(), isBeneath ? BENEATH_TRACK_SHIFT : -BENEATH_TRACK_SHIFT);
 }

@@ -13,7 +13,7 @@ class TrailFx;
 
 /// Its node stands on the ground. The first child is the body, which flies off at the end of a song; the body's first
 /// child is the rolling group, which spins about its own centre, `RADIUS` (in the rush mode `RUSH_RADIUS`) above the
-/// ground. The avatar adds the collider.
+/// ground, and whose first child is the model that is seen. The avatar adds the collider.
 class Character : public Component {
 public:
     static constexpr float RADIUS = 0.145f;
@@ -29,6 +29,7 @@ public:
 
     Node& body() const { return node().child(0); }
     Node& groupRolling() const { return body().child(0); }
+    Node& model() const { return groupRolling().child(0); }
 
     void onCreate() override;
 
@@ -40,11 +41,15 @@ public:
     void hideTrailFx();
     /// Deactivates the character on the way, so another component must run it.
     Routine showDieFx(std::function<void()> onComplete);
+    /// One that has fallen below the track is drawn beneath it, so that the track covers it wherever it lies in front
+    /// of it. Its burst stays in sight.
+    void setBeneathTrack(bool isBeneath);
 
 private:
     void putAway(ParticleSystem& fx);
 
     bool isShowingTrailFx_ = false;
+    bool isBeneathTrack_ = false;
     Pool<ParticleSystem> jumpFxPool_;
     Node* jumpingFxContainer_ = nullptr;
 };

@@ -71,6 +71,7 @@ void RollingPlayer::spawnCharacter() {
     character->body().setLocalPosition(Vec3(0));
     groupRolling->setLocalAngles(Vec3(0));
     character->node().setActive(true);
+    character->setBeneathTrack(false);
     character->hideTrailFx();
     resetCameraRotation();
     setShadowActive(true);
@@ -180,6 +181,7 @@ void RollingPlayer::stopMoving() {
 
 void RollingPlayer::die(std::function<void()> onComplete) {
     stopMoving();
+    character->setBeneathTrack(true);
     playSound("fall");
     const float time = 1.1f * jumpingTime;
     Node& falling = character->node();
