@@ -1,4 +1,5 @@
 #include "ui/challenge/ilv_challenge_song.h"
+#include "ui/challenge/popup_unlock_challenge_song.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ void buildButtons(ILvChallengeSong& row, Node& panel) {
     question.onClick(row, &ILvChallengeSong::onClickButtonSongModeQuestion);
 
     row.buttonPlay = &buildButtonPlay(panel).onClick(row, &ILvChallengeSong::onClickButtonPlay);
-    row.buttonUnlock = &style::iconButton(panel, "ButtonUnlock", "lock").width(96);
+    // A closed song opens by the song above it, or at once for gems.
+    row.buttonUnlock = &style::gemButton(panel, "ButtonUnlock", PopupUnlockChallengeSong::UNLOCK_PRICE);
+    row.buttonUnlock->gap(4).padding(12, 0);
+    style::icon(*row.buttonUnlock, "lock", 28).node().setSiblingIndex(0);
     row.buttonUnlock->onClick(row, &ILvChallengeSong::onClickButtonUnlock);
 
     row.buttonGem = &style::gemButton(panel, "ButtonRetryGems", ILvChallengeSong::RETRY_PRICE).gap(4).padding(12, 0);
