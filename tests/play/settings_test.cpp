@@ -216,4 +216,26 @@ TEST_F(Settings, ThePopupsDoWhatThePagesDo) {
     EXPECT_EQ(game.pref("trail_fx"), 0);
 }
 
+TEST_F(Settings, ThePageAndItsLanguageListShowWhatThePopupsChanged) {
+    // The face of a row of a language list: "Selected" or "Unselected".
+    const auto faceOf = [this](const std::string& code) {
+        const auto nodes = game.play("tree")["nodes"];
+        for (size_t node = 0; node + 1 < nodes.size(); ++node) {
+            if (nodes[node]["name"] == code) return nodes[node + 1]["name"].get<std::string>();
+        }
+        return std::string();
+    };
+    enter();
+    game.play("tap ButtonLanguage; wait 0.5; key back; wait 0.5; key back; wait 0.5; showcase settings; wait 0.5");
+    game.play("tap ButtonLanguage; wait 0.5; tap de-DE; wait 0.8");
+    game.play("tap ButtonMusicLatency; wait 0.5; tap ButtonIncrease; key back; wait 0.8; key back; wait 0.8");
+
+    game.play("tap ButtonGroupSetting; wait 0.5");
+    EXPECT_EQ(textOf("TextValue", "ButtonLanguage"), "Deutsch");
+    EXPECT_EQ(textOf("TextValue", "ButtonMusicLatency"), "0.02s");
+    game.play("tap ButtonLanguage; wait 0.5");
+    EXPECT_EQ(faceOf("de-DE"), "Selected");
+    EXPECT_EQ(faceOf("en"), "Unselected");
+}
+
 }  // namespace

@@ -11,9 +11,13 @@ void ILvLanguage::setData(const LanguageInfo& info) {
 }
 
 void ILvLanguage::setSelected() {
-    if (currentItem) currentItem->setUnselect();
-    currentItem = this;
+    if (selection()) selection()->setUnselect();
+    selection() = this;
     showSelected(true);
+}
+
+void ILvLanguage::onEnable() {
+    if (!languageInfo.code.empty()) setData(languageInfo);
 }
 
 void ILvLanguage::onSelect() {

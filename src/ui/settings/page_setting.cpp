@@ -34,6 +34,10 @@ void PageMusicLatency::onClickButtonBack() {
 void PageSetting::onCreate() {
     instance = this;
     itemChatSupport->setActive(true);
+}
+
+void PageSetting::onEnable() {
+    BackPressComponent::onEnable();
     showValues();
 }
 

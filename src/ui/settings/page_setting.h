@@ -48,6 +48,8 @@ public:
     void onClickButtonViewTutorial();
 
     void onCreate() override;
+    /// Shows the values afresh: the settings popup may have changed them.
+    void onEnable() override;
     bool onBackPress() override;
 
     // The home screen's.
