@@ -157,6 +157,20 @@ TEST_F(HomeScene, RowsFollowThePreviewOfTheirSongThroughTabsSeeksAndPauses) {
     EXPECT_GT(SongPreviewer::instance()->getPreviewData()->time, 0.75f * preview.duration);
 }
 
+TEST_F(HomeScene, TheSuggestionPlaysTheSongThatItShowsAndNotTheFirstItPreviewed) {
+    open();
+    ASSERT_TRUE(hears("paper_comet_e"));
+    tap("glass_tide_e/ButtonPreview");
+    ASSERT_TRUE(hears("glass_tide_e"));
+    run(1);
+    tap("ItemSuggest/ButtonPlayPause");
+    EXPECT_FALSE(SongPreviewer::instance()->checkPreviewing());
+
+    tap("ItemSuggest/ButtonPlayPause");
+    EXPECT_TRUE(hears("glass_tide_e"));
+    EXPECT_GT(SongPreviewer::instance()->getPreviewData()->time, 1);
+}
+
 TEST_F(HomeScene, SigningInShowsWhatTheAccountsLevelOpens) {
     open();
     ASSERT_FALSE(shows("ButtonEnterChallenge"));
