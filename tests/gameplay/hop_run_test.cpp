@@ -152,13 +152,13 @@ TEST_F(HopStage, TheLapLimitEndsTheRunOnce) {
     }
 }
 
-TEST_F(HopStage, AChallengeRunHasNoStarsAndReturnsToTheChallenge) {
-    GameModeInfo::find(GameMode::Hop)->isChallengeGame = true;
+TEST_F(HopStage, AChallengeRunHasNoStarsNorGemsAndReturnsToTheChallenge) {
+    GameModeInfo::getChallengeGameInfo(GameMode::Hop)->gemRatePercent = 100;
     GameController::songData->lyricType = 1;
     start(GameMode::Hop, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
     ASSERT_TRUE(waitsForPopup(1));
-    EXPECT_EQ(game().starCount, 0);
+    EXPECT_EQ(game().starCount + game().collectedGems, 0);
     EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score)});
 }
 

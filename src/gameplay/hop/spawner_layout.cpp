@@ -93,7 +93,8 @@ void Spawner::placeCompletionGate(PlatformHop& block) {
 void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
     if (canShowStarOnPlatform(spawnCount % noteCount())) {
         showPickUp(*controller->starPooler, block);
-    } else if (mayBeGem && rng::range(0.0f, 100.0f) < GameController::gameModeInfo->gemRatePercent) {
+    } else if (mayBeGem && !GameController::isChallengeGame() &&  // a challenge run pays out no gems
+               rng::range(0.0f, 100.0f) < GameController::gameModeInfo->gemRatePercent) {
         showPickUp(*controller->gemPooler, block);
     }
 }
