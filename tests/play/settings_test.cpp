@@ -228,11 +228,15 @@ TEST_F(Settings, ThePageAndItsLanguageListShowWhatThePopupsChanged) {
     enter();
     game.play("tap ButtonLanguage; wait 0.5; key back; wait 0.5; key back; wait 0.5; showcase settings; wait 0.5");
     game.play("tap ButtonLanguage; wait 0.5; tap de-DE; wait 0.8");
-    game.play("tap ButtonMusicLatency; wait 0.5; tap ButtonIncrease; key back; wait 0.8; key back; wait 0.8");
+    game.play("tap ButtonMusicLatency; wait 0.5; tap ButtonIncrease; key back; wait 0.8");
+    game.play("tap ButtonOtherSettings; tap ButtonGraphic; tap ButtonTrailFx; key back; key back; wait 0.8");
+    ASSERT_EQ(game.pref("trail_fx"), 0);
 
     game.play("tap ButtonGroupSetting; wait 0.5");
     EXPECT_EQ(textOf("TextValue", "ButtonLanguage"), "Deutsch");
     EXPECT_EQ(textOf("TextValue", "ButtonMusicLatency"), "0.02s");
+    game.play("tap ButtonTrailFx");
+    EXPECT_EQ(game.pref("trail_fx"), 1);
     game.play("tap ButtonLanguage; wait 0.5");
     EXPECT_EQ(faceOf("de-DE"), "Selected");
     EXPECT_EQ(faceOf("en"), "Unselected");

@@ -3,7 +3,7 @@
 #include "ui/settings/setting_rows.h"
 #include "ui/settings/switch_button.h"
 
-void SettingGraphic::onCreate() {
+void SettingGraphic::onEnable() {
     checkboxTrail->setValue(GameSetting::trailFx());
     checkboxShowProgress->setValue(GameSetting::showProgressBar());
     checkboxFillProgress->setValue(GameSetting::fillProgressFx());

@@ -15,7 +15,8 @@ public:
     void onClickButtonJumpingFx(bool isOn) { GameSetting::setJumpingFx(isOn); }
     void onClickButtonPerfectCounter(bool isOn) { GameSetting::setPerfectCounterSetting(isOn); }
 
-    void onCreate() override;
+    /// The other form of the settings may have changed them meanwhile.
+    void onEnable() override;
 
     SwitchButton* checkboxTrail = nullptr;
     SwitchButton* checkboxShowProgress = nullptr;
