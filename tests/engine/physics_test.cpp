@@ -71,6 +71,16 @@ TEST_F(Physics, JumpsAndDisappearancesAreSilent) {
     EXPECT_EQ(doorman.heard, "+thing+thing");
 }
 
+TEST_F(Physics, AColliderThatHearsOnlyOneTagMeetsOthersOnlyIfTheyListen) {
+    ball.get<Collider>()->hearsOnly = "door";
+    box("door", Vec3(0), Vec3(1)).setTag("door");
+    box("wall", Vec3(0), Vec3(1));
+    const Doorman& other = box("guard", Vec3(0), Vec3(1)).add<Doorman>();
+    runFrames();
+    EXPECT_EQ(doorman.heard, "+door+guard");
+    EXPECT_EQ(other.heard, "+ball+door+wall");
+}
+
 TEST_F(Physics, ABodyFliesAnExactParabola) {
     physics::setGravity({0, -40, 0});
     ball.add<Body>().velocity = {0, 20, 0};

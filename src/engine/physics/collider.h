@@ -32,6 +32,8 @@ public:
     void skipSweep() { lastCentre_.reset(); }
 
     Vec3 centre;
+    /// When set, it is looked at only against colliders with this tag, or whose own listeners want to hear of it.
+    std::string_view hearsOnly;
 
 protected:
     explicit Collider(Vec3 centre) : centre(centre) {}

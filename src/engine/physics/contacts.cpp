@@ -87,6 +87,9 @@ std::span<Collider* const> Contacts::colliders() {
 }
 
 void Contacts::step() {
+    const auto wants = [](const Collider& own, const Collider& other) {
+        return own.isHeard_ && (own.hearsOnly.empty() || other.hasTag(own.hearsOnly));
+    };
     swept.clear();
     for (Collider* collider : enabled) {
         swept.push_back(sweptFrom(collider->lastCentre_, collider->shape()));
@@ -94,7 +97,9 @@ void Contacts::step() {
     }
     for (size_t i = 0; i < enabled.size(); ++i) {
         for (size_t j = i + 1; j < enabled.size(); ++j) {
-            if (enabled[i]->isHeard_ || enabled[j]->isHeard_) examine({enabled[i], enabled[j]}, swept[i], swept[j]);
+            const Collider& a = *enabled[i];
+            const Collider& b = *enabled[j];
+            if (wants(a, b) || wants(b, a)) examine({enabled[i], enabled[j]}, swept[i], swept[j]);
         }
     }
 

@@ -75,7 +75,8 @@ Theme3IceFactory::Ices buildFloes(Node& field, const SeaLayout& layout, const Fl
         floe.coverRadius = kind.radius * size * layout.scale;
         floe.meshTransform = &node.addChild("Mesh").setScale(Vec3(1, layout.floeHeight, 1) * size);
         floe.meshTransform->add<MeshRenderer>(shapes[i % SHAPES]);
-        node.add<SphereCollider>(0.6f * kind.radius * size + clearing, Vec3(0, SEA_DEPTH, 0));
+        auto& trigger = node.add<SphereCollider>(0.6f * kind.radius * size + clearing, Vec3(0, SEA_DEPTH, 0));
+        trigger.hearsOnly = VirtualPlatform::TAG;  // the many floes overlap, and need not meet one another
     }
     return floes;
 }
