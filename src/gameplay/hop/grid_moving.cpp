@@ -9,7 +9,7 @@ void GridMoving::onStart() {
 }
 
 void GridMoving::update() {
-    if (enabledMoving) material->offset = glm::fract(material->offset + currentSpeed_ * frame::delta());
+    material->offset = glm::fract(material->offset + currentSpeed_ * frame::delta());
 }
 
 void GridMoving::OnEvent(int code) {

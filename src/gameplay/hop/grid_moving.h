@@ -11,15 +11,11 @@ class GridMoving : public Listening<Component, int, EnterNewLapEvent> {
 public:
     Material* material = nullptr;
     Vec2 speed{0};  // repeats of the texture a second
-    bool enabledMoving = true;
 
     void onStart() override;
     void update() override;
     void OnEvent(int code) override;
     void OnEvent(EnterNewLapEvent event) override;
-
-    void pause() { enabledMoving = false; }
-    void resume() { enabledMoving = true; }
 
 private:
     Vec2 currentSpeed_{0};

@@ -16,6 +16,7 @@ namespace {
 constexpr int FIRST_ORDER = 100;
 constexpr int LAST_ORDER = 50;
 constexpr int CLONE_ORDER = 48;
+constexpr float SWING_DISTANCE = GameSetting::DISTANCE_MINMAX4.max;  // to either side of the middle
 int currentOrder = FIRST_ORDER;
 
 const Curve& defaultCurve() {
@@ -80,30 +81,19 @@ void PlatformHop::FlyEffect() {
     node().translate({0, 0, 50});
 }
 
-void PlatformHop::Moving(bool moving, SwingPhase movingType, bool forward, bool isPingPong) {
+void PlatformHop::Moving(bool moving, bool forward) {
     isMoving = moving;
     forward_ = forward;
     movingTime_ = GameSetting::TILE_MOVING_TIME / Ball::instance->timeScale;
-    center_ = isPingPong ? node().position().x : 0;
-    distance_ = isPingPong ? 3 : GameSetting::DISTANCE_MINMAX4.max;
-
-    if (movingType == SwingPhase::Random) {
-        currentTime_ = rng::unit();
-    } else if (movingType == SwingPhase::AtStart) {
-        currentTime_ = 0;
-    } else if (const PlatformHop* last = Spawner::instance->lastMovingObject) {
-        const bool isAlike = movingType == SwingPhase::WithLast;
-        currentTime_ = isAlike ? last->currentTime_ : 1 - last->currentTime_;
-        forward_ = last->forward_ == isAlike;
-    }
-    if (isMoving) node().setLocalX(center_ + curve_moving(currentTime_) * distance_);
+    currentTime_ = rng::unit();
+    if (isMoving) node().setLocalX(curve_moving(currentTime_) * SWING_DISTANCE);
 }
 
 float PlatformHop::swing() {
     if (currentTime_ > 1) forward_ = false;
     if (currentTime_ < 0) forward_ = true;
     currentTime_ += (forward_ ? 1.0f : -1.0f) * frame::delta() / movingTime_;
-    return center_ + distance_ * (forward_ ? curve_moving(currentTime_) : -curve_moving(1 - currentTime_));
+    return SWING_DISTANCE * (forward_ ? curve_moving(currentTime_) : -curve_moving(1 - currentTime_));
 }
 
 void PlatformHop::update() {

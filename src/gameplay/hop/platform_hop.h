@@ -35,9 +35,6 @@ private:
     float share_ = 1;
 };
 
-/// Where a swing begins. The last two go by the platform that was last set moving.
-enum class SwingPhase { Random, AtStart, WithLast, AgainstLast };
-
 /// Its child "Container" carries a gate or a pick-up, and "Square": the pad, one unit wide, with the collider.
 class PlatformHop : public VirtualPlatform {
 public:
@@ -64,8 +61,8 @@ public:
     /// Gives the pad the size that the streak has earned.
     void enablePerfectPoint() const;
     void FlyEffect();
-    /// A ping-pong swings about the present place, and any other swing across the whole track.
-    void Moving(bool moving, SwingPhase movingType, bool forward, bool isPingPong);
+    /// A moving platform swings across the whole track, from a random point of its way.
+    void Moving(bool moving, bool forward);
 
     /// Each platform is drawn behind the one before.
     virtual void SetOrdering(bool isClone);
@@ -96,8 +93,6 @@ private:
     float sinkTime_ = 0;
     Vec3 flyEndPosition_{0};
     bool forward_ = true;
-    float center_ = 0;
-    float distance_ = 0;
     float currentTime_ = 0;  // the phase of the swing, from 0 at its left end to 1 at its right
     float movingTime_ = 1;
 };

@@ -25,7 +25,6 @@ public:
     Prefab<PlatformHop> prefabPlatform;
 
     std::vector<PlatformHop*> blockList;
-    PlatformHop* lastMovingObject = nullptr;
     Vec3 blockPosition{0};      // its y is the height of the track
     Vec3 blockScale{1};         // of a platform's square, at rest
     Vec3 blockScaleCurrent{1};  // as the streak has made it

@@ -75,8 +75,7 @@ void Spawner::Spawn(PlatformHop& block) {
         block.SetSkin(pack->hopSurface, false);
         block.SetEffectTexture(pack->hopSurface);
     }
-    block.Moving(isMoving, SwingPhase::Random, forward, false);
-    if (isMoving) lastMovingObject = &block;
+    block.Moving(isMoving, forward);
     block.FlyEffect();
     block.hideHitEffects();
     block.SetOrdering(false);
