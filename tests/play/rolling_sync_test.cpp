@@ -36,20 +36,23 @@ TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) 
     for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
 }
 
-TEST_F(RollingSync, NoLapDriftsFromItsMusic) {
+TEST_F(RollingSync, EveryLapBeginsWithItsMusicAndNoneDriftsFromIt) {
     constexpr int NOTES = 180;
     installClickSong(game, ClickTrack::steady(0.5, NOTES));
-    game.play("run clicks Normal Theme1; bot on; until lap 2 120");
-    game.play("until note {} 120; until note 0 2; raise PAUSE_GAME; wait 1; raise RESUME_GAME", NOTES - 1);
-    game.play("until lap 4 120");
+    for (const char* mode : {"Normal", "PlanetRush"}) {
+        SCOPED_TRACE(mode);
+        game.play("run clicks {} Theme1; bot on; until lap 2 120", mode);
+        game.play("until note {} 120; until note 0 2; raise PAUSE_GAME; wait 1; raise RESUME_GAME", NOTES - 1);
+        game.play("until lap 4 120");
 
-    const auto found = errors();
-    ASSERT_EQ(found.size(), 3 * NOTES);
-    const auto meanOfTen = [&](int first) { return std::accumulate(&found[first], &found[first] + 10, 0.0) / 10; };
-    for (int lap = 0; lap < 3; ++lap) {
-        const double atStart = meanOfTen(lap * NOTES);
-        EXPECT_NEAR(atStart, 0, 0.05) << "lap " << lap + 1;
-        EXPECT_NEAR(meanOfTen((lap + 1) * NOTES - 10), atStart, 0.01) << "lap " << lap + 1;
+        const auto found = errors();
+        ASSERT_EQ(found.size(), 3 * NOTES);
+        const auto meanOfTen = [&](int first) { return std::accumulate(&found[first], &found[first] + 10, 0.0) / 10; };
+        for (int lap = 0; lap < 3; ++lap) {
+            const double atStart = meanOfTen(lap * NOTES);
+            EXPECT_NEAR(atStart, 0, 0.01) << "lap " << lap + 1;
+            EXPECT_NEAR(meanOfTen((lap + 1) * NOTES - 10), atStart, 0.01) << "lap " << lap + 1;
+        }
     }
 }
 

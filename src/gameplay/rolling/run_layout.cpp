@@ -88,9 +88,10 @@ void GameControllerGeneral::spawnLapWrap() {
     const int direction = isModeZigZag ? last.nextLane - last.lane : getRandomDirection();
     const PlatformData data{0, last.lane + direction, direction};
 
+    // The next lap's music begins as far before note 0's perfect point as note 0 lies in the song.
     const float toMusic = (completionGateOffsetSec + INIT_MUSIC_DELAYED_SECOND) * runnerSpeed_;
     const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0);
-    startMusicPositionOnNewLap_ = Vec3(lastRenderedPerfectPoint_) + heading * (metrics_.perfectPointOffset + toMusic);
+    startMusicPositionOnNewLap_ = Vec3(lastRenderedPerfectPoint_) + heading * toMusic;
 
     const float toFirstNote = toMusic + sampleToDistance(songNotes[0]) + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
     const bool endsSong = songData->checkLapLimited(currentLap) && !isChallengeGame();

@@ -23,7 +23,6 @@ namespace {
 
 constexpr TweenId RUN_CALLS = "rolling_run_calls";
 constexpr float FIRST_LEVEL_WITH_FREE_CONTINUES = 3;
-constexpr float NEW_LAP_MUSIC_LEAD_SEC = 0.05f;
 constexpr float EMPTY_BAR = -1;
 
 void goHome() {
@@ -172,7 +171,7 @@ void GameControllerGeneral::onEnterCompletionGate() {
     EnterNewLapEvent::Trigger(currentLap);
 
     const float timeToMusic = distanceTo(*startMusicPositionOnNewLap_) / runnerSpeed_;
-    const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency() - NEW_LAP_MUSIC_LEAD_SEC;
+    const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency();
     startMusicPositionOnNewLap_.reset();
     waitToStartMusic(delayedToStartMusic);
     lockJumpWithDuration(delayedToStartMusic / 2);
