@@ -18,7 +18,6 @@ void ChallengeCountDown::raise(auto event) const {
 
 void ChallengeCountDown::startCountDown() {
     stopCountDown();
-    if (textSeason) textSeason(ChallengeHelper::getClientChallengeSeason());
     const std::int64_t remaining = ChallengeHelper::getRemainingTimeSeconds();
     if (remaining > 0) {
         startRoutine(tick(remaining));
@@ -40,7 +39,6 @@ Routine ChallengeCountDown::askTimeLeft() {
 }
 
 void ChallengeCountDown::onTimeLeft(const ChallengeTimeLeft& answer) {
-    if (textSeason) textSeason(answer.season);
     ChallengeHelper::cacheRemainingTimeSeconds(std::max<std::int64_t>(answer.timeLeft / 1000, 0));
     if (answer.timeLeft <= 0) return raise(ChallengeDisabledEvent{});
     Log::debug("getChallengeRemainingTime: timeMs = {}", answer.timeLeft);

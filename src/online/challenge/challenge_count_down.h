@@ -11,9 +11,8 @@
 class ChallengeCountDown : public Component {
 public:
     bool triggerEvent = false;  // whether it raises ChallengeEndingEvent and ChallengeDisabledEvent
-    // Where the time left and the season's number are shown; either may be empty.
+    // Where the time left is shown; it may be empty.
     std::function<void(const Text& timeLeft)> textCountDown;
-    std::function<void(int season)> textSeason;
 
     void startCountDown();
     // Also ignores an answer that is still on its way.
