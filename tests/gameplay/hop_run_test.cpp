@@ -1,4 +1,5 @@
 #include "gameplay/hop/ball.h"
+#include "gameplay/hop/ball_hop.h"
 #include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_scene.h"
 #include "gameplay/hop/platform_hop.h"
@@ -6,6 +7,7 @@
 #include "gameplay/hop/spawner.h"
 #include "gameplay/run_stage.h"
 #include "gameplay/track/pick_ups.h"
+#include "state/planet_helper.h"
 
 namespace {
 
@@ -160,6 +162,15 @@ TEST_F(HopStage, AChallengeRunHasNoStarsNorGemsAndReturnsToTheChallenge) {
     ASSERT_TRUE(waitsForPopup(1));
     EXPECT_EQ(game().starCount + game().collectedGems, 0);
     EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score)});
+}
+
+TEST_F(HopStage, ABallRollsOnlyIfItsPlanetCan) {
+    for (const auto& [planet, rolls] : {std::pair{1, true}, {8, false}, {100, false}}) {
+        PlanetHelper::changePlanetInLocal(planet);
+        start(GameMode::Hop, SONG);
+        playTo(3);
+        EXPECT_EQ(ball().ballHop->groupRolling->localAngles() != Vec3(0), rolls) << planet;
+    }
 }
 
 TEST_F(HopStage, AGemThatWasMissedDoesNotComeRoundAgain) {
