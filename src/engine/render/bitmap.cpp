@@ -23,6 +23,18 @@ uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
     return value;
 }
 
+// Every chunk within the bytes, up to the closing one. The decoder would read on past the end of a cut file forever.
+bool isWholePng(std::string_view bytes) {
+    constexpr size_t FRAME = 12;  // length, type and checksum
+    for (size_t at = 8; at + FRAME <= bytes.size();) {
+        const uint32_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - FRAME) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += FRAME + length;
+    }
+    return false;
+}
+
 std::optional<BitmapSize> checkedSize(uint32_t width, uint32_t height) {
     if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
     return BitmapSize{static_cast<int>(width), static_cast<int>(height)};
@@ -62,7 +74,7 @@ std::optional<BitmapSize> Bitmap::measure(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    if (!measure(bytes)) return std::nullopt;
+    if (!measure(bytes) || (isPng(bytes) && !isWholePng(bytes))) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
