@@ -95,6 +95,15 @@ TEST_F(Challenge, ABrokenSeasonIsNeitherAnsweredNorReadFromTheCache) {
     EXPECT_EQ(bodiesSentTo("getCurrentChallengeDataWithRecord").at(0), "") << "a signed-out player has no uid";
 }
 
+TEST_F(Challenge, OnlyASeasonThatIsNotOnScreenIsCachedFromItsAnswer) {
+    ChallengeHelper::challengeData() = season(4);
+    for (const auto& [answered, cached] : {std::pair{4, 0}, {5, 5}}) {
+        answer("getCurrentChallengeDataWithRecord", json::write(season(answered)));
+        EXPECT_EQ(fetch(ParseClient::getChallengeData).value().season, answered);
+        EXPECT_EQ(ChallengeHelper::getCachedChallengeData().value_or(ChallengeData{}).season, cached);
+    }
+}
+
 TEST_F(Challenge, AScoreAnswerBelongsToItsOwnSeason) {
     signIn();
     answer("updateChallengeRecordAndGetLeaderboard", R"({"myRecord":{"s1":500}})");
