@@ -1,5 +1,7 @@
 #include "state/gem_helper.h"
 
+#include <algorithm>
+
 #include "core/events.h"
 #include "state/client_user.h"
 #include "state/player_sync.h"
@@ -34,6 +36,6 @@ void GemHelper::updateToATTL(int amount) {
 }
 
 void GemHelper::setGemsToLocal(int numGems) {
-    balance.set(numGems);
+    balance.set(std::max(numGems, 0));
     EventManager::TriggerEvent(GemChangedEvent{});
 }

@@ -10,6 +10,6 @@ public:
     static void update(int amount);
     // Adds the amount and keeps it for a later upload.
     static void updateToATTL(int amount);
-    // Takes over a balance that came from the backend.
+    // Takes over a balance that came from the backend; one below zero is taken as none.
     static void setGemsToLocal(int numGems);
 };

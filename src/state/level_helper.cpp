@@ -37,6 +37,7 @@ void LevelHelper::updateXp(int amount) {
 }
 
 void LevelHelper::setXpToLocal(std::int64_t xp) {
+    xp = std::max<std::int64_t>(xp, 0);
     PrefsX::setLong(XP_KEY, xp);
     ClientUser::main().xp = xp;
     currentLevel = xpToLevel(xp);

@@ -17,7 +17,7 @@ public:
 
     // Adds a gain and sends it to the backend.
     static void updateXp(int amount);
-    static void setXpToLocal(std::int64_t xp);
+    static void setXpToLocal(std::int64_t xp);  // a total below zero is taken as none
 
     static float xpToLevel(std::int64_t xp);
     static int xpToLevelRounded(std::int64_t xp);

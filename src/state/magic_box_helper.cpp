@@ -1,5 +1,7 @@
 #include "state/magic_box_helper.h"
 
+#include <algorithm>
+
 #include "core/events.h"
 #include "state/client_user.h"
 #include "state/player_sync.h"
@@ -30,7 +32,7 @@ void MagicBoxHelper::updateToATTL(int amount) {
 }
 
 void MagicBoxHelper::setMagicBoxesToLocal(int count) {
-    boxes.set(count);
+    boxes.set(std::max(count, 0));
     EventManager::TriggerEvent(MagicBoxChangedEvent{});
 }
 

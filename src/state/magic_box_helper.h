@@ -8,7 +8,7 @@ public:
 
     // Adds the amount and keeps it for a later upload.
     static void updateToATTL(int amount);
-    // Takes over a count that came from the backend.
+    // Takes over a count that came from the backend; one below zero is taken as none.
     static void setMagicBoxesToLocal(int count);
 
     static void setFreeMagicBoxClaimed();
