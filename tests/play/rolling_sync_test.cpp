@@ -38,8 +38,9 @@ TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) 
 
 TEST_F(RollingSync, EveryLapBeginsWithItsMusicAndNoneDriftsFromIt) {
     constexpr int NOTES = 180;
+    constexpr double ONE_FRAME = 1.0 / 60;  // the bot touches on frames, and a later lap's clicks fall between them
     installClickSong(game, ClickTrack::steady(0.5, NOTES));
-    for (const char* mode : {"Normal", "PlanetRush"}) {
+    for (const char* mode : {"Normal", "ZigZag", "PlanetRush"}) {
         SCOPED_TRACE(mode);
         game.play("run clicks {} Theme1; bot on; until lap 2 120", mode);
         game.play("until note {} 120; until note 0 2; raise PAUSE_GAME; wait 1; raise RESUME_GAME", NOTES - 1);
@@ -50,7 +51,7 @@ TEST_F(RollingSync, EveryLapBeginsWithItsMusicAndNoneDriftsFromIt) {
         const auto meanOfTen = [&](int first) { return std::accumulate(&found[first], &found[first] + 10, 0.0) / 10; };
         for (int lap = 0; lap < 3; ++lap) {
             const double atStart = meanOfTen(lap * NOTES);
-            EXPECT_NEAR(atStart, 0, 0.01) << "lap " << lap + 1;
+            EXPECT_NEAR(atStart, 0, ONE_FRAME) << "lap " << lap + 1;
             EXPECT_NEAR(meanOfTen((lap + 1) * NOTES - 10), atStart, 0.01) << "lap " << lap + 1;
         }
     }

@@ -140,6 +140,7 @@ private:
     void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy);
     void doPlayerJumpRush(BeatActionAccuracy accuracy);
     void doPlayerJumpZigZag(BeatActionAccuracy accuracy);
+    void keepToPath(Vec3 corner, Vec3 heading);
     BeatActionAccuracy judgeJump();
     BeatActionAccuracy determineBeatActionAccuracy() const;
     void onPlayerJumpDone();
@@ -170,6 +171,8 @@ private:
     glm::dvec3 runnerPosition_{0};
     Vec3 runnerDirection_{0, 0, 1};
     float runnerSpeed_ = 0;
+    Vec3 turnCorrection_{0};  // in units a second, while a zigzag turn draws the runner onto the new leg
+    float turnCorrectionTime_ = 0;
 
     LaidTrack track_;
     RoutineHandle spawning_;

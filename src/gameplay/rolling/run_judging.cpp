@@ -37,7 +37,10 @@ void GameControllerGeneral::placeRunner(glm::dvec3 position) {
 }
 
 void GameControllerGeneral::moveRunner() {
-    placeRunner(runnerPosition_ + glm::dvec3(runnerDirection_ * runnerSpeed_ * frame::delta()));
+    const float correctionTime = std::min(turnCorrectionTime_, frame::delta());
+    turnCorrectionTime_ -= correctionTime;
+    placeRunner(runnerPosition_ + glm::dvec3(runnerDirection_ * runnerSpeed_ * frame::delta()) +
+                glm::dvec3(turnCorrection_ * correctionTime));
     songClock_.advance(frame::delta());
     if (isModeZigZag) player->setCamFollowPlayer();
 }
@@ -103,10 +106,22 @@ void GameControllerGeneral::doPlayerJumpRush(BeatActionAccuracy accuracy) {
 }
 
 void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy) {
-    const PlatformData& data = track_.current()->data;
+    const LaidPlatform& current = *track_.current();
+    const PlatformData& data = current.data;
     player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy);
-    runnerDirection_ = getZigZagDirectionFromLane(data.nextLane);
+    const Vec3 heading = getZigZagDirectionFromLane(data.nextLane);
+    keepToPath(*current.perfectPoint, heading);
+    runnerDirection_ = heading;
     checkToRotateCameraZigZag();
+}
+
+// A turn taken early cuts the corner and one taken late overshoots it, which would part the runner from the music for
+// the rest of the lap. In the course of the jump the runner is drawn over to where its time puts it on the new leg.
+void GameControllerGeneral::keepToPath(Vec3 corner, Vec3 heading) {
+    const Vec3 runner(runnerPosition_);
+    const Vec3 onPath = corner + heading * glm::dot(runner - corner, runnerDirection_);
+    turnCorrectionTime_ = player->jumpingTime;
+    turnCorrection_ = (onPath - runner) / turnCorrectionTime_;
 }
 
 void GameControllerGeneral::onPlayerJumpDone() {

@@ -104,6 +104,7 @@ void GameControllerGeneral::clearRun() {
     startMusicPositionOnNewLap_.reset();
     completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
     runnerDirection_ = {0, 0, 1};
+    turnCorrectionTime_ = 0;
     nextTouch_ = TouchReceiver::NO_TOUCH;
 }
 
