@@ -120,7 +120,10 @@ void GameSetting::setAutoPreview(bool on) {
 
 float GameSetting::musicLatency() {
     // Settled on first use: a sound device that has only just opened does not know its latency yet.
-    if (!latency) latency = prefs::getFloat(LATENCY_KEY, defaultLatency());
+    if (!latency) {
+        const float stored = prefs::getFloat(LATENCY_KEY, -1);
+        latency = stored >= 0 && stored <= MAX_LATENCY ? stored : defaultLatency();
+    }
     return *latency;
 }
 

@@ -49,7 +49,8 @@ public:
     static bool jumpingFx();
     static bool sound();  // effects only, never the music
     static bool autoPreview();
-    static float musicLatency();  // seconds
+    static constexpr float MAX_LATENCY = 0.5f;  // seconds; the most that the calibration sets
+    static float musicLatency();                // seconds
 
     static void setTrailFxSetting(bool on);
     static void setPerfectCounterSetting(bool on);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_setting.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/build.h"
 
@@ -31,7 +32,7 @@ public:
 
 class LatencyCalibration : public Component {
 public:
-    static constexpr float MAX_LATENCY = 0.5f;  // seconds, like all that follow
+    static constexpr float MAX_LATENCY = GameSetting::MAX_LATENCY;  // seconds, like all that follow
     static constexpr float STEP = 0.02f;
     static constexpr float HOP_TIME = 0.75f;
     static constexpr float REST_TIME = 1;
