@@ -23,7 +23,7 @@ std::string unlockKey(const std::string& songId, GameMode mode) {
 }  // namespace
 
 int GameProgress::getSongScore(const std::string& songId, GameMode mode) {
-    return prefs::getInt(scoreKey(songId, mode));
+    return std::max(prefs::getInt(scoreKey(songId, mode)), 0);
 }
 
 int GameProgress::getSongStars(const std::string& songId, GameMode mode) {
