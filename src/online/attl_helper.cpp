@@ -1,5 +1,7 @@
 #include "online/attl_helper.h"
 
+#include <algorithm>
+
 #include "core/collection_x.h"
 #include "core/prefs_x.h"
 #include "core/saturating.h"
@@ -222,7 +224,7 @@ std::vector<SongRecordCompact> ATTLHelper::getATTLRecords(GameMode mode) {
     std::vector<SongRecordCompact> records;
     for (const std::string& songId : PrefsX::getStringArray(songsKey(mode))) {
         const int score = prefs::getInt(scoreKey(songId, mode));
-        if (score > 0) records.push_back({songId, score, prefs::getInt(starsKey(songId, mode))});
+        if (score > 0) records.push_back({songId, score, std::clamp(prefs::getInt(starsKey(songId, mode)), 0, 3)});
     }
     return records;
 }
