@@ -25,13 +25,18 @@ Limit adLimit(AdLimiter::AdType type) {
     }
 }
 
+// Leaves room to count one more.
+int storedCount(const Limit& limit) {
+    return std::clamp(prefs::getInt(limit.countKey()), 0, std::numeric_limits<int>::max() - 1);
+}
+
 }  // namespace
 
 void AdLimiter::countAd(AdType type) {
     const Limit limit = adLimit(type);
     const int date = prefs::getInt(limit.dateKey());
-    const int stored = std::min(prefs::getInt(limit.countKey()), std::numeric_limits<int>::max() - 1);
-    prefs::setInt(limit.countKey(), date < todayAsNumber() ? 1 : date > todayAsNumber() ? limit.cap : stored + 1);
+    const int counted = date < todayAsNumber() ? 1 : date > todayAsNumber() ? limit.cap : storedCount(limit) + 1;
+    prefs::setInt(limit.countKey(), counted);
     prefs::setInt(limit.dateKey(), todayAsNumber());
 }
 
@@ -39,7 +44,7 @@ int AdLimiter::getCountedAds(AdType type) {
     const Limit limit = adLimit(type);
     const int date = prefs::getInt(limit.dateKey());
     if (date < todayAsNumber()) return 0;
-    return date > todayAsNumber() ? limit.cap : std::min(limit.cap, prefs::getInt(limit.countKey()));
+    return date > todayAsNumber() ? limit.cap : std::min(limit.cap, storedCount(limit));
 }
 
 bool AdLimiter::isLimited(AdType type) {
