@@ -2,6 +2,7 @@
 
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "music/beat_file.h"
 #include "support/mutator.h"
 #include "support/stage.h"
@@ -20,13 +21,20 @@ std::string damaged(Mutator& mutate, const std::string& text) {
     }
 }
 
-TEST_F(MutatedBeatFile, IsRefusedOrGivesBeatsATrackCanFollow) {
+// A shipped beat file, and its first bars alone, where more of the damage falls outside the onsets.
+std::vector<std::string> realBeatFiles() {
     const std::string shipped = files::readResource("TrackData/far_side_n.bytes").value();
-    ASSERT_TRUE(readBeatFile(shipped));
+    KelvorSong firstBars = readBeatFile(shipped).value();
+    firstBars.events.resize(8);
+    return {shipped, encoding::toBase64(json::write(firstBars))};
+}
+
+TEST_F(MutatedBeatFile, IsRefusedOrGivesBeatsATrackCanFollow) {
+    const std::vector<std::string> originals = realBeatFiles();
     int refused = 0;
     for (int seed = 0; seed < Mutator::count(); ++seed) {
         Mutator mutate(seed);
-        const auto song = readBeatFile(damaged(mutate, shipped));
+        const auto song = readBeatFile(damaged(mutate, originals[mutate.below(originals.size())]));
         if (!song) {
             ++refused;
             continue;
