@@ -3,17 +3,15 @@
 #include <algorithm>
 
 void EventChannel::add(EventListenerBase& listener) {
-    if (!holds(listener)) listeners_.push_back(&listener);
+    if (holds(listener)) return;
+    listeners_.push_back(&listener);
+    // Room for the snapshot grows with the list, so that a raise allocates nothing.
+    if (snapshots_.empty()) snapshots_.emplace_back();
+    snapshots_.front().reserve(listeners_.capacity());
 }
 
 void EventChannel::remove(const EventListenerBase& listener) {
-    const auto place = std::ranges::find(listeners_, &listener);
-    if (place == listeners_.end()) return;
-    if (dispatchDepth_ > 0) {
-        *place = nullptr;
-    } else {
-        listeners_.erase(place);
-    }
+    if (const auto place = std::ranges::find(listeners_, &listener); place != listeners_.end()) listeners_.erase(place);
 }
 
 bool EventChannel::holds(const EventListenerBase& listener) const {
@@ -21,10 +19,14 @@ bool EventChannel::holds(const EventListenerBase& listener) const {
 }
 
 void EventChannel::dispatch(const void* event, Deliver deliver) {
-    const std::size_t count = listeners_.size();
-    ++dispatchDepth_;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (listeners_[i]) deliver(*listeners_[i], event);
+    if (listeners_.empty()) return;
+    const std::size_t depth = depth_++;
+    if (snapshots_.size() == depth) snapshots_.emplace_back();
+    snapshots_[depth].assign(listeners_.begin(), listeners_.end());
+    // A nested raise may move the buffers, so each turn looks its listener up afresh.
+    for (std::size_t i = 0; i < snapshots_[depth].size(); ++i) {
+        EventListenerBase* listener = snapshots_[depth][i];
+        if (std::ranges::find(listeners_, listener) != listeners_.end()) deliver(*listener, event);
     }
-    if (--dispatchDepth_ == 0) std::erase(listeners_, nullptr);
+    --depth_;
 }

@@ -21,9 +21,10 @@ public:
     void dispatch(const void* event, Deliver deliver);
 
 private:
-    // During a dispatch a listener that leaves keeps its place as a null, so no snapshot has to be copied.
     std::vector<EventListenerBase*> listeners_;
-    int dispatchDepth_ = 0;
+    // What the list was when each raise under way began, one buffer per depth of nesting, kept for reuse.
+    std::vector<std::vector<EventListenerBase*>> snapshots_;
+    std::size_t depth_ = 0;
 };
 
 template <class T>
@@ -46,7 +47,8 @@ public:
         return channel<T>().holds(listener);
     }
 
-    // A listener that leaves before its turn is skipped; one that joins meanwhile hears the next raise.
+    // Goes through the listeners as they were when the raise began: one that has left by its turn is skipped, and one
+    // that joins meanwhile hears the next raise.
     template <class T>
     static void TriggerEvent(T event) {
         channel<T>().dispatch(&event, [](EventListenerBase& listener, const void* record) {

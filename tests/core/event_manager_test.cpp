@@ -53,6 +53,15 @@ TEST(EventBus, SkipsThoseWhoLeaveAndPostponesThoseWhoJoinDuringARaise) {
     EXPECT_EQ(raise(1), "a1 c1 ");
     EXPECT_EQ(raise(2), "c2 d2 ");
     EXPECT_FALSE(EventManager::SubscriptionExists<int>(b));
+
+    // One that leaves and comes back before its turn is still there when it comes, and then stands last.
+    c.once = [&] {
+        EventRegister::StopEventListener<int>(*d);
+        EventRegister::StartEventListener<int>(*d);
+        EventRegister::StartEventListener<int>(b);
+    };
+    EXPECT_EQ(raise(3), "c3 d3 ");
+    EXPECT_EQ(raise(4), "c4 d4 b4 ");
 }
 
 using ListeningComponent = Stage;
