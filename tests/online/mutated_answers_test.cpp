@@ -101,6 +101,33 @@ public:
                  return given->has_value();
              };
          }},
+        {"signup",
+         R"({"result":{"code":202,"user":{"objectId":"me","dName":"Me","pId":"GG","pUid":"1","gems":90,)"
+         R"("mb":2,"xp":1200,"planet":4,"road":2,"theme":"Theme2","cc":"de","vsi":1,"pPlanets":[4],)"
+         R"("pRoads":[2],"pThemes":["Theme2"],"pSongs":["far_side_h"]}}})",
+         [this] {
+             auto code = std::make_shared<int>(0);
+             const web::Fields form{{"displayName", "Zoë"}, {"providerId", "GG"}, {"providerUid", "1"}};
+             ParseClient::signup(form, [code](int given) { *code = given; });
+             return [this, code] {
+                 if (*code == ParseClient::CODE_USER_EXISTED && screens.dialog.button2Action) {
+                     screens.dialog.button2Action();  // takes it over
+                 }
+                 return *code != ParseClient::CODE_PARSE_CLOUD_ERROR;
+             };
+         }},
+        {"setClaimedToRecord", SEASON,
+         [] {
+             auto given = std::make_shared<std::optional<ChallengeData>>();
+             ParseClient::setClaimedToRecord(9, [given](auto answer) { *given = answer; });
+             return [given] { return given->has_value(); };
+         }},
+        {"getChallengeDataWithRecordBySeason", SEASON,
+         [] {
+             auto given = std::make_shared<std::optional<ChallengeData>>();
+             ParseClient::getChallengeRecordBySeason(9, [given](auto answer) { *given = answer; });
+             return [given] { return given->has_value(); };
+         }},
         {"updateChallengeRecordAndGetLeaderboard",
          R"({"result":{"myRecord":{"ss":9,"s1":500,"s2":0,"s3":0,"tt":500,"cp":45},"records":[{"user":)"
          R"({"objectId":"me"},"ss":9,"s1":500,"s2":0,"s3":0,"tt":500,"cp":45}]}})",
