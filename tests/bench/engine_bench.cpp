@@ -36,7 +36,9 @@ TEST_F(Engine, BusyScene) {
         allocations += meter.allocations();
         times.push_back(meter.milliseconds());
     }
-    report("2,000 nodes, 500 tweens, 2,000 particles: logic, median", Percentiles::of(times).median, "ms", 0.5);
+    const Percentiles logic = Percentiles::of(times);
+    report("2,000 nodes, 500 tweens, 2,000 particles: logic, median", logic.median, "ms", 0.5);
+    report("2,000 nodes, 500 tweens, 2,000 particles: logic, 99th percentile", logic.p99, "ms", 0.5);
     report("2,000 nodes, 500 tweens, 2,000 particles: allocations in 600 frames", double(allocations), "", 0);
 }
 
