@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 
 void CameraPass::draw(const Camera& camera) {
@@ -72,10 +71,6 @@ void CameraPass::drawSolids() {
 
 Vec3 CameraPass::toEye(Vec3 point) const {
     return camera_->orthographic ? -forward() : eye_ - point;
-}
-
-float CameraPass::pixelsPerUnitAt(Vec3 point) const {
-    return screen::size().y / camera_->viewSize(std::max(glm::dot(point - eye_, forward()), camera_->nearPlane)).y;
 }
 
 Region CameraPass::regionOf(const Picture& picture) const {

@@ -22,10 +22,8 @@ public:
     Vec3 forward() const { return axes_[2]; }
     /// Not of unit length.
     Vec3 toEye(Vec3 point) const;
-    float pixelsPerUnitAt(Vec3 point) const;
     bool isBent() const { return view_.isBent(); }
 
-    TextureStore& textures() const { return textures_; }
     /// White for an empty picture.
     Region regionOf(const Picture& picture) const;
     SpriteBatch& sprites() const;
