@@ -1,7 +1,5 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/audio/audio.h"
-
 AudioSource::AudioSource(std::string_view effect, float volume) {
     setClip(AudioClip::effect(effect));
     setVolume(volume);
@@ -25,8 +23,4 @@ void AudioSource::unpause() {
 
 void AudioSource::stop() {
     voice_.stop();
-}
-
-void AudioSource::playOneShot(std::string_view effect, float volumeScale) const {
-    audio::play(effect, volume() * volumeScale, pitch());
 }

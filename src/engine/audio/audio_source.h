@@ -22,9 +22,6 @@ public:
     void stop();     // also rewinds, as reaching the end does
     bool isPlaying() const { return voice_.state() == audio::Voice::State::Playing; }
 
-    // Plays an effect at this source's volume and pitch, over whatever it is playing.
-    void playOneShot(std::string_view effect, float volumeScale = 1) const;
-
     float time() const { return static_cast<float>(voice_.time()); }  // seconds into the clip
     void setTime(float seconds) { voice_.seek(seconds); }
     float volume() const { return voice_.volume(); }

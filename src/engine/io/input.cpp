@@ -41,10 +41,6 @@ bool wentDown(Key key) {
     return keys[size_t(key)];
 }
 
-void consume(Key key) {
-    keys.reset(size_t(key));
-}
-
 void captureKeys(const Tracked& owner, std::function<void()> onBack) {
     captures.push_back({owner.life(), std::move(onBack)});
 }

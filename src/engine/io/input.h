@@ -20,8 +20,6 @@ struct Pointer {
 
 const Pointer& pointer();
 bool wentDown(Key key);
-/// Hides this frame's press of the key from whoever asks later.
-void consume(Key key);
 /// For as long as the owner lives, no key reaches the game and the back key goes to `onBack`. The latest owner wins.
 void captureKeys(const Tracked& owner, std::function<void()> onBack);
 

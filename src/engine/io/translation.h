@@ -21,7 +21,6 @@ public:
     std::string str() const;
     operator std::string() const { return str(); }
 
-    bool isKey() const { return isKey_; }
     bool empty() const { return source_.empty(); }
     bool operator==(const Text& other) const;
 

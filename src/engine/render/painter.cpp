@@ -181,10 +181,6 @@ Rect Painter::clip() const {
     return clips_.empty() ? Rect{Vec2(0), screen::size()} : clips_.back();
 }
 
-bool Painter::isVisible(const Rect& rect) const {
-    return transform_.bounds(rect).overlaps(clip());
-}
-
 void Painter::reset() {
     setTransform({});
     opacity_ = 1;

@@ -60,7 +60,6 @@ public:
     /// Limits drawing to the screen bounds of `rect`, within the clip that was in force.
     void pushClip(const Rect& rect);
     void popClip();
-    bool isVisible(const Rect& rect) const;
 
     /// An empty picture draws as plain white. The paint multiplies it.
     void picture(const Picture& picture, const Rect& rect, const Paint& paint = {});

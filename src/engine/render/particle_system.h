@@ -104,7 +104,6 @@ public:
 
     /// Whether it is emitting or has particles, and is not paused.
     bool isPlaying() const { return !paused_ && (emitting_ || !particles_.empty()); }
-    bool isEmitting() const { return emitting_ && !paused_; }
     bool isPaused() const { return paused_; }
 
     std::span<Particle> particles() { return particles_; }

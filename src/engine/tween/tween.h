@@ -92,22 +92,16 @@ Tween moveLocalX(Node& node, float to, float seconds);
 Tween moveLocalY(Node& node, float to, float seconds);
 Tween moveLocalZ(Node& node, float to, float seconds);
 /// A straight, even move with `jumps` parabolas of that height on top.
-Tween jump(Node& node, Vec3 to, float height, int jumps, float seconds);
 Tween jumpLocal(Node& node, Vec3 to, float height, int jumps, float seconds);
 /// Shakes the local position, `vibrato` times a second, dying down to where it began.
 Tween shake(Node& node, float seconds, float strength, int vibrato);
 
 /// Each angle turns the shorter way.
-Tween rotate(Node& node, Vec3 degrees, float seconds);
 Tween rotateLocal(Node& node, Vec3 degrees, float seconds);
-/// Adds to the local angles, by any number of turns.
-Tween rotateBy(Node& node, Vec3 degrees, float seconds);
 
 Tween scale(Node& node, Vec3 to, float seconds);
 Tween scale(Node& node, float to, float seconds);
-Tween scaleX(Node& node, float to, float seconds);
 Tween scaleY(Node& node, float to, float seconds);
-Tween scaleZ(Node& node, float to, float seconds);
 
 /// For anything with `color()` and `setColor`.
 template <std::derived_from<Tracked> Tinted>

@@ -104,10 +104,6 @@ Tween moveLocalZ(Node& node, float to, float seconds) {
     return ofLocalPositionAxis(node, 2, to, seconds);
 }
 
-Tween jump(Node& node, Vec3 to, float height, int jumps, float seconds) {
-    return withArcs(ofPosition(node, to, seconds), height, jumps);
-}
-
 Tween jumpLocal(Node& node, Vec3 to, float height, int jumps, float seconds) {
     return withArcs(ofLocalPosition(node, to, seconds), height, jumps);
 }
@@ -122,16 +118,8 @@ Tween shake(Node& node, float seconds, float strength, int vibrato) {
     return tween.handle().relative().ease(Ease::Linear);
 }
 
-Tween rotate(Node& node, Vec3 degrees, float seconds) {
-    return turningShortest(ofVector<&Node::angles, &Node::setAngles>(node, degrees, seconds));
-}
-
 Tween rotateLocal(Node& node, Vec3 degrees, float seconds) {
     return turningShortest(ofLocalAngles(node, degrees, seconds));
-}
-
-Tween rotateBy(Node& node, Vec3 degrees, float seconds) {
-    return ofLocalAngles(node, degrees, seconds).handle().relative();
 }
 
 Tween scale(Node& node, Vec3 to, float seconds) {
@@ -142,16 +130,8 @@ Tween scale(Node& node, float to, float seconds) {
     return scale(node, Vec3(to), seconds);
 }
 
-Tween scaleX(Node& node, float to, float seconds) {
-    return ofScaleAxis(node, 0, to, seconds);
-}
-
 Tween scaleY(Node& node, float to, float seconds) {
     return ofScaleAxis(node, 1, to, seconds);
-}
-
-Tween scaleZ(Node& node, float to, float seconds) {
-    return ofScaleAxis(node, 2, to, seconds);
 }
 
 Tween value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply) {

@@ -36,7 +36,6 @@ public:
     float alpha() const { return paint_.from.a; }
     /// Keeps a gradient.
     void setAlpha(float alpha) { paint_.from.a = paint_.to.a = alpha; }
-    void setPaint(const Paint& paint) { paint_ = paint; }
 
 protected:
     Paint paint_;

@@ -18,7 +18,6 @@ public:
     }
 
     bool isFilled() const { return container_ != nullptr; }
-    size_t idleCount() const { return idle_.size(); }
     bool holds(const T& item) const { return std::ranges::find(idle_, &item) != idle_.end(); }
 
     T& take() {
