@@ -37,7 +37,8 @@ void buildSubPages(Node& parent, PageSetting& page) {
 
 void buildOtherEntries(Node& content, PageSetting& page) {
     Box& group = settingRows::group(content, "GroupOther");
-    const auto add = [&](std::string name, std::string_view icon, Text text, void (PageSetting::*handler)()) {
+    // Each handler keeps the class that declares it, so that it is called on that part of the page.
+    const auto add = [&](std::string name, std::string_view icon, Text text, auto handler) {
         return &settingRows::entry(group, std::move(name), icon, std::move(text)).onClick(page, handler).node();
     };
     add("ButtonViewTutorial", "hand", tr("view_tutorial"), &PageSetting::onClickButtonViewTutorial);
