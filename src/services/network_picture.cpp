@@ -1,6 +1,7 @@
 #include "services/network_picture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "core/download_helper.h"
@@ -54,7 +55,11 @@ void NetworkPicture::load(Component& owner, NetworkImageData data, bool viaPeopl
     cancel();
     data_ = std::move(data);
     const bool canLoad = !data_.url.empty() && files::isPlainName(data_.filename);
-    if (canLoad && files::exists(file())) return showCached();
+    if (canLoad && files::exists(file())) {
+        if (!node().isActive()) return showCached(Picture::fromFile(file()));
+        downloadCoroutine_ = startRoutine(readCached());
+        return;
+    }
     clear();
     if (!canLoad) return finish({});
 
@@ -66,12 +71,16 @@ void NetworkPicture::load(Component& owner, NetworkImageData data, bool viaPeopl
 
 void NetworkPicture::clear() {
     cancel();
+    showFallback();
+}
+
+void NetworkPicture::showFallback() {
     show(Picture::load(data_.alterImageSprite.empty() ? DEFAULT_AVATAR : data_.alterImageSprite));
 }
 
 Routine NetworkPicture::download(bool viaPeopleLookup, Turn /*turn*/) {
     if (files::exists(file())) {  // another view has fetched it meanwhile
-        showCached();
+        co_await readCached();
         co_return;
     }
     std::string url = data_.url;
@@ -89,11 +98,17 @@ std::filesystem::path NetworkPicture::file() const {
     return files::dataFolder() / data_.folder / data_.filename;
 }
 
-void NetworkPicture::showCached() {
-    const Picture picture = Picture::fromFile(file());
+// Decoding an avatar takes about a millisecond: a leaderboard that opened with all of its pictures at once would stall.
+Routine NetworkPicture::readCached() {
+    std::future<Picture> reading = Picture::fromFileInBackground(file());
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
+    showCached(reading.get());
+}
+
+void NetworkPicture::showCached(const Picture& picture) {
     if (!picture) {
         files::remove(file());  // so that the next load fetches it again
-        clear();
+        showFallback();
     }
     finish(picture);
 }

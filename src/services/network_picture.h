@@ -50,7 +50,9 @@ private:
     class Turn;
 
     std::filesystem::path file() const;
-    void showCached();
+    Routine readCached();
+    void showCached(const Picture& picture);
+    void showFallback();
     void show(const Picture& picture);
     void finish(const Picture& picture);
     void cancel();

@@ -59,7 +59,12 @@ TEST_F(Pictures, AreFetchedOnceAndThenComeFromTheDataFolder) {
     settle();
     auto& later = add<NetworkImage>();
     later.load(owner, NetworkImageData::flag("de"));
-    EXPECT_EQ(shownBy(first) + shownBy(second) + shownBy(later), "777");
+    auto& changed = add<NetworkImage>();
+    changed.load(owner, NetworkImageData::flag("de"));
+    changed.load(owner, NetworkImageData::flag("xx"));  // before the cached picture is read
+    EXPECT_TRUE(runUntil([&] { return shownBy(later) == "7"; }, 10));
+    runFrames(5);
+    EXPECT_EQ(shownBy(first) + shownBy(second) + shownBy(changed), "77ui/flag_unknown");
     EXPECT_EQ(peer.requests().size(), 1u);
     EXPECT_TRUE(files::exists(files::dataFolder() / "flags/de.png"));
 }

@@ -69,6 +69,10 @@ Picture Picture::fromFile(const std::filesystem::path& file) {
     return fromBytes(files::read(file).value_or(""));
 }
 
+std::future<Picture> Picture::fromFileInBackground(std::filesystem::path file) {
+    return std::async(std::launch::async, [file = std::move(file)] { return fromFile(file); });
+}
+
 Picture Picture::fromBitmap(Bitmap bitmap) {
     if (bitmap.pixels.empty()) return {};
     auto data = std::make_shared<PictureData>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     /// PNG or JPEG from outside. Empty when it is damaged or unreasonably large; reduced to 512 pixels a side at most.
     static Picture fromBytes(std::string_view bytes);
     static Picture fromFile(const std::filesystem::path& file);
+    /// The same on another thread, for a routine that cannot spare the frame. Dropping the future waits for it.
+    static std::future<Picture> fromFileInBackground(std::filesystem::path file);
 
     /// Pixels made in code.
     static Picture fromBitmap(Bitmap bitmap);
