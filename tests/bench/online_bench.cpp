@@ -2,6 +2,7 @@
 #include "bench/bench.h"
 #include "engine/io/web.h"
 #include "engine/loop.h"
+#include "engine/tween/tween.h"
 #include "music/song_cover_data.h"
 #include "online/parse_client.h"
 #include "platform/config.h"
@@ -61,7 +62,8 @@ TEST_F(Online, AFullLeaderboardOpens) {
 
     for (const std::string source : {"from the backend", "from the cache"}) {
         const Percentiles frames = timeFrames([&](int frame) {
-            if (frame == 0) canvas.openPopupLeaderboard(song, GameMode::Normal);
+            // Within the frame, as a press of the button does.
+            if (frame == 0) tween::after(0, [&] { canvas.openPopupLeaderboard(song, GameMode::Normal); });
             return frame < 5 || web::isBusy() || !canvas.node().find("Place100");
         });
         report("leaderboard of 100 " + source + ", median frame", frames.median, "ms", 4);

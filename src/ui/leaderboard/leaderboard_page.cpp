@@ -48,6 +48,7 @@ void LeaderboardPage::recycleRows() {
 
 Routine LeaderboardPage::addRows(std::vector<LeaderboardEntry> records) {
     co_await nextFrame();  // this one has had its share of work in reading the records
+    co_await nextFrame();  // and the next one lays the page out
     listView->shown(true);
     itemTopLeaderboard->setData(records);
     for (size_t index = ILvLeaderboard::PODIUM_PLACES; index < records.size(); ++index) {
