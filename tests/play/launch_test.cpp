@@ -11,12 +11,14 @@ struct Outcome {
     std::vector<std::string> lines;
 };
 
-// Runs the real program with no display, and gathers what it prints on both streams.
-Outcome launchHeadless(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"sh", "-c", R"(unset DISPLAY WAYLAND_DISPLAY; exec "$0" "$@" 2>&1)",
+// Runs the real program with no display unless the environment names one, and gathers what it prints on both streams.
+Outcome launchHeadless(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> command{"sh", "-c", R"(unset WAYLAND_DISPLAY; exec "$0" "$@" 2>&1)",
                                      builtProgram("zumbrel")};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    Process program(command);
+    std::vector<std::string> variables{"DISPLAY="};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    Process program(command, variables);
     std::vector<std::string> lines;
     while (const auto line = program.readLine()) lines.push_back(*line);
     return {program.finish(), lines};
@@ -41,6 +43,17 @@ TEST(Launch, WhatCannotStartSaysWhyInOneLine) {
         EXPECT_NE(outcome.lines[0].find(cause), std::string::npos) << outcome.lines[0];
     }
     EXPECT_EQ(launchHeadless({"--version"}).lines, std::vector<std::string>{"Zumbrel " ZUMBREL_VERSION});
+}
+
+TEST(Launch, ADisplayWithoutOpenGlSaysSoInOneLine) {
+    const Desktop desktop;
+    const TempFolder folder;
+    const Outcome outcome = launchHeadless(
+        {"--data", folder / "data"},
+        {desktop.display(), "SDL_VIDEODRIVER=x11", "LIBGL_DRIVERS_PATH=/none", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"});
+    EXPECT_EQ(outcome.status, 1);
+    ASSERT_EQ(outcome.lines.size(), 1u) << testing::PrintToString(outcome.lines);
+    EXPECT_NE(outcome.lines[0].find("OpenGL"), std::string::npos) << outcome.lines[0];
 }
 
 TEST(Launch, TheInstalledGamePlaysFromAnyPrefix) {

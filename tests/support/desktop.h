@@ -21,6 +21,8 @@ public:
     std::string xdotool(std::vector<std::string> arguments);
 
     const std::string& window() const { return window_; }
+    /// "DISPLAY=:N", for a program started by other means.
+    const std::string& display() const { return display_; }
 
     std::filesystem::path program = builtProgram("zumbrel");
 
