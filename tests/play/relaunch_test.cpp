@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/driven_game.h"
 
 namespace {
@@ -17,6 +19,19 @@ TEST(Relaunch, CountsEachLaunchAndFindsThePlayerAgain) {
         game.kill();
         EXPECT_EQ(game.pref("num_sessions"), launch);
     }
+}
+
+TEST(Relaunch, SetsADamagedStoreAsideAndSaysSo) {
+    DrivenGame game;
+    std::filesystem::create_directories(game.dataFolder());
+    std::ofstream(game.dataFolder() / "prefs.db") << "not a database at all";
+    game.play("wait 0.5");
+    EXPECT_TRUE(game.shows("saved data was damaged"));
+    EXPECT_EQ(game.state()["gems"], 0);
+    game.quit();
+    EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "prefs.db.damaged"));
+    game.play("wait 0.5");
+    EXPECT_FALSE(game.shows("saved data was damaged"));
 }
 
 // What a player changes is on the disk by the end of that frame, so a power cut loses none of it.
