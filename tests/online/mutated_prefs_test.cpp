@@ -197,6 +197,7 @@ TEST_F(MutatedPrefs, FoundValuesReadAsNone) {
         {"song_scorefar_side_n" + normal, -1},
         {"ATTL_record_starsfar_side_n" + hop, 1'000'000},
         {"counted_adGems", -578241},
+        {"challenge_remaining_time_client", "0027-03-01T12:00:00"},
     };
     for (const auto& [key, value] : found) {
         ASSERT_TRUE(saved.contains(key)) << key;
@@ -209,6 +210,7 @@ TEST_F(MutatedPrefs, FoundValuesReadAsNone) {
         EXPECT_EQ(GameProgress::getSongScore("far_side_n", GameMode::Normal), key.starts_with("song") ? 0 : 70) << key;
         EXPECT_EQ(ATTLHelper::getATTLRecords(GameMode::Hop).at(0).stars, key.starts_with("ATTL") ? 3 : 1) << key;
         EXPECT_EQ(AdLimiter::getCountedAds(AdLimiter::AdType::Gems), key.starts_with("counted") ? 0 : 1) << key;
+        EXPECT_EQ(ChallengeHelper::getRemainingTimeSeconds(), key.starts_with("challenge") ? 0 : 273) << key;
     }
 }
 

@@ -43,7 +43,11 @@ std::optional<Instant> parseLocal(std::string_view text) {
     const char* rest = strptime(terminated.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
     if (!rest || *rest) return std::nullopt;
     local.tm_isdst = -1;
-    return system_clock::from_time_t(std::mktime(&local));
+    const std::time_t stamp = std::mktime(&local);
+    // Half of what the clock can hold either side of 1970, so that the time between any two such instants fits too.
+    constexpr std::time_t FARTHEST = duration_cast<seconds>(system_clock::duration::max()).count() / 2;
+    if (stamp == -1 || stamp < -FARTHEST || stamp > FARTHEST) return std::nullopt;
+    return system_clock::from_time_t(stamp);
 }
 
 }  // namespace calendar

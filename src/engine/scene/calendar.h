@@ -16,7 +16,7 @@ std::chrono::year_month_day today();
 
 /// Makes it this instant; from here on the calendar moves with the frames, not with the system's clock.
 void set(Instant instant);
-/// Reads a local time written like "2027-03-01T12:00:00".
+/// Reads a local time written like "2027-03-01T12:00:00". Nothing for a time more than 146 years from 1970.
 std::optional<Instant> parseLocal(std::string_view text);
 
 }  // namespace calendar
