@@ -83,6 +83,30 @@ TEST_F(Tweens, PausingAllSparesLaterOnesAndTimeScaleSparesUnscaledOnes) {
     EXPECT_EQ(calls, "later paused scaled ");
 }
 
+TEST_F(Tweens, PausingAndPlayingReachOnlyTheirIdOrTarget) {
+    Node& other = root().addChild("other");
+    tween::moveLocalX(node, 4, 1).ease(Ease::Linear).id("slide");
+    tween::moveLocalX(other, 4, 1).ease(Ease::Linear);
+    const auto off = [&](float first, float second) {
+        return glm::distance(Vec2(x(), other.localPosition().x), Vec2(first, second));
+    };
+
+    tween::pause("slide");
+    run(0.25f);
+    EXPECT_LT(off(0, 1), 1e-4f);
+    tween::pause(other);
+    tween::play(node);
+    run(0.25f);
+    EXPECT_LT(off(1, 1), 1e-4f);
+    tween::pause(node);
+    tween::play(other);
+    run(0.25f);
+    EXPECT_LT(off(1, 2), 1e-4f);
+    tween::play("slide");
+    run(0.25f);
+    EXPECT_LT(off(2, 3), 1e-4f);
+}
+
 TEST_F(Tweens, ACallbackMayDestroyItsOwnerAndKillOrStartAnyTween) {
     std::string calls;
     const Tween victim = tween::after(0.2f, [&] { calls += "victim "; });
