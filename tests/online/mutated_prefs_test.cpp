@@ -2,6 +2,7 @@
 // settings, caches and the pending-sync store lies on or below this floor.
 #include <cmath>
 
+#include "core/fb_remote_config_helper.h"
 #include "core/game_setting.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -57,6 +58,11 @@ public:
         ChallengeHelper::cacheOldChallengeData(season(8));
         ChallengeHelper::cacheRemainingTimeSeconds(273);
         ATTLHelper::setATTLChallengeRecord(ChallengeRecord{.ss = 9, .s1 = 50, .tt = 50, .cp = 45});
+        config::set("remoteConfig.url", peer.url("/values"));
+        FBRemoteConfigHelper::installDefaultConfigs();
+        prefs::setString("remote_config", R"({"interval_show_ad_seconds":45,"parse_cloud_url":")" + peer.url() +
+                                              R"(","first_theme":"Theme2","first_playing_mode":"zigzag",)"
+                                              R"("rolling_speed_floating":2,"songlist_sorting_order_rule":1})");
         finishWebRequests();  // the backend answers nothing, so every change stays pending
         prefs::commit();
         saved = prefs::Database(files::dataFolder() / "prefs.db").readAll();
@@ -118,6 +124,7 @@ public:
         SongData::buildListSong();
         ClientUser::initMainUser();
         VIPHelper::initVipSticker();
+        ThemeHelper::reinitWithRemoteConfig();
     }
 
     static void expectSaneState(int seed) {
@@ -129,6 +136,9 @@ public:
         EXPECT_NE(RoadHelper::getCurrentRoadFilePath(), "") << context();
         EXPECT_TRUE(std::ranges::count(ThemeHelper::listTheme(), ThemeHelper::themeId(), &ThemeInfo::id) == 1)
             << context();
+        const float speed = FBRemoteConfigHelper::getRollingSpeedFloating();
+        EXPECT_TRUE(std::isfinite(speed) && speed > 0) << context();
+        EXPECT_TRUE(web::isWebAddress(FBRemoteConfigHelper::getParseCloudUrl())) << context();
         const float latency = GameSetting::musicLatency();
         EXPECT_TRUE(latency >= 0 && latency <= 0.5f) << context() << ": " << latency;
         for (const SongRef& song : SongData::listSong()) EXPECT_FALSE(song->id.empty()) << context();
