@@ -58,6 +58,8 @@ public:
         ChallengeHelper::cacheOldChallengeData(season(8));
         ChallengeHelper::cacheRemainingTimeSeconds(273);
         ATTLHelper::setATTLChallengeRecord(ChallengeRecord{.ss = 9, .s1 = 50, .tt = 50, .cp = 45});
+        prefs::setString("device_songs", R"([{"id":"device_0cc175b9c0f1b6a831c399e269772661","title":"Zwölf",)"
+                                         R"("artist":"","path":"L2hvbWUvesOpL011c2ljL3p3w7ZsZi5tcDM="}])");
         config::set("remoteConfig.url", peer.url("/values"));
         FBRemoteConfigHelper::installDefaultConfigs();
         prefs::setString("remote_config", R"({"interval_show_ad_seconds":45,"parse_cloud_url":")" + peer.url() +
@@ -141,7 +143,12 @@ public:
         EXPECT_TRUE(web::isWebAddress(FBRemoteConfigHelper::getParseCloudUrl())) << context();
         const float latency = GameSetting::musicLatency();
         EXPECT_TRUE(latency >= 0 && latency <= 0.5f) << context() << ": " << latency;
-        for (const SongRef& song : SongData::listSong()) EXPECT_FALSE(song->id.empty()) << context();
+        for (const SongRef& song : SongData::listSong()) {
+            EXPECT_FALSE(song->id.empty()) << context();
+            for (const std::string& path : {song->pathAudio, song->pathTrackData}) {
+                EXPECT_TRUE(path.find("..") == path.npos && !path.starts_with("/")) << context() << ": " << path;
+            }
+        }
         for (GameMode mode : ALL_GAME_MODES) {
             EXPECT_GE(GameProgress::getSongScore("far_side_n", mode), 0) << context();
             for (const SongRecordCompact& record : ATTLHelper::getATTLRecords(mode)) {
@@ -172,6 +179,7 @@ TEST_F(MutatedPrefs, ReadAsTheirDefaultOrASaneValueAndNothingElseIsLost) {
     ASSERT_GT(saved.size(), 40u);
     relaunch();
     expectSaneState(-1);
+    ASSERT_EQ(std::ranges::count_if(SongData::listSong(), &SongData::isDeviceSong), 3);
     for (int seed = 0; seed < Mutator::count(); ++seed) {
         Mutator mutate(seed);
         prefs::deleteAll();
