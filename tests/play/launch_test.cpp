@@ -74,6 +74,13 @@ TEST(Launch, TheInstalledGamePlaysFromAnyPrefix) {
     EXPECT_TRUE(eventually([&] { return player.pref("play_count") == 1; }));
 }
 
+TEST(Launch, WithoutASoundDeviceTheGamePlaysOnInSilence) {
+    const DrivenGame player;
+    Desktop desktop;
+    desktop.launch(player, {"ALSOFT_DRIVERS=none"});
+    EXPECT_TRUE(eventually([&] { return player.pref("play_count") == 1; }));
+}
+
 TEST(Launch, TheDriverStartsARunWhateverIsGoingOn) {
     const char* moments[] = {
         "songs",                                              // the first frame of a first launch
