@@ -4,6 +4,8 @@
 
 #include "support/data_folder.h"
 #include "support/http_peer.h"
+#include "support/process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -62,6 +64,28 @@ TEST(Web, EveryFaultIsOneFailureWithoutABody) {
         EXPECT_TRUE(response.isNetworkError()) << request.url;
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST(Web, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const TempFolder folder;
+    const auto key = folder / "key.pem", certificate = folder / "certificate.pem";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-subj", "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", certificate})
+                  .finish(),
+              0);
+    Process server({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key, "-www"});
+    std::string port;
+    while (const auto line = server.readLine()) {
+        if (line->starts_with("ACCEPT")) {
+            port = line->substr(line->rfind(':') + 1);
+            break;
+        }
+    }
+    ASSERT_FALSE(port.empty());
+
+    const auto response = ask({.url = "https://127.0.0.1:" + port + "/"});
+    EXPECT_TRUE(response.isNetworkError());
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 TEST(Web, FilesNeedLeaveAndRedirectsCarryNoKeys) {
