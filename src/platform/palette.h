@@ -1,4 +1,5 @@
-// The game's colours.
+// The game's base colours. They live on this floor so that the desktop's own cards and notices wear them too;
+// views take them from core/style.h.
 #pragma once
 
 #include "engine/scene/math.h"
