@@ -78,13 +78,11 @@ void GroupTopLeaderboard::showTaken(bool taken) {
     textName2->shown(isLong).tint(textName->color()).setText(textName->text());
 }
 
-void ILvTopThreeLeaderboard::setData(std::span<const LeaderboardEntry> records) {
-    for (size_t place = 0; place < top.size(); ++place) {
-        top[place]->recycle();
-        if (place < records.size()) {
-            top[place]->setData(int(place), records[place]);
-        } else {
-            top[place]->setNoRecord();
-        }
+void ILvTopThreeLeaderboard::setData(int place, const LeaderboardEntry* record) {
+    top[place]->recycle();
+    if (record) {
+        top[place]->setData(place, *record);
+    } else {
+        top[place]->setNoRecord();
     }
 }

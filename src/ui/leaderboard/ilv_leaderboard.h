@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "core/style.h"
 #include "online/wire/parse_user.h"
@@ -52,8 +51,8 @@ private:
 
 class ILvTopThreeLeaderboard : public Component {
 public:
-    /// Takes the first three, or as many as there are.
-    void setData(std::span<const LeaderboardEntry> records);
+    /// Fills a place, or empties it without a record.
+    void setData(int place, const LeaderboardEntry* record);
 
     std::array<GroupTopLeaderboard*, ILvLeaderboard::PODIUM_PLACES> top{};
 };

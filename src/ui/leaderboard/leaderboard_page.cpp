@@ -39,6 +39,7 @@ void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> record
 
 void LeaderboardPage::recycleRows() {
     addingRows_.stop();
+    for (int place = 0; place < ILvLeaderboard::PODIUM_PLACES; ++place) itemTopLeaderboard->setData(place, nullptr);
     while (rowsInUse_ > 0) {
         ILvLeaderboard& row = *itemLeaderboardPool_[--rowsInUse_];
         row.recycle();
@@ -50,9 +51,12 @@ Routine LeaderboardPage::addRows(std::vector<LeaderboardEntry> records) {
     co_await nextFrame();  // this one has had its share of work in reading the records
     co_await nextFrame();  // and the next one lays the page out
     listView->shown(true);
-    itemTopLeaderboard->setData(records);
-    for (size_t index = ILvLeaderboard::PODIUM_PLACES; index < records.size(); ++index) {
-        co_await nextFrame();
+    for (size_t index = 0; index < records.size(); ++index) {
+        if (index > 0) co_await nextFrame();  // a row a frame, and a place of the podium too
+        if (index < ILvLeaderboard::PODIUM_PLACES) {
+            itemTopLeaderboard->setData(int(index), &records[index]);
+            continue;
+        }
         if (rowsInUse_ == itemLeaderboardPool_.size()) {
             itemLeaderboardPool_.push_back(&instantiate(buildItemLeaderboard, listView->content().node()));
         }
