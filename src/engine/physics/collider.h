@@ -45,6 +45,7 @@ private:
 
     std::optional<Vec3> lastCentre_;
     bool isHeard_ = false;
+    bool isTouching_ = false;  // another at the start of the step
 };
 
 class BoxCollider final : public Collider {

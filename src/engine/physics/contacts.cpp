@@ -46,9 +46,13 @@ Swept sweptFrom(std::optional<Vec3> lastCentre, const Volume& shape) {
     return {shape, travel, reach, jumped};
 }
 
+bool isNear(const Swept& a, const Swept& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.shape.centre - b.shape.centre), a.reach + b.reach));
+}
+
 void examine(Pair pair, const Swept& a, const Swept& b) {
     const bool touched = std::ranges::find(touching, pair) != touching.end();
-    const bool near = glm::all(glm::lessThanEqual(glm::abs(a.shape.centre - b.shape.centre), a.reach + b.reach));
+    const bool near = isNear(a, b);
     if (!touched) {
         const Vec3 travel = a.jumped || b.jumped ? Vec3(0) : a.travel - b.travel;
         const auto time = near ? sweep(a.shape, travel, b.shape) : std::nullopt;
@@ -95,10 +99,14 @@ void Contacts::step() {
         swept.push_back(sweptFrom(collider->lastCentre_, collider->shape()));
         collider->lastCentre_ = swept.back().shape.centre;
     }
+    for (Collider* collider : enabled) collider->isTouching_ = false;
+    for (const Pair& pair : touching) pair.older->isTouching_ = pair.newer->isTouching_ = true;
     for (size_t i = 0; i < enabled.size(); ++i) {
         for (size_t j = i + 1; j < enabled.size(); ++j) {
             const Collider& a = *enabled[i];
             const Collider& b = *enabled[j];
+            // Two that are apart, and did not touch, have nothing to tell.
+            if (!(a.isTouching_ && b.isTouching_) && !isNear(swept[i], swept[j])) continue;
             if (wants(a, b) || wants(b, a)) examine({enabled[i], enabled[j]}, swept[i], swept[j]);
         }
     }
