@@ -178,6 +178,17 @@ private:
                 }
                 break;
             case 87: relaunch(true); break;
+            case 89 ... 92: {  // the song list offers many more things to press than songs to play
+                const auto spots = pressable();
+                std::vector<Spot> starts;
+                std::ranges::copy_if(spots, std::back_inserter(starts), [](const Spot& spot) {
+                    return spot.name == "ButtonPlay" || spot.name == "ButtonStart";
+                });
+                if (starts.empty()) break;
+                const Spot& start = pick(starts);
+                attempt(fmt::format("tap {} {}", start.x, start.y), start.name);
+                break;
+            }
             case 88: relaunch(false); break;
             default: play("wait {:.1f}", seconds(0.1, 3)); break;
         }
