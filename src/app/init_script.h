@@ -10,13 +10,13 @@ public:
 
     // For maintenance: deletes every preference and everything in the data folder.
     static void ClearGameData();
+    // The player's state that is kept in memory, read from the preferences as a launch reads it.
+    static void loadPlayerState();
 
     void onCreate() override;
     void onApplicationPause(bool paused) override;
 
 private:
-    static void loadPlayerState();
-
     Routine runATTLDelayed();
     Routine initFacebookSDK();
     Routine initServicesDelayed();
