@@ -1,5 +1,6 @@
 #include "core/download_helper.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
@@ -63,9 +64,15 @@ Routine DownloadHelper::downloadTexture(std::string url, Path filePath, std::fun
     const web::Call call = web::send({.url = url});
     co_await untilDone(call);
 
-    const Picture picture = call.response().ok() ? Picture::fromBytes(call.response().body) : Picture();
-    // Encoding takes most of a frame, so what is PNG already is stored as it came.
-    const std::string& body = call.response().body;
-    if (picture) files::write(filePath, body.starts_with("\x89PNG") ? body : picture.toPng());
-    onComplete(picture);
+    const std::string body = call.response().ok() ? call.response().body : std::string();
+    co_await decodeTexture(Picture::fromBytesInBackground(body), [&](const Picture& picture) {
+        // Encoding takes most of a frame, so what is PNG already is stored as it came.
+        if (picture) files::write(filePath, body.starts_with("\x89PNG") ? body : picture.toPng());
+        onComplete(picture);
+    });
+}
+
+Routine DownloadHelper::decodeTexture(std::future<Picture> decoding, std::function<void(Picture)> onDecoded) {
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
+    onDecoded(decoding.get());
 }

@@ -28,4 +28,6 @@ public:
 
     // Stores the picture as PNG. A picture that could not be stored is still handed over.
     static Routine downloadTexture(std::string url, Path filePath, std::function<void(Picture)> onComplete);
+    // Waits for a picture that another thread decodes: a frame cannot spare the millisecond that each one takes.
+    static Routine decodeTexture(std::future<Picture> decoding, std::function<void(Picture)> onDecoded);
 };

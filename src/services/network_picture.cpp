@@ -1,7 +1,6 @@
 #include "services/network_picture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "core/download_helper.h"
@@ -98,11 +97,9 @@ std::filesystem::path NetworkPicture::file() const {
     return files::dataFolder() / data_.folder / data_.filename;
 }
 
-// Decoding an avatar takes about a millisecond: a leaderboard that opened with all of its pictures at once would stall.
 Routine NetworkPicture::readCached() {
-    std::future<Picture> reading = Picture::fromFileInBackground(file());
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
-    showCached(reading.get());
+    return DownloadHelper::decodeTexture(Picture::fromFileInBackground(file()),
+                                         [this](const Picture& picture) { showCached(picture); });
 }
 
 void NetworkPicture::showCached(const Picture& picture) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/io/web.h"
+#include "engine/render/picture.h"
 #include "engine/scene/frame.h"
 
 int framesIn(double seconds) {
@@ -11,6 +12,6 @@ int framesIn(double seconds) {
 }
 
 void waitForOutsideWork() {
-    while (audio::isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (audio::isDecoding() || Picture::isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (web::isBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(frame::STEP));
 }

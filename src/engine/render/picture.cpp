@@ -1,7 +1,9 @@
 #include "engine/render/picture.h"
 
+#include <atomic>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr size_t MAX_FILE_BYTES = 16 << 20;
 constexpr int MAX_OUTSIDE_SIDE = 512;
+
+std::atomic<int> decodingCount = 0;
 
 files::Path resourceFile(std::string_view name) {
     return files::resourceFolder() / "pictures" / (std::string(name) + ".png");
@@ -69,8 +73,28 @@ Picture Picture::fromFile(const std::filesystem::path& file) {
     return fromBytes(files::read(file).value_or(""));
 }
 
+std::future<Picture> Picture::fromBytesInBackground(std::string bytes) {
+    return inBackground([bytes = std::move(bytes)] { return fromBytes(bytes); });
+}
+
 std::future<Picture> Picture::fromFileInBackground(std::filesystem::path file) {
-    return std::async(std::launch::async, [file = std::move(file)] { return fromFile(file); });
+    return inBackground([file = std::move(file)] { return fromFile(file); });
+}
+
+bool Picture::isDecoding() {
+    return decodingCount > 0;
+}
+
+// The thread is let go, so that a view which no longer wants the picture need not wait for it.
+std::future<Picture> Picture::inBackground(std::function<Picture()> decode) {
+    std::packaged_task<Picture()> task(std::move(decode));
+    std::future<Picture> picture = task.get_future();
+    ++decodingCount;
+    std::thread([task = std::move(task)]() mutable {
+        task();
+        --decodingCount;  // once the picture is there
+    }).detach();
+    return picture;
 }
 
 Picture Picture::fromBitmap(Bitmap bitmap) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -35,8 +36,11 @@ public:
     /// PNG or JPEG from outside. Empty when it is damaged or unreasonably large; reduced to 512 pixels a side at most.
     static Picture fromBytes(std::string_view bytes);
     static Picture fromFile(const std::filesystem::path& file);
-    /// The same on another thread, for a routine that cannot spare the frame. Dropping the future waits for it.
+    /// The same on another thread, for a routine that cannot spare the frame.
+    static std::future<Picture> fromBytesInBackground(std::string bytes);
     static std::future<Picture> fromFileInBackground(std::filesystem::path file);
+    /// Whether one of those is still at work, for a test that lets it finish before the next frame.
+    static bool isDecoding();
 
     /// Pixels made in code.
     static Picture fromBitmap(Bitmap bitmap);
@@ -66,6 +70,7 @@ public:
 
 private:
     explicit Picture(std::shared_ptr<PictureData> data) : data_(std::move(data)) {}
+    static std::future<Picture> inBackground(std::function<Picture()> decode);
 
     std::shared_ptr<PictureData> data_;
     Borders borders_;
