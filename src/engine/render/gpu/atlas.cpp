@@ -23,9 +23,13 @@ Bitmap padded(const Bitmap& bitmap, int margin, BitmapSize size) {
 
 Region Atlas::add(const Bitmap& bitmap) {
     for (Page& page : pages_) {
-        if (const auto region = place(page, bitmap)) return *region;
+        if (const auto region = place(page, bitmap, Fit::Snug)) return *region;
     }
-    return place(addPage(), bitmap).value();
+    // A shelf too tall for the picture wastes some room, but far less than a new page would.
+    for (Page& page : pages_) {
+        if (const auto region = place(page, bitmap, Fit::Loose)) return *region;
+    }
+    return place(addPage(), bitmap, Fit::Snug).value();
 }
 
 Region Atlas::white(unsigned texture) {
@@ -54,21 +58,25 @@ Atlas::Page& Atlas::addPage() {
 void Atlas::beginPage(Page& page) const {
     page.shelves.clear();
     page.filled = 0;
-    page.white = place(page, Bitmap(2, 2, {255, 255, 255, 255})).value();
+    page.white = place(page, Bitmap(2, 2, {255, 255, 255, 255}), Fit::Snug).value();
     page.white.bottomLeft = page.white.topRight = page.white.at(Vec2(0.5f));
 }
 
-std::optional<Region> Atlas::place(Page& page, const Bitmap& bitmap) const {
+std::optional<Region> Atlas::place(Page& page, const Bitmap& bitmap, Fit fit) const {
     const int margin = 1 << (levels_ - 1);  // one pixel of the smallest level
     const BitmapSize cell{roundedUp(bitmap.width + 2 * margin, margin), roundedUp(bitmap.height + 2 * margin, margin)};
     const int height = roundedUp(cell.height, SHELF_STEP);
 
-    auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height <= height * 3 / 2 &&
-               candidate.filled + cell.width <= pageSize_.width;
-    });
+    const auto fits = [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.filled + cell.width <= pageSize_.width &&
+               (fit == Fit::Loose || candidate.height <= height * 3 / 2);
+    };
+    auto shelf = page.shelves.end();
+    for (auto candidate = page.shelves.begin(); candidate != page.shelves.end(); ++candidate) {
+        if (fits(*candidate) && (shelf == page.shelves.end() || candidate->height < shelf->height)) shelf = candidate;
+    }
     if (shelf == page.shelves.end()) {
-        if (page.filled + height > pageSize_.height) return std::nullopt;
+        if (fit == Fit::Loose || page.filled + height > pageSize_.height) return std::nullopt;
         shelf = page.shelves.insert(shelf, {page.filled, height});
         page.filled += height;
     }

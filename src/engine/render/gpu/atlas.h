@@ -49,9 +49,12 @@ private:
         Region white;
     };
 
+    /// Snug opens a new shelf where no shelf is near the picture's height; loose takes the lowest shelf it fits in.
+    enum class Fit { Snug, Loose };
+
     Page& addPage();
     void beginPage(Page& page) const;
-    std::optional<Region> place(Page& page, const Bitmap& bitmap) const;
+    std::optional<Region> place(Page& page, const Bitmap& bitmap, Fit fit) const;
 
     BitmapSize pageSize_;
     int levels_;
