@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <random>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_clock.h"
@@ -140,6 +141,22 @@ TEST_F(Audio, AnEffectSoundsInItsOwnFrameAndFreesItsChannel) {
 
     audio::play("no_such_sound");
     EXPECT_TRUE(logged("no_such_sound"));
+}
+
+// Minimised, the game is away: no frames are owed, and none are owed for that time once it is back.
+TEST(Background, HoldsTheClockWithOrWithoutADevice) {
+    for (const auto output : {audio::Output::Loopback, audio::Output::Silence}) {
+        audio::open(output);
+        for (int look = 0; look < 10; ++look) audio::clock();
+        const double before = audio::clock();
+        audio::setSuspended(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(audio::framesDue(), 0);
+        EXPECT_EQ(audio::clock(), before);
+        audio::setSuspended(false);
+        EXPECT_LT(audio::clock() - before, 0.05);
+        audio::close();
+    }
 }
 
 // The device mixes 23 ms at a time; the game looks every 5 ms.

@@ -13,8 +13,12 @@ public:
     // passes the device or `limit`, and never outruns real time for long: what lies beyond is written off.
     double advance(double wall, double mixed, double limit);
 
-    // Real time that has passed since the last advance does not count.
-    void skipWait() { wall_.reset(); }
+    // Time that has passed since the last advance does not count, neither real time nor what the device mixed: with
+    // no device, its count is real time too.
+    void skipWait() {
+        wall_.reset();
+        origin_.reset();
+    }
 
     double time() const { return time_; }
     double fromDevice(double mixed) const { return mixed - origin_.value_or(mixed - time_); }
