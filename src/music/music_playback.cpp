@@ -17,10 +17,7 @@ MusicPlayback::MusicPlayback() : audioSource_(node().addChild("Music").add<Audio
 void MusicPlayback::loadSong(const SongData& song, bool playOnLoaded, float position,
                              std::function<void(bool loaded)> callback) {
     Log::debug("MusicPlayback 1");
-    cancelLoad();
-    // The last song's audio goes first, so that the new one can fill its buffers and two songs never share the memory.
-    audioSource_.setClip(nullptr);
-    musicLength_ = 0;
+    unload();
     load_ = startRoutine(LoadClipFromPath(song.audioFile(), [=, this](bool loaded) {
         if (loaded && playOnLoaded) {
             seekTo(position);
@@ -39,6 +36,12 @@ Routine MusicPlayback::LoadClipFromPath(std::filesystem::path file, std::functio
         Log::error("load audio clip error: {}: {}", file.string(), clip->error());
     }
     callback(clip->isReady());
+}
+
+void MusicPlayback::unload() {
+    cancelLoad();
+    audioSource_.setClip(nullptr);
+    musicLength_ = 0;
 }
 
 void MusicPlayback::cancelLoad() {

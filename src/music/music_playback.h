@@ -19,6 +19,9 @@ public:
     // Lets the last song's audio go, decodes the song's stored audio and reports in a later frame whether that worked.
     // The newest load wins: an earlier one neither sets its clip nor calls back.
     void loadSong(const SongData& song, bool playOnLoaded, float position, std::function<void(bool loaded)> callback);
+    // Lets the song's audio go, and any load, so that the next song to decode fills its buffers and two songs never
+    // share the memory.
+    void unload();
     void cancelLoad();
     // Takes audio that is already decoded.
     void setClip(std::shared_ptr<AudioClip> clip);

@@ -77,6 +77,8 @@ void SongLoader::loadSong(SongRef song, std::function<void()> callback, bool isS
 
     Log::debug("{}", isLatest ? "Testing 6" : "Testing 7");
     load_->isFetching = true;
+    // A fetched song decodes too, so the last song's audio goes now, as it does for a stored one.
+    MusicPlayback::instance().unload();
     if (songData_->isDeviceSong) {
         startRoutine(DownloadLocalAudioFile());
         return;

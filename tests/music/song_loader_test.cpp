@@ -33,6 +33,15 @@ TEST_F(Loader, FetchesEachFileOnceAndAgainForANewRevision) {
     EXPECT_EQ(screens.popups.size(), 2u);
 }
 
+// Or the two songs would share the memory while the new one decodes.
+TEST_F(Loader, AFetchedSongLetsTheLastOnesAudioGoFirst) {
+    ASSERT_TRUE(load(SongData::defaultSongs()[0]));
+    ASSERT_GT(player.getMusicLength(), 0);
+    loader.loadSong(offer("a", three), {});
+    EXPECT_EQ(player.getMusicLength(), 0);
+    EXPECT_FALSE(player.isPlaying());
+}
+
 // A device path is read only for a song of the device's own picker, never for one that a server names.
 TEST_F(Loader, ARevisedSongNeverFetchedComesQuietlyFromTheStoreWhateverItsName) {
     ASSERT_TRUE(load(offer("storage", three, 5)));
