@@ -17,7 +17,6 @@ namespace audio {
 namespace {
 
 constexpr ALint CUBIC_RESAMPLER = 2;
-constexpr std::size_t SPARE_BUFFERS = 128;          // the next song fills these again, which is quicker than new memory
 constexpr std::size_t BUFFERS_FREED_PER_FRAME = 4;  // a whole song at once would cost milliseconds
 
 // The limiter looks a millisecond ahead, which would delay a recording.
@@ -165,10 +164,12 @@ void Device::freeChannels() {
     }
 }
 
+// A song is let go just before the next one decodes, which fills its buffers again: quicker than new memory. What the
+// next song has not taken only holds memory.
 void Device::freeBuffers() {
     const std::lock_guard lock(discardedMutex_);
-    if (discarded_.size() <= SPARE_BUFFERS) return;
-    const std::size_t count = std::min(discarded_.size() - SPARE_BUFFERS, BUFFERS_FREED_PER_FRAME);
+    if (discarded_.empty()) return;
+    const std::size_t count = std::min(discarded_.size(), BUFFERS_FREED_PER_FRAME);
     alDeleteBuffers(static_cast<ALsizei>(count), &discarded_[discarded_.size() - count]);
     discarded_.resize(discarded_.size() - count);
 }
