@@ -60,10 +60,6 @@ int getInt(std::string_view key, int fallback) {
     return get(key, fallback);
 }
 
-float getFloat(std::string_view key, float fallback) {
-    return get(key, fallback);
-}
-
 std::string getAddress(std::string_view hostKey, std::string_view path) {
     std::string address = getString(hostKey);
     if (!address.empty()) address += path;

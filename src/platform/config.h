@@ -18,7 +18,6 @@ void load(const std::optional<std::filesystem::path>& file = {});
 std::string getString(std::string_view key, std::string_view fallback = {});
 bool getBool(std::string_view key, bool fallback = false);
 int getInt(std::string_view key, int fallback = 0);
-float getFloat(std::string_view key, float fallback = 0);
 // The path on the host that the key names; empty when it names none.
 std::string getAddress(std::string_view hostKey, std::string_view path);
 

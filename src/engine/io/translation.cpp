@@ -123,16 +123,8 @@ bool setLanguage(std::string_view code) {
     return true;
 }
 
-bool isRightToLeft() {
-    return withoutRegion(currentCode) == "ar";
-}
-
 int revision() {
     return currentRevision;
-}
-
-bool hasKey(std::string_view key) {
-    return englishTexts.contains(key);
 }
 
 std::string systemLocale() {

@@ -61,12 +61,9 @@ void load();
 const std::string& language();
 // Stores the choice. A code without a file is refused.
 bool setLanguage(std::string_view code);
-bool isRightToLeft();
 
 // Changes whenever texts may read differently; a label compares it with the one it last saw.
 int revision();
-
-bool hasKey(std::string_view key);
 
 // The user's locale as a tag such as "de-AT"; empty when the system names none.
 std::string systemLocale();

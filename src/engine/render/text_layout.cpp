@@ -107,11 +107,6 @@ int TextLayout::lineCount() const {
     return static_cast<int>(lines().size());
 }
 
-bool TextLayout::isRightToLeft() const {
-    shape();
-    return paragraphs_.front().rightToLeft;
-}
-
 float TextLayout::bestFitSize(Vec2 box, float minSize, bool wrap) const {
     shape();
     for (float size = style_.size; size > minSize; size -= 1) {

@@ -58,7 +58,6 @@ public:
     Vec2 size() const;           // the widest line, and lines x line height
     float naturalWidth() const;  // the width without wrapping
     int lineCount() const;
-    bool isRightToLeft() const;  // the direction of the first line
 
     /// The largest size between `minSize` and the style's at which the text fits `box`, wrapped at the box's width if
     /// `wrap`, with no word split and within the style's maxLines.

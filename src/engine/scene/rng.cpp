@@ -1,7 +1,5 @@
 #include "engine/scene/rng.h"
 
-#include <cmath>
-#include <numbers>
 #include <random>
 
 namespace rng {
@@ -31,13 +29,6 @@ float unit() {
 
 int sign() {
     return range(0, 2) * 2 - 1;
-}
-
-Vec3 direction() {
-    const float height = range(-1.0f, 1.0f);
-    const float angle = range(0.0f, 2 * std::numbers::pi_v<float>);
-    const float radius = std::sqrt(1 - height * height);
-    return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
 }  // namespace rng

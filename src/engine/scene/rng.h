@@ -17,7 +17,5 @@ float range(float min, float max);
 float unit();
 /// -1 or 1.
 int sign();
-/// A point on the unit sphere.
-Vec3 direction();
 
 }  // namespace rng

@@ -73,7 +73,7 @@ void TweenState::begin() {
 
 void TweenState::show(int loopIndex, float time) {
     if (loop == Loop::Yoyo && loopIndex % 2 == 1) time = 1 - time;
-    const float progress = curve ? curve(time) : eased(ease, time);
+    const float progress = eased(ease, time);
     Vec4 value = progress == 1 ? end : start + (end - start) * progress;
     if (loop == Loop::Incremental) value += (end - start) * float(loopIndex);
     if (detour) value += detour(progress);
@@ -92,7 +92,6 @@ void TweenState::advance() {
     if (loops != Tween::FOREVER && played >= loops) return complete();
     const int loopIndex = int(std::min(played, 1e9));
     show(loopIndex, duration > 0 ? clamp01(float(elapsed / duration - loopIndex)) : 1);
-    if (std::exchange(loopsDone, loopIndex) < loopIndex && onLoop && isAlive()) onLoop();
 }
 
 void TweenState::complete() {
@@ -100,9 +99,7 @@ void TweenState::complete() {
     if (loops == Tween::FOREVER) return;
     if (!begun) begin();
     show(loops - 1, 1);
-    for (const auto* callback : {&onLoop, &onComplete}) {
-        if (*callback && !(target && target->isOver())) (*callback)();
-    }
+    if (onComplete && !(target && target->isOver())) onComplete();
 }
 
 TweenState* Tween::state() const {
@@ -111,11 +108,6 @@ TweenState* Tween::state() const {
 
 Tween Tween::ease(Ease ease) const {
     if (auto* tween = state()) tween->ease = ease;
-    return *this;
-}
-
-Tween Tween::ease(std::function<float(float)> curve) const {
-    if (auto* tween = state()) tween->curve = std::move(curve);
     return *this;
 }
 
@@ -165,11 +157,6 @@ Tween Tween::from() const {
 
 Tween Tween::onUpdate(std::function<void()> callback) const {
     if (auto* tween = state()) tween->onUpdate = std::move(callback);
-    return *this;
-}
-
-Tween Tween::onLoop(std::function<void()> callback) const {
-    if (auto* tween = state()) tween->onLoop = std::move(callback);
     return *this;
 }
 
@@ -237,10 +224,6 @@ void playAll() {
 
 bool isTweening(const Tracked& target) {
     return exists(of(target));
-}
-
-bool isTweening(TweenId id) {
-    return exists(named(id));
 }
 
 void reserve(size_t count) {

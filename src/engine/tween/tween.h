@@ -45,7 +45,6 @@ public:
 
     /// Out-quad unless set.
     Tween ease(Ease ease) const;
-    Tween ease(std::function<float(float time)> curve) const;
     Tween delay(float seconds) const;
     /// Plays `count` times in all. With `Loop::Yoyo`, there and back counts as two.
     Tween loops(int count, Loop loop = Loop::Restart) const;
@@ -59,8 +58,6 @@ public:
     /// Jumps to the given value now and runs from it to the present one.
     Tween from() const;
     Tween onUpdate(std::function<void()> callback) const;
-    /// After each of its loops.
-    Tween onLoop(std::function<void()> callback) const;
     Tween onComplete(std::function<void()> callback) const;
 
     /// Whether it has neither ended nor been killed; it may be paused.
@@ -156,7 +153,6 @@ void play(const Tracked& target);
 void play(TweenId id);
 void playAll();
 bool isTweening(const Tracked& target);
-bool isTweening(TweenId id);
 
 /// Makes room for that many at once, so that play allocates none.
 void reserve(size_t count);

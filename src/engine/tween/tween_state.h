@@ -21,11 +21,9 @@ struct TweenState {
 
     std::function<Vec4()> get;
     std::function<void(Vec4)> set;
-    std::function<float(float)> curve;
     /// Added to the value on the way: the arc of a jump, the jolts of a shake.
     std::function<Vec4(float progress)> detour;
     std::function<void()> onUpdate;
-    std::function<void()> onLoop;
     std::function<void()> onComplete;
 
     Vec4 start{0};
@@ -33,7 +31,6 @@ struct TweenState {
     float duration = 0;
     double elapsed = 0;  // negative during the delay
     int loops = 1;
-    int loopsDone = 0;
     Loop loop = Loop::Restart;
     Ease ease = Ease::OutQuad;
     bool speedBased = false;

@@ -62,12 +62,6 @@ Image& Image::cover(float radius) {
     return *this;
 }
 
-Image& Image::filled(FillFrom from, float amount) {
-    fillFrom_ = from;
-    setFillAmount(amount);
-    return *this;
-}
-
 Rect Image::shownIn(const Rect& rect) const {
     if (mode_ == Mode::Stretch) return rect;
     const Vec2 ratio = rect.size() / picture_.size();
@@ -84,9 +78,7 @@ float Image::alphaAt(Vec2 point) {
 
 void Image::paint(Painter& painter, const Rect& rect) {
     if (!picture_ || rect.isEmpty() || (paint_.from.a <= 0 && paint_.to.a <= 0)) return;
-    if (fillFrom_) {
-        painter.filledPicture(picture_, shownIn(rect), *fillFrom_, fillAmount_, paint_);
-    } else if (mode_ == Mode::Cover) {
+    if (mode_ == Mode::Cover) {
         painter.roundedPicture(picture_, rect, radius_, paint_);
     } else if (picture_.borders() != Borders{}) {
         painter.slicedPicture(picture_, rect, paint_);

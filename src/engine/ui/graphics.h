@@ -44,10 +44,6 @@ public:
     Image& stretched();
     /// Covers the box, cropped, with rounded corners.
     Image& cover(float radius = 0);
-    /// Shows only `fillAmount` of it.
-    Image& filled(FillFrom from, float amount = 1);
-    float fillAmount() const { return fillAmount_; }
-    void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
 
     /// The picture's alpha at a point of the node's space.
     float alphaAt(Vec2 point);
@@ -64,8 +60,6 @@ private:
     Picture picture_;
     Mode mode_ = Mode::Contain;
     float radius_ = 0;
-    std::optional<FillFrom> fillFrom_;
-    float fillAmount_ = 1;
 };
 
 /// A track that fills from 0 to 1: a bar along the longer side of its box, or a ring.
