@@ -119,6 +119,14 @@ TEST_F(Home, AnAdOpensASongOrAModeOnlyWhenWatchedToItsEnd) {
     game.play("tap paper_comet_e/ButtonExpand; wait 1; tap ZigZag/ButtonAd");
     expectRun("paper_comet_e", "ZigZag");
     EXPECT_EQ(game.pref("mode_unlockedZigZagpaper_comet_e"), 1);
+    game.quit();
+
+    open();  // Start asks first, then shows the ad
+    game.play("tap TabNormal; tap neon_orchard_n/ButtonPreview; wait 1; tap ButtonStart; wait 0.5; tap ButtonLeft");
+    EXPECT_EQ(game.state()["ad"], nullptr);
+    game.play("wait 0.5; tap ButtonStart; wait 0.5; tap ButtonRight; until ad AdRewarded 1; until ad null 7");
+    expectRun("neon_orchard_n", "Normal");
+    EXPECT_EQ(game.pref("song_unlockedneon_orchard_n"), 1);
 }
 
 TEST_F(Home, FreeGemsComeOnceAVisit) {
