@@ -3,6 +3,7 @@
 #include "platform/config.h"
 #include "services/location_helper.h"
 #include "state/client_user.h"
+#include "state/player_sync.h"
 #include "support/http_peer.h"
 #include "support/stage.h"
 
@@ -45,4 +46,19 @@ TEST_F(Location, IsDetectedOnceAWeek) {
     EXPECT_FALSE(LocationHelper::needToDetectCountry());
     calendar::set(calendar::now() + std::chrono::days(2));
     EXPECT_TRUE(LocationHelper::needToDetectCountry());
+}
+
+TEST_F(Location, ANewCountryOfASignedInPlayerIsKeptForTheBackend) {
+    struct : PlayerSync {
+        void recordCountryCode(const std::string& code) override { recorded.push_back(code); }
+        std::vector<std::string> recorded;
+    } sync;
+    PlayerSync::bind(sync);
+    LocationHelper::saveCountryCode("fr");  // anonymous
+    ClientUser& user = ClientUser::main();
+    user.id = "u1";
+    user.providerUid = "g1";
+    LocationHelper::saveCountryCode("fr");
+    LocationHelper::saveCountryCode("de");
+    EXPECT_EQ(sync.recorded, std::vector<std::string>{"de"});
 }
