@@ -129,6 +129,20 @@ TEST_F(Home, AnAdOpensASongOrAModeOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(game.pref("song_unlockedneon_orchard_n"), 1);
 }
 
+TEST_F(Home, TheRatingQuestionIsAskedAgainUntilItIsAnswered) {
+    open();
+    game.play("tap ButtonSuggestRate; wait 0.5; tap ButtonNotNow; wait 0.5");
+    EXPECT_EQ(game.pref("review_never_ask"), nullptr);
+    game.play("tap ButtonSuggestRate; wait 0.5; tap ButtonStar2; tap ButtonSendFeedback; wait 0.5");
+    EXPECT_EQ(game.pref("review_never_ask"), 1);
+    game.quit();
+
+    open();
+    game.attempt("tap ButtonSuggestRate");
+    game.play("wait 0.5");
+    EXPECT_FALSE(game.shows("ButtonNotNow"));
+}
+
 TEST_F(Home, FreeGemsComeOnceAVisit) {
     game.config["editor"] = true;
     open();
