@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/lifecycle.h"
 #include "gameplay/rolling/game_controller_general.h"
 #include "platform/config.h"
 #include "platform/telemetry.h"
@@ -69,6 +70,24 @@ TEST_F(StartUp, LaterLaunchesGoHome) {
     EXPECT_EQ(nextScene(), "Songbook");
     EXPECT_NEAR(frame::time(), 1.5, 0.1);
     EXPECT_TRUE(reported("num_sessions"));
+}
+
+TEST_F(StartUp, TheAppEventsHearOfEachReturnFromTheBackground) {
+    const auto activations = [] {
+        const std::string log = files::read(telemetry::file()).value_or("");
+        int count = 0;
+        for (size_t at = log.find("activate_app"); at != std::string::npos; at = log.find("activate_app", at + 1))
+            ++count;
+        return count;
+    };
+    prefs::setInt("num_sessions", 1);
+    launch();
+    run(1);
+    EXPECT_EQ(activations(), 1);
+    Lifecycle::notifyApplicationPause(true);
+    EXPECT_EQ(activations(), 1);
+    Lifecycle::notifyApplicationPause(false);
+    EXPECT_EQ(activations(), 2);
 }
 
 TEST_F(StartUp, TheFirstLaunchGoesHomeWithoutASong) {
