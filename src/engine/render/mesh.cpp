@@ -112,17 +112,6 @@ Mesh& Mesh::addTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
     return *this;
 }
 
-Mesh& Mesh::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
-    const auto first = uint32_t(vertices.size());
-    const Vec3 normal = faceNormal(c - a, d - b);
-    vertices.insert(vertices.end(), {{a, normal, {0, 0}, color},
-                                     {b, normal, {1, 0}, color},
-                                     {c, normal, {1, 1}, color},
-                                     {d, normal, {0, 1}, color}});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    return *this;
-}
-
 Mesh& Mesh::add(const Mesh& part) {
     const auto first = uint32_t(vertices.size());
     vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());

@@ -36,7 +36,6 @@ struct Mesh {
 
     /// Flat-shaded. The corners run counter-clockwise as seen from outside.
     Mesh& addTriangle(Vec3 a, Vec3 b, Vec3 c, Color color = {});
-    Mesh& addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color = {});
     Mesh& add(const Mesh& part);
 
     Mesh placed(Vec3 position, Vec3 angles = Vec3(0), Vec3 scale = Vec3(1)) const;
