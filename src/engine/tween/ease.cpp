@@ -42,9 +42,7 @@ float eased(Ease ease, float time) {
         case Ease::InOutQuad: return inThenOut(Ease::InQuad, time);
         case Ease::InCubic: return time * time * time;
         case Ease::OutCubic: return mirrored(Ease::InCubic, time);
-        case Ease::InOutCubic: return inThenOut(Ease::InCubic, time);
         case Ease::InQuart: return time * time * time * time;
-        case Ease::OutQuart: return mirrored(Ease::InQuart, time);
         case Ease::InBack: return time * time * ((OVERSHOOT + 1) * time - OVERSHOOT);
         case Ease::OutBack: return mirrored(Ease::InBack, time);
         case Ease::OutElastic: return 1 - std::exp2(-10 * time) * std::cos(time * 2 * PI / 0.3f);
