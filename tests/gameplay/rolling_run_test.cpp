@@ -159,6 +159,14 @@ TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {
     EXPECT_EQ(game().collectedGems, 5);
 }
 
+TEST_F(RunStage, APickUpLeftBehindGoesBackToItsPoolUncounted) {
+    start(GameMode::Normal, SONG);
+    IngameFloatingItem& gem = game().gemPooler->getPooledObject();
+    gem.node().setPosition(game().player->node().position() + Vec3(6, 0, 2));
+    ASSERT_TRUE(botPlaysUntil([&] { return !gem.node().isActiveSelf(); }, 5));
+    EXPECT_EQ(game().collectedGems, 0);
+}
+
 TEST_F(RunStage, FreeContinuesBeginAtLevelThreeOrWithAMembership) {
     for (const auto& [level, stickerId, free] : {std::tuple{2, 0, 0}, {3, 0, 5}, {1, 1, 5}}) {
         LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(level)) + 1);
