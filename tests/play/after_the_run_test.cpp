@@ -151,6 +151,12 @@ TEST_F(AfterTheRun, EveryWayOnStartsTheRightSongInTheRightMode) {
     game.play("wait 4; tap PanelLevelUp/solar_flare_e/ButtonWatchAd");
     watchAd();
     expectRun("solar_flare_e", "Normal");
+
+    game.play("run paper_comet_e Normal Theme1; bot on; until stars 2 60; bot off; until popup PopupContinueGame 10");
+    game.play("wait 3.7");
+    if (game.state()["ad"] == "AdInterstitial") game.play("wait 1; tap ButtonCloseAd");
+    game.play("until popup PopupResult 1; wait 0.4; tap ButtonPlayUnlockedMode");
+    expectRun("paper_comet_n", "Normal");
 }
 
 TEST_F(AfterTheRun, RetryAfterPreviewingAnotherSongPlaysTheRunsOwnMusic) {
