@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include "app/game.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -11,7 +13,16 @@
 #include "engine/tween/tween.h"
 #include "platform/config.h"
 
+namespace {
+
+// Pictures, atlas pages and songs come and go with every scene. Mapped on their own, such blocks go back to the system
+// when they are freed, where the heap would keep them and lay the next ones around them.
+constexpr int LARGEST_BLOCK_ON_THE_HEAP = 4 << 20;
+
+}  // namespace
+
 Application::Application(const LaunchOptions& options) {
+    mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK_ON_THE_HEAP);
     Log::setVerbose(options.verbose);
     config::load(options.configFile);
     files::openDataFolder(options.dataFolder);
