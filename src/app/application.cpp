@@ -15,7 +15,7 @@
 
 namespace {
 
-// Pictures, atlas pages and songs come and go with every scene. Mapped on their own, such blocks go back to the system
+// Atlas pages and the largest pictures come and go with the scenes. Mapped on their own, they go back to the system
 // when they are freed, where the heap would keep them and lay the next ones around them.
 constexpr int LARGEST_BLOCK_ON_THE_HEAP = 4 << 20;
 
