@@ -18,3 +18,8 @@ extern "C" const char* __ubsan_default_options() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// A program that fails to start says so in one line, and the leak check adds none.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
