@@ -19,7 +19,8 @@ namespace {
 constexpr ALint CUBIC_RESAMPLER = 2;
 constexpr std::size_t BUFFERS_FREED_PER_FRAME = 4;  // a whole song at once would cost milliseconds
 
-// The limiter looks a millisecond ahead, which would delay a recording.
+// The limiter looks a millisecond ahead, which would delay a recording. No sound goes through an effect, so no voice
+// needs the room for auxiliary sends.
 constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
@@ -30,8 +31,11 @@ constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_FALSE,
                                           ALC_OUTPUT_LIMITER_SOFT,
                                           ALC_FALSE,
+                                          ALC_MAX_AUXILIARY_SENDS,
+                                          0,
                                           0};
-constexpr ALCint DEVICE_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint DEVICE_ATTRIBUTES[] = {
+    ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 double querySeconds(ALCdevice* device, ALCenum what) {
     ALCint64SOFT nanoseconds = 0;
