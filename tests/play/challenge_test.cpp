@@ -150,6 +150,56 @@ TEST_F(Challenge, AScoreOutlastsAnOutageAndAnOrdinaryRunHasItsStarsAgain) {
     EXPECT_TRUE(onlooker.shows(total));
 }
 
+TEST_F(Challenge, AWholeSongIsPlayedAgainForAnAdWatchedToItsEnd) {
+    phone.config["ads"]["fill"] = true;
+    enterSignedIn();
+    startRun("ItemSong1/ButtonPlay");
+    const std::string mode = phone.state()["mode"];
+    phone.play("until ad AdInterstitial 200; wait 1; tap ButtonCloseAd");
+    awaitChallenge();
+    ASSERT_EQ(textOf(phone, "TextCompletionPercent"), "100%");
+    // A whole song is offered again for gems or for an ad, whichever each visit draws.
+    for (int visit = 0; visit < 12 && !phone.shows("ButtonRetryAd"); ++visit) {
+        phone.play("key back; wait 1.5");
+        enter(phone);
+    }
+    ASSERT_TRUE(phone.shows("ButtonRetryAd"));
+    EXPECT_FALSE(phone.shows("ButtonRetryGems"));
+    const int gems = phone.state()["gems"];
+
+    phone.play("tap ItemSong1/ButtonRetryAd; until ad AdRewarded 1; wait 3; tap ButtonCloseAd; wait 2");
+    EXPECT_EQ(phone.state()["popup"], "ChallengeScene");
+    EXPECT_FALSE(phone.state().contains("gameState"));
+
+    phone.play("tap ItemSong1/ButtonRetryAd; until ad AdRewarded 1; until ad null 7; until gameState PrePlay 60");
+    const Json run = phone.state();
+    EXPECT_EQ(run["song"], "paper_comet_e");
+    EXPECT_EQ(run["mode"], mode);
+    EXPECT_EQ(run["gems"], gems);
+    phone.play("bot on; until note 20 60; bot off; until popup PopupContinueGame 60; wait 0.5");
+    EXPECT_TRUE(phone.shows("ButtonContinueAd"));
+    EXPECT_FALSE(phone.shows("ButtonContinueGem"));
+}
+
+// The season is kept for a day and then asked for again, which brings a season that began meanwhile.
+TEST_F(Challenge, ASeasonKeptForMoreThanADayIsAskedForAgain) {
+    phone.play("{}; change xp 600; tap TabNormal", START);
+    enter(phone);
+    EXPECT_EQ(textOf(phone, "TextSeason"), "Season 1");
+    EXPECT_EQ(textOf(phone, "TextSongMode"), "NORMAL");
+    backend.order("end-season");
+    for (const auto& [date, season] :
+         {std::pair("2027-03-02T11:00:00", "Season 1"), std::pair("2027-03-02T13:00:00", "Season 2")}) {
+        phone.quit();
+        phone.date = date;
+        phone.play("{}; tap TabNormal", START);
+        enter(phone);
+        EXPECT_EQ(textOf(phone, "TextSeason"), season) << date;
+    }
+    EXPECT_EQ(textOf(phone, "TextSongMode"), "LEFT OR RIGHT");
+    EXPECT_EQ(phone.pref("current_challenge_season"), 2);
+}
+
 // Song 1 takes each mode's digit in turn. A fall has one offer, for an ad, and then leads back with the part played.
 class ChallengeMode : public Challenge, public testing::WithParamInterface<std::pair<int, std::string>> {};
 

@@ -57,6 +57,33 @@ TEST_F(RollingSync, EveryLapBeginsWithItsMusicAndNoneDriftsFromIt) {
     }
 }
 
+// The third star lies on the platform that closes the lap: a fall after it keeps all three and the second lap's pace.
+TEST_F(RollingSync, AFallAfterThePlatformOfTheThirdStarContinuesTheSecondLapInTime) {
+    constexpr double GAP = 0.613;
+    installClickSong(game, ClickTrack::steady(GAP, 30));
+    game.play("change gems 5; run clicks Normal Theme1; bot on; until stars 2 60; until note 0 30; bot off");
+    const int score = game.play("until popup PopupContinueGame 10; wait 0.5; state")["score"];
+    const auto fallen = game.play("tap ButtonContinueGem; wait 1; state");
+    EXPECT_EQ(fallen["gameState"], "PrePlay");
+    EXPECT_EQ(fallen["gems"], 0);
+    EXPECT_EQ(fallen["stars"], 3);
+    EXPECT_EQ(fallen["lap"], 2);
+    EXPECT_EQ(fallen["note"], 0);
+    EXPECT_EQ(fallen["score"], score);
+
+    const auto lapTwo = game.play("bot on; until note 29 30; state");
+    EXPECT_EQ(lapTwo["lap"], 2);
+    EXPECT_EQ(lapTwo["stars"], 3);
+    EXPECT_GT(lapTwo["score"], score);
+    game.play("until lap 3 10");
+    const auto jumps = beats();
+    ASSERT_EQ(jumps.size(), 60);
+    const double lapTwoGap = (double(jumps[59]["time"]) - double(jumps[30]["time"])) / 29;
+    EXPECT_NEAR(lapTwoGap, GAP / 1.2, 0.005);
+    const auto found = errors();
+    for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
+}
+
 TEST_F(RollingRun, ASongOfOneNoteGoesRoundAndRound) {
     installClickSong(game, ClickTrack::steady(0.5, 1, 0));
     for (const char* mode : {"Normal", "LeftOrRight", "ZigZag"}) {
