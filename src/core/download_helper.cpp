@@ -1,6 +1,7 @@
 #include "core/download_helper.h"
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
@@ -64,10 +65,16 @@ Routine DownloadHelper::downloadTexture(std::string url, Path filePath, std::fun
     const web::Call call = web::send({.url = url});
     co_await untilDone(call);
 
-    const std::string body = call.response().ok() ? call.response().body : std::string();
-    co_await decodeTexture(Picture::fromBytesInBackground(body), [&](const Picture& picture) {
-        // Encoding takes most of a frame, so what is PNG already is stored as it came.
-        if (picture) files::write(filePath, body.starts_with("\x89PNG") ? body : picture.toPng());
+    // Decoding and encoding each take most of a frame, so both happen elsewhere; what is PNG already is stored as it
+    // came. The file is written here, one download after another.
+    const auto png = std::make_shared<std::string>();
+    const auto decode = [body = call.response().ok() ? call.response().body : std::string(), png] {
+        Picture picture = Picture::fromBytes(body);
+        if (picture) *png = body.starts_with("\x89PNG") ? body : picture.toPng();
+        return picture;
+    };
+    co_await decodeTexture(Picture::inBackground(decode), [&](const Picture& picture) {
+        if (picture) files::write(filePath, *png);
         onComplete(picture);
     });
 }

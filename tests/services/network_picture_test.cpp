@@ -1,5 +1,7 @@
 #include "services/network_picture.h"
 
+#include <SDL_image.h>
+
 #include "engine/io/files.h"
 #include "engine/io/web.h"
 #include "engine/render/bitmap.h"
@@ -20,6 +22,16 @@ public:
     }
 
     static HttpPeer::Reply png(int side) { return {Bitmap(side, side, {9, 9, 9, 255}).toPng()}; }
+
+    static HttpPeer::Reply jpeg(int side) {
+        const auto file = files::dataFolder() / "made.jpg";
+        Bitmap bitmap(side, side, {200, 40, 40, 255});
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+        IMG_SaveJPG(surface, file.c_str(), 90);
+        SDL_FreeSurface(surface);
+        return {files::read(file).value()};
+    }
 
     template <class View>
     static View& add() {
@@ -82,6 +94,17 @@ TEST_F(Pictures, APeopleLookupLeadsToTheLargePrimaryProfilePicture) {
     settle();
     EXPECT_EQ(shownBy(view), "8");
     EXPECT_TRUE(files::exists(files::dataFolder() / "avatars/5_avatars.jpg"));
+}
+
+TEST_F(Pictures, AJpegIsShownAndKeptAsPng) {
+    peer.serve("*", jpeg(6));
+    auto& view = add<NetworkAvatar>();
+    view.load(owner, avatarOf("FB", "6"));
+    EXPECT_TRUE(runUntil([&] { return shownBy(view) == "6"; }, 10));
+    const auto stored = files::read(files::dataFolder() / "avatars/6_avatars.jpg");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->starts_with("\x89PNG"));
+    EXPECT_EQ(Picture::fromBytes(*stored).size(), Vec2(6, 6));
 }
 
 TEST_F(Pictures, WhatIsNotPlainOrNotAPictureGetsTheFallback) {

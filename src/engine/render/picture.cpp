@@ -73,10 +73,6 @@ Picture Picture::fromFile(const std::filesystem::path& file) {
     return fromBytes(files::read(file).value_or(""));
 }
 
-std::future<Picture> Picture::fromBytesInBackground(std::string bytes) {
-    return inBackground([bytes = std::move(bytes)] { return fromBytes(bytes); });
-}
-
 std::future<Picture> Picture::fromFileInBackground(std::filesystem::path file) {
     return inBackground([file = std::move(file)] { return fromFile(file); });
 }
@@ -86,8 +82,8 @@ bool Picture::isDecoding() {
 }
 
 // The thread is let go, so that a view which no longer wants the picture need not wait for it.
-std::future<Picture> Picture::inBackground(std::function<Picture()> decode) {
-    std::packaged_task<Picture()> task(std::move(decode));
+std::future<Picture> Picture::inBackground(std::function<Picture()> make) {
+    std::packaged_task<Picture()> task(std::move(make));
     std::future<Picture> picture = task.get_future();
     ++decodingCount;
     std::thread([task = std::move(task)]() mutable {

@@ -37,8 +37,9 @@ public:
     static Picture fromBytes(std::string_view bytes);
     static Picture fromFile(const std::filesystem::path& file);
     /// The same on another thread, for a routine that cannot spare the frame.
-    static std::future<Picture> fromBytesInBackground(std::string bytes);
     static std::future<Picture> fromFileInBackground(std::filesystem::path file);
+    /// Any work that ends in a picture, on another thread.
+    static std::future<Picture> inBackground(std::function<Picture()> make);
     /// Whether one of those is still at work, for a test that lets it finish before the next frame.
     static bool isDecoding();
 
@@ -70,7 +71,6 @@ public:
 
 private:
     explicit Picture(std::shared_ptr<PictureData> data) : data_(std::move(data)) {}
-    static std::future<Picture> inBackground(std::function<Picture()> decode);
 
     std::shared_ptr<PictureData> data_;
     Borders borders_;
