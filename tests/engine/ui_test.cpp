@@ -81,6 +81,14 @@ TEST_F(Interface, LabelsGiveWayWrapAndFollowTheLanguage) {
     EXPECT_EQ(answer.text(), "ABBRECHEN");
 }
 
+// A text just a hair wider than its room still takes one line once the room is laid out, and so must its height.
+TEST_F(Interface, AWrappedLabelIsAsTallAsTheLinesThatItShows) {
+    const std::string words = "Five free continues from level one";
+    const float width = ui::label(canvas, "Measure", words).naturalWidth();
+    Label& label = ui::label(ui::column(canvas, "Column").width(width - 0.75f), "Text", words).wrap(2);
+    EXPECT_NEAR(label.box().rect().height(), label.fontSize() * 1.3f, 0.01f);
+}
+
 TEST(Capitals, CoverTheAlphabetsOfTheGame) {
     EXPECT_EQ(encoding::toUpper("größe, cœur, não, đồng ý ươ, да ёж, نعم ÷ 1"),
               "GRÖSSE, CŒUR, NÃO, ĐỒNG Ý ƯƠ, ДА ЁЖ, نعم ÷ 1");

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr float SLACK = 0.5f;  // so that a text fits the room that was measured for it
+// So that a text fits the room that was measured for it. Measuring, fitting and laying out all use the same width,
+// or a text measured as two lines could be laid out as one, and sit in a room too tall for it.
+constexpr Vec2 SLACK{1, 0.5f};
 constexpr float SMALLEST_READABLE = 20;
 
 // Such a label stays flush with its neighbours when it shrinks, wraps or is cut short.
@@ -107,7 +109,7 @@ float Label::naturalWidth() {
 
 // Needs no shaping unless it wraps, which keeps long lists quick to measure.
 float Label::naturalHeight(float width) {
-    if (wraps_) useFullSize(width + SLACK);
+    if (wraps_) useFullSize(width + SLACK.x);
     const auto lines = wraps_ ? lines_.lineCount() : std::ranges::count(text(), '\n') + 1;
     return float(std::max<ptrdiff_t>(lines, 1)) * style_.size * style_.lineHeight;
 }
@@ -117,14 +119,14 @@ void Label::fitTo(Vec2 room) {
     TextStyle fitted = style_;
     fitted.size = lines_.bestFitSize(room + SLACK, minFontSize(), wraps_);
     if (wraps_) {
-        const int linesOfRoom = std::max(1, int((room.y + SLACK) / (fitted.size * fitted.lineHeight)));
+        const int linesOfRoom = std::max(1, int((room.y + SLACK.y) / (fitted.size * fitted.lineHeight)));
         fitted.maxLines = fitted.maxLines > 0 ? std::min(fitted.maxLines, linesOfRoom) : linesOfRoom;
     } else {
         fitted.maxLines = int(std::ranges::count(text(), '\n')) + 1;
     }
     if (fitted.align == TextAlign::Center && hugsTheLeft(box())) fitted.align = TextAlign::Left;
     lines_.setStyle(fitted);
-    lines_.setMaxWidth(room.x + 2 * SLACK);
+    lines_.setMaxWidth(room.x + SLACK.x);
     fittedTo_ = room;
 }
 
