@@ -27,18 +27,18 @@ struct Series {
 std::vector<Series> table() {
     // clang-format off
     return {
-        {"paper_comet",   "Paper Comet",   "Orbit Club",    20, SHIPPED,       1, {{Level, -10}, {Level, 3}}},
-        {"glass_tide",    "Glass Tide",    "Low Lanterns",  23, SHIPPED,       1, {{Level, -9}, {Gem, 3, 20}}},
-        {"night_ferry",   "Night Ferry",   "Orbit Club",    16, SHIPPED,       0, {{Level, -7}, {Level, 3, 20}}},
-        {"ember_waltz",   "Ember Waltz",   "Slow Signal",   27, SHIPPED,       1, {{Level, -6}, {Level, 3, 20}}},
-        {"far_side",      "Far Side",      "Kite Engine",   10, SHIPPED,       0, {{Level, -5}, {Gem, 3, 20}, {Level, 5}}},
-        {"mountain_king", "Mountain King", "",              14, SHIPPED,       0, {{Level, -4}, {Level, 3}, {Gem, 5, 30}}},
-        {"neon_orchard",  "Neon Orchard",  "Velvet Static", 19, SHIPPED,       0, {{Level, -3}, {Ad, 3, 20}, {Gem, 5, 30}}},
-        {"lantern_jig",   "Lantern Jig",   "Low Lanterns",  18, SHIPPED,       0, {{Level, -2}, {Ad, 4, 20}, {Gem, 6, 30}}},
-        {"dune_runner",   "Dune Runner",   "Kite Engine",   11, IN_FILE_STORE, 0, {{Level, 2}, {Ad, 4, 20}, {Level, 6, 30}}},
-        {"starlit_canon", "Starlit Canon", "",              12, IN_FILE_STORE, 0, {{Level, 2}, {Gem, 4, 20}, {Ad, 6, 30}}},
-        {"copper_moon",   "Copper Moon",   "Slow Signal",   13, IN_FILE_STORE, 0, {{Gem, 2, 10}, {Level, 4, 20}, {Level, 6, 30}}},
-        {"solar_flare",   "Solar Flare",   "Velvet Static", 17, IN_FILE_STORE, 0, {{Ad, 2, 10}}},
+        {"paper_comet",   "Paper Comet",   "Orbit Club",       20, SHIPPED,       1, {{Level, -10}, {Level, 3}}},
+        {"glass_tide",    "Glass Tide",    "Low Lanterns",     23, SHIPPED,       1, {{Level, -9}, {Gem, 3, 20}}},
+        {"night_ferry",   "Night Ferry",   "Orbit Club",       16, SHIPPED,       0, {{Level, -7}, {Level, 3, 20}}},
+        {"ember_waltz",   "Ember Waltz",   "Slow Signal",      27, SHIPPED,       1, {{Level, -6}, {Level, 3, 20}}},
+        {"far_side",      "Far Side",      "Kite Engine",      10, SHIPPED,       0, {{Level, -5}, {Gem, 3, 20}, {Level, 5}}},
+        {"mountain_king", "Mountain King", "Edvard Grieg",     14, SHIPPED,       0, {{Level, -4}, {Level, 3}, {Gem, 5, 30}}},
+        {"neon_orchard",  "Neon Orchard",  "Velvet Static",    19, SHIPPED,       0, {{Level, -3}, {Ad, 3, 20}, {Gem, 5, 30}}},
+        {"lantern_jig",   "Lantern Jig",   "Low Lanterns",     18, SHIPPED,       0, {{Level, -2}, {Ad, 4, 20}, {Gem, 6, 30}}},
+        {"dune_runner",   "Dune Runner",   "Kite Engine",      11, IN_FILE_STORE, 0, {{Level, 2}, {Ad, 4, 20}, {Level, 6, 30}}},
+        {"starlit_canon", "Starlit Canon", "Johann Pachelbel", 12, IN_FILE_STORE, 0, {{Level, 2}, {Gem, 4, 20}, {Ad, 6, 30}}},
+        {"copper_moon",   "Copper Moon",   "Slow Signal",      13, IN_FILE_STORE, 0, {{Gem, 2, 10}, {Level, 4, 20}, {Level, 6, 30}}},
+        {"solar_flare",   "Solar Flare",   "Velvet Static",    17, IN_FILE_STORE, 0, {{Ad, 2, 10}}},
     };
     // clang-format on
 }
