@@ -1,5 +1,7 @@
 #include "engine/loop.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/io/prefs.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/motion.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -21,7 +24,8 @@ bool quitting = false;
 
 void runFrame(const std::function<void()>& draw) {
     frame::advance();
-    input::beginFrame();
+    motion::beginFrame();
+    input::beginFrame(frame::moment());
     ui::dispatchPointer();
     web::poll();
     if (frame::timeScale() > 0) {
@@ -39,6 +43,10 @@ void runFrame(const std::function<void()>& draw) {
     scenes::finishLoading();
     audio::step();
     prefs::commit();
+}
+
+float shareAt(double clock) {
+    return float(std::clamp((clock - frame::moment()) * frame::RATE + 1, 0.0, 1.0));
 }
 
 void quit() {

@@ -10,8 +10,13 @@ namespace loop {
 /// Runs one frame. `draw`, if given, is called at the point where the frame is drawn.
 void runFrame(const std::function<void()>& draw = {});
 
-/// Runs as many frames as the sound device's clock owes and draws the last, until the player quits.
+/// Once a refresh of the display, until the player quits: runs the frames that the sound device's clock has come to,
+/// and draws what the clock puts on screen, between the latest two frames.
 void run(Window& window);
+
+/// Where a picture drawn at `clock` (seconds on the frame clock) falls between the latest two frames: 0 at the moment
+/// of the one before, 1 at the latest one's.
+float shareAt(double clock);
 
 /// Ends the game after this frame.
 void quit();

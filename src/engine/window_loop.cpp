@@ -1,16 +1,56 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/io/prefs.h"
 #include "engine/loop.h"
 #include "engine/render/window.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/motion.h"
 
 namespace loop {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 bool inBackground = false;
+
+// Where an event's own time stamp falls on the frame clock, from a look at both clocks taken before the events.
+struct EventTimes {
+    double clock = 0;
+    Uint32 ticks = 0;
+
+    double momentOf(Uint32 timestamp) const {
+        const auto before = static_cast<Sint32>(ticks - timestamp);  // milliseconds; wraps after 49 days
+        return clock - std::max(0, before) / 1000.0;
+    }
+};
+
+// Draws once a refresh. A swap that waits for the display sets the pace itself; where it does not (a software window,
+// a virtual display), the loop sleeps until the display's next refresh would be due.
+class RefreshPacer {
+public:
+    explicit RefreshPacer(double rate) : period_(std::chrono::duration<double>(1 / rate)) {}
+
+    void present(Window& window) {
+        const auto swapStarted = Clock::now();
+        window.present();
+        const auto swapped = Clock::now();
+        if (swapped - swapStarted > period_ / 4) {
+            next_ = swapped;
+            return;
+        }
+        next_ = std::max(next_ + std::chrono::duration_cast<Clock::duration>(period_), swapped);
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::chrono::duration<double> period_;
+    Clock::time_point next_ = Clock::now();
+};
 
 void setInBackground(bool background) {
     if (std::exchange(inBackground, background) == background) return;
@@ -26,29 +66,31 @@ void onWindowEvent(const SDL_WindowEvent& event, Window& window) {
     setInBackground(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void onKey(const SDL_KeyboardEvent& event) {
+void onKey(const SDL_KeyboardEvent& event, double moment) {
     if (event.repeat) return;
     switch (event.keysym.sym) {
-        case SDLK_ESCAPE: return input::reportKey(Key::Back);
-        case SDLK_LEFT: return input::reportKey(Key::Left);
-        case SDLK_RIGHT: return input::reportKey(Key::Right);
+        case SDLK_ESCAPE: return input::reportKey(Key::Back, moment);
+        case SDLK_LEFT: return input::reportKey(Key::Left, moment);
+        case SDLK_RIGHT: return input::reportKey(Key::Right, moment);
     }
 }
 
-void onButton(const SDL_MouseButtonEvent& event, const Window& window) {
+void onButton(const SDL_MouseButtonEvent& event, const Window& window, double moment) {
     if (event.button != SDL_BUTTON_LEFT) return;
     const auto report = event.state == SDL_PRESSED ? input::reportPress : input::reportRelease;
-    report(window.toScreen({event.x, event.y}));
+    report(window.toScreen({event.x, event.y}), moment);
 }
 
-void onEvent(const SDL_Event& event, Window& window) {
+void onEvent(const SDL_Event& event, Window& window, const EventTimes& times) {
     switch (event.type) {
         case SDL_QUIT: return quit();
         case SDL_WINDOWEVENT: return onWindowEvent(event.window, window);
-        case SDL_KEYDOWN: return onKey(event.key);
+        case SDL_KEYDOWN: return onKey(event.key, times.momentOf(event.key.timestamp));
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return onButton(event.button, window);
-        case SDL_MOUSEMOTION: return input::reportMove(window.toScreen({event.motion.x, event.motion.y}));
+        case SDL_MOUSEBUTTONUP: return onButton(event.button, window, times.momentOf(event.button.timestamp));
+        case SDL_MOUSEMOTION:
+            return input::reportMove(window.toScreen({event.motion.x, event.motion.y}),
+                                     times.momentOf(event.motion.timestamp));
         case SDL_MOUSEWHEEL: return input::reportWheel(event.wheel.preciseY);
     }
 }
@@ -56,16 +98,20 @@ void onEvent(const SDL_Event& event, Window& window) {
 }  // namespace
 
 void run(Window& window) {
+    RefreshPacer pacer(window.refreshRate());
     while (!isQuitting()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) onEvent(event, window);
-        const int due = inBackground ? 0 : audio::framesDue();
-        if (due == 0) {
-            SDL_Delay(inBackground ? 50 : 1);
+        const EventTimes times{audio::clock(), SDL_GetTicks()};
+        for (SDL_Event event; SDL_PollEvent(&event);) onEvent(event, window, times);
+        if (inBackground) {
+            SDL_Delay(50);
             continue;
         }
-        for (int i = 1; i < due; ++i) runFrame();
-        runFrame([&window] { window.draw(); });
-        window.present();
+        for (int due = audio::framesDue(); due > 0; --due) runFrame();
+        {
+            const motion::Between shown(shareAt(audio::clock()));
+            window.draw();
+        }
+        pacer.present(window);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/mixer.h"
@@ -83,11 +84,11 @@ double clock() {
     return state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
 }
 
+// The frame being run stands for now(), so the latest one that has run stood for a frame before it.
 int framesDue() {
-    const double late = (clock() - mixer().now()) * frame::RATE;
-    if (late < 0 || mixer().suspended) return 0;
-    // Half a frame of slack keeps a 60 Hz display from alternating between no frame and two.
-    return std::max(1, static_cast<int>(late + 0.5));
+    const double beyondLatest = (clock() - mixer().now()) * frame::RATE + 1;
+    if (beyondLatest <= 0 || mixer().suspended) return 0;
+    return static_cast<int>(std::ceil(beyondLatest));
 }
 
 void setSuspended(bool suspended) {

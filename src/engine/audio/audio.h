@@ -26,7 +26,7 @@ void step();
 // steps: a longer stall is forgiven, and the music goes back to where the game is.
 double clock();
 
-// How many frames the clock owes.
+// How many frames to run before the latest one stands for a moment no earlier than the clock.
 int framesDue();
 
 // While suspended, nothing sounds and the clock stands still.

@@ -1,7 +1,10 @@
 #include "engine/io/input.h"
 
+#include <array>
 #include <bitset>
 #include <vector>
+
+#include "engine/scene/frame.h"
 
 namespace input {
 namespace {
@@ -10,6 +13,12 @@ struct PointerReport {
     enum class Kind { Move, Press, Release };
     Kind kind;
     Vec2 position;
+    double moment;
+};
+
+struct KeyReport {
+    Key key;
+    double moment;
 };
 
 struct Capture {
@@ -21,8 +30,18 @@ Pointer state;
 std::vector<PointerReport> reports;
 float reportedWheel = 0;
 std::bitset<3> keys;
-std::bitset<3> reportedKeys;
+std::array<double, 3> keyMoments{};
+std::vector<KeyReport> keyReports;
 std::vector<Capture> captures;
+
+// Unknown, a moment is that of the frame before, where everything stands while the frame handles it. A touch from
+// long ago, before a stall, is judged as if it had come a little before this frame.
+constexpr double OLDEST_MOMENT = 4 * double(frame::STEP);
+
+double momentFor(double reported, double frameMoment) {
+    if (reported == AT_ONCE) return frameMoment - frame::STEP;
+    return std::max(reported, frameMoment - OLDEST_MOMENT);
+}
 
 void divertCapturedKeys() {
     std::erase_if(captures, [](const Capture& capture) { return capture.owner.isOver(); });
@@ -45,36 +64,48 @@ void captureKeys(const Tracked& owner, std::function<void()> onBack) {
     captures.push_back({owner.life(), std::move(onBack)});
 }
 
-void reportMove(Vec2 position) {
-    reports.push_back({PointerReport::Kind::Move, position});
+double keyMoment(Key key) {
+    return keyMoments[size_t(key)];
 }
 
-void reportPress(Vec2 position) {
-    reports.push_back({PointerReport::Kind::Press, position});
+void reportMove(Vec2 position, double moment) {
+    reports.push_back({PointerReport::Kind::Move, position, moment});
 }
 
-void reportRelease(Vec2 position) {
-    reports.push_back({PointerReport::Kind::Release, position});
+void reportPress(Vec2 position, double moment) {
+    reports.push_back({PointerReport::Kind::Press, position, moment});
+}
+
+void reportRelease(Vec2 position, double moment) {
+    reports.push_back({PointerReport::Kind::Release, position, moment});
 }
 
 void reportWheel(float notches) {
     reportedWheel += notches;
 }
 
-void reportKey(Key key) {
-    reportedKeys.set(size_t(key));
+void reportKey(Key key, double moment) {
+    keyReports.push_back({key, moment});
 }
 
-// A frame takes reports up to the first press or release, so that a click shorter than a frame is still both.
-void beginFrame() {
-    keys = std::exchange(reportedKeys, {});
+// A frame takes reports up to the first press or release, so that a click shorter than a frame is still both, and
+// none from after its moment: frames that catch up each handle what happened in their own time.
+void beginFrame(double frameMoment) {
+    keys = {};
+    std::erase_if(keyReports, [&](const KeyReport& report) {
+        if (report.moment > frameMoment) return false;
+        keys.set(size_t(report.key));
+        keyMoments[size_t(report.key)] = momentFor(report.moment, frameMoment);
+        return true;
+    });
     divertCapturedKeys();
     state.wheel = std::exchange(reportedWheel, 0);
     state.wentDown = state.wentUp = false;
     auto report = reports.begin();
-    for (; report != reports.end() && !state.wentDown && !state.wentUp; ++report) {
+    for (; report != reports.end() && !state.wentDown && !state.wentUp && report->moment <= frameMoment; ++report) {
         state.position = report->position;
         state.wentDown = report->kind == PointerReport::Kind::Press && !state.isDown;
+        if (state.wentDown) state.pressMoment = momentFor(report->moment, frameMoment);
         state.wentUp = report->kind == PointerReport::Kind::Release && state.isDown;
         if (state.wentDown || state.wentUp) state.isDown = state.wentDown;
     }

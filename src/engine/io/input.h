@@ -12,6 +12,7 @@ namespace input {
 
 struct Pointer {
     Vec2 position{0};
+    double pressMoment = 0;  // of the latest press, on the frame clock (frame::moment)
     bool isDown = false;
     bool wentDown = false;  // in this frame
     bool wentUp = false;    // in this frame; never in the same one as `wentDown`
@@ -23,14 +24,19 @@ bool wentDown(Key key);
 /// For as long as the owner lives, no key reaches the game and the back key goes to `onBack`. The latest owner wins.
 void captureKeys(const Tracked& owner, std::function<void()> onBack);
 
-// What the window, or a test, reports. It takes effect at the start of the next frame.
-void reportMove(Vec2 position);
-void reportPress(Vec2 position);
-void reportRelease(Vec2 position);
-void reportWheel(float notches);
-void reportKey(Key key);
+/// The moment of the latest press of that key in this frame.
+double keyMoment(Key key);
 
-/// The loop's to call.
-void beginFrame();
+// What the window, or a test, reports, with the moment at which it happened on the frame clock (frame::moment). It
+// takes effect in the first frame whose moment is not before it: a report without a moment, in the next frame.
+inline constexpr double AT_ONCE = -1e300;
+void reportMove(Vec2 position, double moment = AT_ONCE);
+void reportPress(Vec2 position, double moment = AT_ONCE);
+void reportRelease(Vec2 position, double moment = AT_ONCE);
+void reportWheel(float notches);
+void reportKey(Key key, double moment = AT_ONCE);
+
+/// The loop's to call, with the moment of the frame that begins.
+void beginFrame(double frameMoment);
 
 }  // namespace input

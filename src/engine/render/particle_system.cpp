@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/camera_pass.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -173,12 +174,14 @@ void ParticleSystem::draw(CameraPass& pass) const {
     const Vec3 right = settings.faceCamera ? pass.right() : node().rotation() * Vec3(1, 0, 0);
     const Vec3 up = settings.faceCamera ? pass.up() : node().rotation() * Vec3(0, 1, 0);
 
+    // Between frames, each particle is drawn back along its flight by the part of the frame that is still to come.
+    const float stillToCome = (motion::share() - 1) * frame::delta();
     for (const Particle& particle : particles_) {
-        const float life = particle.age / particle.lifetime;
+        const float life = std::max(0.0f, particle.age + stillToCome) / particle.lifetime;
         const Color tint = particle.color * settings.colorOverLife(life) * color();
         if (tint.a <= 0) continue;
         const float half = particle.size * settings.sizeOverLife(life) * halfScale;
-        Vec3 centre = toWorld * Vec4(particle.position, 1);
+        Vec3 centre = toWorld * Vec4(particle.position + particle.velocity * stillToCome, 1);
         const float cosine = std::cos(glm::radians(particle.rotation));
         const float sine = std::sin(glm::radians(particle.rotation));
         Vec3 across = (right * cosine + up * sine) * half;

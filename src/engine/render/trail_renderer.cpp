@@ -83,9 +83,14 @@ void TrailRenderer::drawRibbon(CameraPass& pass, std::span<const Joint> ribbon) 
     SpriteBatch& batch = pass.sprites();
     batch.begin(region);
     Vec3 side(0);
+    // Between frames the newest joint is where the node is shown, not where the latest frame left it.
+    const bool followsNode = attached_ && ribbon.data() + ribbon.size() == joints_.data() + joints_.size();
+    const auto positionOf = [&](size_t i) {
+        return followsNode && i + 1 == ribbon.size() ? node().position() : ribbon[i].position;
+    };
     for (size_t i = 0; i < ribbon.size(); ++i) {
-        const Vec3 position = ribbon[i].position;
-        const Vec3 heading = ribbon[std::min(i + 1, ribbon.size() - 1)].position - ribbon[i == 0 ? 0 : i - 1].position;
+        const Vec3 position = positionOf(i);
+        const Vec3 heading = positionOf(std::min(i + 1, ribbon.size() - 1)) - positionOf(i == 0 ? 0 : i - 1);
         const Vec3 facing = settings.faceCamera ? glm::normalize(pass.toEye(position)) : Vec3(0, 1, 0);
         const Vec3 normal = glm::cross(heading, facing);
         // Where the way points at the eye the side flips over, which would twist the ribbon.

@@ -131,6 +131,13 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+double Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return known ? mode.refresh_rate : 60;
+}
+
 void Window::finish() {
     glFinish();
 }

@@ -38,6 +38,8 @@ public:
     int draw();
     /// Shows what was drawn, in step with the display where it can.
     void present();
+    /// Refreshes a second of the display that the window is on; 60 when it does not say.
+    double refreshRate() const;
     /// Waits until all drawing has been carried out.
     void finish();
 

@@ -25,6 +25,10 @@ double realTime() {
     return double(frames) / RATE;
 }
 
+double moment() {
+    return double(frames - 1) / RATE;
+}
+
 float timeScale() {
     return currentScale;
 }

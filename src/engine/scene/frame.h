@@ -17,6 +17,9 @@ float delta();
 double time();
 /// Seconds since the launch, whatever the time scale.
 double realTime();
+/// The moment on the clock that this frame stands for, in seconds: the sounds that it starts begin then, what it leaves
+/// on screen is shown then, and it handles the touches that came up to then. One frame before `realTime`.
+double moment();
 
 float timeScale();
 void setTimeScale(float scale);

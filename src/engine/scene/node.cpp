@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+#include "engine/scene/frame.h"
+
+Node::Node(std::string name) : name_(std::move(name)) {
+    cutMotion();
+}
 
 Node::~Node() {
+    if (movedInFrame_ == frame::count()) motion::forget(motionPlace_);
     for (Node* child : std::exchange(children_, {})) delete child;
     while (!components_.empty()) {
         const auto last = std::move(components_.back());
@@ -45,6 +50,7 @@ void Node::setParent(Node& parent, Keep keep) {
     const Vec3 oldPosition = position();
     const Quat oldRotation = rotation();
     detach();
+    cutMotion();
     parent_ = &parent;
     parent.children_.push_back(this);
     parent.touchTree();
@@ -97,6 +103,7 @@ void Node::spreadActivity() {
     const bool active = activeSelf_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;
+    if (active_) cutMotion();
     for (Node* child : children_) child->spreadActivity();
 }
 
@@ -111,12 +118,14 @@ void Node::adopt(std::unique_ptr<Component> component, uint8_t steps) {
 }
 
 Node& Node::setLocalPosition(Vec3 position) {
+    noteMotion();
     position_ = position;
     markMoved();
     return *this;
 }
 
 Node& Node::setLocalAngles(Vec3 degrees) {
+    noteMotion();
     angles_ = degrees;
     rotation_ = rotationFromAngles(degrees);
     markMoved();
@@ -124,6 +133,7 @@ Node& Node::setLocalAngles(Vec3 degrees) {
 }
 
 Node& Node::setLocalRotation(Quat rotation) {
+    noteMotion();
     rotation_ = glm::normalize(rotation);
     angles_ = anglesFromRotation(rotation_);
     markMoved();
@@ -131,6 +141,7 @@ Node& Node::setLocalRotation(Quat rotation) {
 }
 
 Node& Node::setScale(Vec3 scale) {
+    noteMotion();
     scale_ = scale;
     markMoved();
     return *this;
@@ -138,6 +149,7 @@ Node& Node::setScale(Vec3 scale) {
 
 void Node::setOrigin(Vec2 origin) {
     if (origin == origin_) return;
+    noteMotion();
     origin_ = origin;
     markMoved();
 }
@@ -184,4 +196,35 @@ const Mat4& Node::computeWorldMatrix() const {
     world_ = parent_ ? parent_->worldMatrix() * local : local;
     moved_ = false;
     return world_;
+}
+
+void Node::noteMotion() {
+    if (movedInFrame_ == frame::count()) return;
+    before_ = pose();
+    movedInFrame_ = frame::count();
+    motionPlace_ = motion::noteMoved(*this);
+    cut_ = false;
+}
+
+Node& Node::cutMotion() {
+    noteMotion();
+    cut_ = true;
+    return *this;
+}
+
+bool Node::blendsMotion() const {
+    return movedInFrame_ == frame::count() && !cut_ && active_;
+}
+
+void Node::setPose(const motion::Pose& pose) {
+    position_ = pose.position;
+    rotation_ = pose.rotation;
+    scale_ = pose.scale;
+    origin_ = pose.origin;
+    markMoved();
+}
+
+void Node::showBetween(float share) {
+    setPose({glm::mix(before_.position, position_, share), glm::slerp(before_.rotation, rotation_, share),
+             glm::mix(before_.scale, scale_, share), glm::mix(before_.origin, origin_, share)});
 }

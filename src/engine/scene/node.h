@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/math.h"
+#include "engine/scene/motion.h"
 
 class Node final : public Tracked {
 public:
@@ -135,6 +136,16 @@ public:
     Vec3 toWorld(Vec3 localPoint) const { return worldMatrix() * Vec4(localPoint, 1); }
     Vec3 toLocal(Vec3 worldPoint) const;
 
+    // Motion between frames (motion.h)
+
+    /// The latest change of pose was a cut: the pictures before the next frame show it at once, not on its way.
+    Node& cutMotion();
+    bool blendsMotion() const;
+    motion::Pose pose() const { return {position_, rotation_, scale_, origin_}; }
+    void setPose(const motion::Pose& pose);
+    /// Stands `share` of the way from the pose that the frame before left to the present one.
+    void showBetween(float share);
+
 private:
     friend class Lifecycle;
 
@@ -144,6 +155,7 @@ private:
     void spreadActivity();
     void touchTree();
     void markMoved();
+    void noteMotion();
     const Mat4& computeWorldMatrix() const;
 
     std::string name_;
@@ -164,6 +176,11 @@ private:
     Quat rotation_{1, 0, 0, 0};
     Vec3 scale_{1};
     mutable Mat4 world_{1};
+
+    motion::Pose before_{};  // at the start of the frame in which it last moved
+    int64_t movedInFrame_ = -1;
+    size_t motionPlace_ = 0;
+    bool cut_ = false;
 };
 
 /// Calls a template (a function that builds a subtree) and then creates and enables what it built, in the order it
