@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/event_manager.h"
+#include "engine/scene/frame.h"
 
 // Raised as bare integers: EventManager::TriggerEvent(GameEvent::TAP_TO_START). Listeners ignore the codes they
 // don't handle.
@@ -24,9 +25,13 @@ struct GameEvent {
 
 enum class BeatActionAccuracy { Miss, Great, Perfect };
 
+// A moment is seconds on the frame clock (frame::moment). Unsaid, it is that of the frame being run.
 struct BeatActionEvent {
     BeatActionAccuracy accuracy = BeatActionAccuracy::Miss;
-    static void Trigger(BeatActionAccuracy accuracy) { EventManager::TriggerEvent(BeatActionEvent{accuracy}); }
+    double moment = 0;  // of the touch or landing that was judged
+    static void Trigger(BeatActionAccuracy accuracy, double moment = frame::moment()) {
+        EventManager::TriggerEvent(BeatActionEvent{accuracy, moment});
+    }
 };
 
 struct EnterNewLapEvent {
@@ -51,8 +56,11 @@ struct SwitchBackgroundEvent {
 };
 
 struct TouchScreenSideEvent {
-    int side = 0;  // -1 left half, 1 right half
-    static void Trigger(int side) { EventManager::TriggerEvent(TouchScreenSideEvent{side}); }
+    int side = 0;       // -1 left half, 1 right half
+    double moment = 0;  // of the touch itself, which may lie between frames
+    static void Trigger(int side, double moment = frame::moment()) {
+        EventManager::TriggerEvent(TouchScreenSideEvent{side, moment});
+    }
 };
 
 struct TouchScreenPositionEvent {

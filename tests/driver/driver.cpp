@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/loop.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 #include "support/pacing.h"
 
 namespace {
@@ -62,6 +64,25 @@ Answer Driver::state() const {
 void Driver::prepareFrame() {
     waitForOutsideWork();
     for (const auto& act : actors_) act();
+}
+
+// Frames that other commands ran take the display's clock along, so a refresh never shows the past.
+double Driver::refresh(const std::function<void()>& runFrame, const std::function<void()>& draw) {
+    displayClock_ = std::max(displayClock_ + 1 / refreshRate_, frame::moment() - frame::STEP);
+    while (frame::moment() < displayClock_ && !loop::isQuitting()) {
+        prepareFrame();
+        runFrame();
+    }
+    shownShare_ = loop::shareAt(displayClock_);
+    const motion::Between shown(shownShare_);
+    draw();
+    const double shownTime = frame::moment() - (1 - double(shownShare_)) * frame::STEP;
+    return displayClock_ - shownTime;
+}
+
+void Driver::redrawLatestRefresh(const std::function<void()>& draw) const {
+    const motion::Between shown(hasDisplay() ? shownShare_ : 1);
+    draw();
 }
 
 void Driver::runFrames(int count) {

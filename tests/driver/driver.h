@@ -50,6 +50,16 @@ public:
     Answer state() const;
     Window& window() const { return window_; }
 
+    /// From `--refresh`: the driver is then a display of that many refreshes a second, with a clock of its own.
+    void setRefreshRate(double hz) { refreshRate_ = hz; }
+    bool hasDisplay() const { return refreshRate_ > 0; }
+    double refreshRate() const { return refreshRate_; }
+    /// One refresh: the clock moves on by one period, the frames that fall due run, and the picture is drawn. Gives the
+    /// clock's time less the game time of what was drawn, in seconds. `runFrame` runs one frame, `draw` draws.
+    double refresh(const std::function<void()>& runFrame, const std::function<void()>& draw);
+    /// Draws again what the latest refresh showed.
+    void redrawLatestRefresh(const std::function<void()>& draw) const;
+
     void runFrames(int count = 1);
     void run(double seconds);
     bool runUntil(const std::function<bool()>& holds, double seconds);
@@ -61,4 +71,7 @@ private:
     std::map<std::string, Command> commands_;
     std::vector<std::function<void(Answer&)>> describers_;
     std::vector<std::function<void()>> actors_;
+    double refreshRate_ = 0;
+    double displayClock_ = 0;  // on the frame clock
+    float shownShare_ = 1;     // of the latest refresh
 };

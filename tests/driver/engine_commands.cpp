@@ -39,13 +39,21 @@ void addEngineCommands(Driver& driver) {
     driver.addCommand("state", [&](Arguments&) { return driver.state(); });
     driver.addCommand("until", [&](Arguments& arguments) { return until(driver, arguments); });
     driver.addCommand("key", [&](Arguments& arguments) { return key(driver, arguments); });
+    driver.addCommand("refresh", [&](Arguments& arguments) {
+        if (!driver.hasDisplay()) throw CommandError("refresh needs --refresh");
+        const int count = arguments.isEmpty() ? 1 : int(arguments.number());
+        for (int i = 0; i < count; ++i) driver.refresh([] { loop::runFrame(); }, [&] { driver.window().draw(); });
+        return Answer();
+    });
     driver.addCommand("wait", [&](Arguments& arguments) {
         driver.run(arguments.number());
         return Answer();
     });
     driver.addCommand("shot", [&](Arguments& arguments) {
         const std::string file = arguments.rest();
-        if (!driver.window().saveScreenshot(file)) throw CommandError("can't write " + file);
+        bool saved = false;
+        driver.redrawLatestRefresh([&] { saved = driver.window().saveScreenshot(file); });
+        if (!saved) throw CommandError("can't write " + file);
         return Answer();
     });
 }

@@ -1,8 +1,12 @@
 #include <cxxabi.h>
 
+#include <cmath>
+
 #include "driver/commands.h"
 #include "engine/io/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+#include "support/bot.h"
 #include "support/finger.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
@@ -56,8 +60,19 @@ void addInterfaceCommands(Driver& driver) {
     const Finger finger([&driver] { driver.runFrames(); });
     driver.addState(describePopups);
     driver.addCommand("tree", [](Arguments&) { return tree(); });
-    driver.addCommand("tap", [finger](Arguments& arguments) {
-        finger.tap(target(arguments));
+    driver.addCommand("tap", [finger, &driver](Arguments& arguments) {
+        const Vec2 where = target(arguments);
+        if (arguments.isEmpty()) {
+            finger.tap(where);
+            return Answer();
+        }
+        // "+MS": the press and the release come that far into the next frame, which runs from the latest one's moment.
+        const std::string late = arguments.word();
+        const auto milliseconds = late.starts_with('+') ? Arguments(late.substr(1)).number() : -1;
+        if (milliseconds < 0) throw CommandError("not a time into the next frame: " + late);
+        tapAt(where, frame::moment() + milliseconds / 1000);
+        driver.runFrames(std::max(1, int(std::ceil(milliseconds / 1000 * frame::RATE))) +
+                         1);  // the press, then the release
         return Answer();
     });
     driver.addCommand("hold", [finger](Arguments& arguments) {

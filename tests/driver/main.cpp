@@ -21,8 +21,10 @@ bool answerAll(Driver& driver) {
 
 int main(int argc, char** argv) {
     try {
-        Application application(applyCommandLine(argc, argv));
+        const DriverOptions options = applyCommandLine(argc, argv);
+        Application application(options.launch);
         Driver driver(application.window());
+        driver.setRefreshRate(options.refreshRate);
         addEngineCommands(driver);
         addInterfaceCommands(driver);
         addPlayerState(driver);

@@ -5,8 +5,9 @@
 #include "engine/scene/calendar.h"
 #include "engine/scene/rng.h"
 
-LaunchOptions applyCommandLine(int argc, char** argv) {
-    LaunchOptions options{.window = {.offscreen = true}, .output = audio::Output::Loopback};
+DriverOptions applyCommandLine(int argc, char** argv) {
+    DriverOptions driver{.launch = {.window = {.offscreen = true}, .output = audio::Output::Loopback}};
+    LaunchOptions& options = driver.launch;
     const auto setSize = [&window = options.window](const std::string& text) {
         const bool read = std::sscanf(text.c_str(), "%5dx%5d", &window.width, &window.height) == 2;
         if (!read || std::min(window.width, window.height) < 1) throw CLI::ValidationError("--size", "not a size");
@@ -26,11 +27,13 @@ LaunchOptions applyCommandLine(int argc, char** argv) {
     command.add_option_function<std::string>("--date", setDate, "The local time, like 2027-03-01T12:00:00");
     command.add_option("--record", options.recording, "A WAV file for the mix");
     command.add_flag("--verbose", options.verbose, "Log what the game does");
+    command.add_option("--refresh", driver.refreshRate, "Be a display of that many refreshes a second, like 144")
+        ->check(CLI::Range(1.0, 1000.0));
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         std::exit(command.exit(error));
     }
     rng::seed(seed);
-    return options;
+    return driver;
 }

@@ -3,5 +3,10 @@
 
 #include "app/application.h"
 
+struct DriverOptions {
+    LaunchOptions launch;
+    double refreshRate = 0;  // none: frames are stepped one by one
+};
+
 /// Also sets the seed and the date. Prints the usage and exits on `--help` or a mistake.
-LaunchOptions applyCommandLine(int argc, char** argv);
+DriverOptions applyCommandLine(int argc, char** argv);

@@ -31,10 +31,7 @@ public:
         EventRegister::StartEventListener<BeatActionEvent>(*this);
     }
 
-    // A frame is heard from its beginning, and the game's time is already that of its end.
-    void OnEvent(BeatActionEvent event) override {
-        beats_.push_back({frame::realTime() - frame::STEP, event.accuracy});
-    }
+    void OnEvent(BeatActionEvent event) override { beats_.push_back({event.moment, event.accuracy}); }
     void clear() { beats_.clear(); }
 
     Answer describe() const {
@@ -179,7 +176,7 @@ Answer listPictures() {
 
 void addRunCommands(Driver& driver) {
     const auto beats = std::make_shared<BeatLog>();
-    const auto isBotOn = std::make_shared<bool>(false);
+    const auto bot = std::make_shared<std::optional<Bot>>();
 
     driver.addState(describeRun);
     driver.addCommand("beats", [beats](Arguments&) { return beats->describe(); });
@@ -194,14 +191,18 @@ void addRunCommands(Driver& driver) {
         raiseCode(arguments.word());
         return Answer();
     });
-    driver.addCommand("bot", [isBotOn](Arguments& arguments) {
+    driver.addCommand("bot", [bot](Arguments& arguments) {
         const std::string word = arguments.word();
         if (word != "on" && word != "off") throw CommandError("the bot is on or off");
-        *isBotOn = word == "on";
-        if (!*isBotOn) liftHopFinger();
+        if (word == "off") {
+            bot->reset();
+            liftHopFinger();
+        } else {
+            *bot = Bot{.offset = arguments.isEmpty() ? 0 : arguments.number() / 1000};
+        }
         return Answer();
     });
-    driver.beforeEachFrame([isBotOn] {
-        if (*isBotOn && GameController::instance) playAsBot(*GameController::instance);
+    driver.beforeEachFrame([bot] {
+        if (*bot && GameController::instance) playAsBot(**bot, *GameController::instance);
     });
 }

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] static bool botPlaysUntil(const std::function<bool()>& holds, float seconds = 60) {
         const auto holdsOrPlays = [&] {
             if (holds()) return true;
-            playAsBot(game());
+            playAsBot(Bot{}, game());
             return false;
         };
         return runUntil(holdsOrPlays, seconds);

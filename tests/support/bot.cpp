@@ -12,17 +12,17 @@ Vec2 pointOnSide(int side) {
     return screen::size() * Vec2(side < 0 ? 0.3f : 0.7f, 0.25f);
 }
 
-void tapAt(Vec2 point) {
-    input::reportPress(point);
-    input::reportRelease(point);
+void tapAt(Vec2 point, double moment) {
+    input::reportPress(point, moment);
+    input::reportRelease(point, moment);
 }
 
-void playAsBot(const GameController& run) {
+void playAsBot(const Bot& bot, const GameController& run) {
     if (run.gameState == GameState::PrePlay) {
         const Node* target = ui::pressTargetAt(pointOnSide(1));
         if (target && target->getInParents<TapToStart>()) tapAt(pointOnSide(1));
     } else if (const auto* rolling = dynamic_cast<const GameControllerGeneral*>(&run)) {
-        playRolling(*rolling);
+        playRolling(*rolling, bot.offset);
     } else {
         playHop(static_cast<const GameControllerHop&>(run));
     }

@@ -7,10 +7,6 @@
 
 namespace {
 
-/// A touch is judged before its frame moves the runner. The lead is no whole number, so that rounding does not decide
-/// between two frames in a song whose notes fall exactly on them.
-constexpr float LEAD_IN_FRAMES = 1.27f;
-
 /// How far the runner has to go to the best place for its next jump. At a zigzag turn that is where it crosses the
 /// middle of the next leg, so that one turn's error is not carried into the next.
 float distanceToJump(const GameControllerGeneral& run, const LaidPlatform& platform) {
@@ -22,20 +18,27 @@ float distanceToJump(const GameControllerGeneral& run, const LaidPlatform& platf
     return glm::cross(toPoint, nextHeading).y / glm::cross(run.runnerDirection(), nextHeading).y;
 }
 
-bool isJumpDue(const GameControllerGeneral& run) {
-    if (run.isWaitingForTouch()) return true;
-    if (!run.isPlaying() || run.isJumpLocked() || run.player->isJumping()) return false;
+/// When the runner will be at the best place for its next jump, on the frame clock; nothing when it is not to jump.
+std::optional<double> perfectMoment(const GameControllerGeneral& run) {
+    if (!run.isPlaying() || run.isJumpLocked() || run.player->isJumping()) return std::nullopt;
     const LaidPlatform& platform = *run.track().current();
-    if (!platform.perfectPoint) return false;
+    if (!platform.perfectPoint) return std::nullopt;
     const bool isOnFreeSide = run.player->character->node().localPosition().x * float(platform.data.direction) > 0;
-    if (run.isModePlanetRush && isOnFreeSide) return false;
-    return distanceToJump(run, platform) <= LEAD_IN_FRAMES * frame::STEP * run.runnerSpeed();
+    if (run.isModePlanetRush && isOnFreeSide) return std::nullopt;
+    const float speed = run.runnerSpeed() * frame::timeScale();
+    if (speed <= 0) return std::nullopt;
+    return frame::moment() + distanceToJump(run, platform) / speed;
 }
 
 }  // namespace
 
-void playRolling(const GameControllerGeneral& run) {
-    if (GameControllerGeneral::tutorialAutoplay || !isJumpDue(run)) return;
+// The runner stands where the latest frame left it, and the next frame handles the touches up to its own moment.
+void playRolling(const GameControllerGeneral& run, double offset) {
+    if (GameControllerGeneral::tutorialAutoplay) return;
     const LaidPlatform* next = run.track().next();
-    tapAt(pointOnSide(next ? next->data.direction : 1));
+    const Vec2 side = pointOnSide(next ? next->data.direction : 1);
+    if (run.isWaitingForTouch()) return tapAt(side);
+    const auto perfect = perfectMoment(run);
+    if (!perfect || *perfect + offset > frame::moment() + frame::STEP) return;
+    tapAt(side, *perfect + offset);
 }

@@ -38,9 +38,16 @@ std::vector<Capture> captures;
 // long ago, before a stall, is judged as if it had come a little before this frame.
 constexpr double OLDEST_MOMENT = 4 * double(frame::STEP);
 
+// Moments are sums of many frames in double precision: what is a microsecond late counts as in time.
+constexpr double SAME_MOMENT = 1e-6;
+
+bool isDue(double reported, double frameMoment) {
+    return reported <= frameMoment + SAME_MOMENT;
+}
+
 double momentFor(double reported, double frameMoment) {
     if (reported == AT_ONCE) return frameMoment - frame::STEP;
-    return std::max(reported, frameMoment - OLDEST_MOMENT);
+    return std::clamp(reported, frameMoment - OLDEST_MOMENT, frameMoment);
 }
 
 void divertCapturedKeys() {
@@ -93,7 +100,7 @@ void reportKey(Key key, double moment) {
 void beginFrame(double frameMoment) {
     keys = {};
     std::erase_if(keyReports, [&](const KeyReport& report) {
-        if (report.moment > frameMoment) return false;
+        if (!isDue(report.moment, frameMoment)) return false;
         keys.set(size_t(report.key));
         keyMoments[size_t(report.key)] = momentFor(report.moment, frameMoment);
         return true;
@@ -102,7 +109,8 @@ void beginFrame(double frameMoment) {
     state.wheel = std::exchange(reportedWheel, 0);
     state.wentDown = state.wentUp = false;
     auto report = reports.begin();
-    for (; report != reports.end() && !state.wentDown && !state.wentUp && report->moment <= frameMoment; ++report) {
+    for (; report != reports.end() && !state.wentDown && !state.wentUp && isDue(report->moment, frameMoment);
+         ++report) {
         state.position = report->position;
         state.wentDown = report->kind == PointerReport::Kind::Press && !state.isDown;
         if (state.wentDown) state.pressMoment = momentFor(report->moment, frameMoment);

@@ -16,12 +16,13 @@ void TouchReceiver::onCreate() {
 }
 
 void TouchReceiver::physicsUpdate() {
-    if (input::wentDown(Key::Left)) TouchScreenSideEvent::Trigger(TOUCH_LEFT);
-    if (input::wentDown(Key::Right)) TouchScreenSideEvent::Trigger(TOUCH_RIGHT);
+    if (input::wentDown(Key::Left)) TouchScreenSideEvent::Trigger(TOUCH_LEFT, input::keyMoment(Key::Left));
+    if (input::wentDown(Key::Right)) TouchScreenSideEvent::Trigger(TOUCH_RIGHT, input::keyMoment(Key::Right));
 }
 
 void TouchReceiver::onPointerDown(const PointerEvent& event) {
-    TouchScreenSideEvent::Trigger(event.screenPosition.x < screen::size().x / 2 ? TOUCH_LEFT : TOUCH_RIGHT);
+    const int side = event.screenPosition.x < screen::size().x / 2 ? TOUCH_LEFT : TOUCH_RIGHT;
+    TouchScreenSideEvent::Trigger(side, input::pointer().pressMoment);
     TouchScreenPositionEvent::Trigger(Vec3(event.position, 0));
 }
 

@@ -136,13 +136,15 @@ private:
     void moveRunner();
     void passRushSegment();
     bool checkGrounded() const;
-    void doPlayerJump(int side);
+    /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then.
+    void doPlayerJump(int side, double moment);
     void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy);
     void doPlayerJumpRush(BeatActionAccuracy accuracy);
     void doPlayerJumpZigZag(BeatActionAccuracy accuracy);
     void keepToPath(Vec3 corner, Vec3 heading);
-    BeatActionAccuracy judgeJump();
-    BeatActionAccuracy determineBeatActionAccuracy() const;
+    BeatActionAccuracy judgeJump(double moment);
+    BeatActionAccuracy determineBeatActionAccuracy(double moment) const;
+    Vec3 runnerPositionAt(double moment) const;
     void onPlayerJumpDone();
     bool moveOntoNextPlatform();
     void replayBufferedTouch();
@@ -169,6 +171,8 @@ private:
 
     // Sums of many small steps are doubles: in single precision a long run would drift from its music.
     glm::dvec3 runnerPosition_{0};
+    double runnerMoment_ = 0;  // that the position stands for
+    int64_t runnerMovedInFrame_ = -1;
     Vec3 runnerDirection_{0, 0, 1};
     float runnerSpeed_ = 0;
     Vec3 turnCorrection_{0};  // in units a second, while a zigzag turn draws the runner onto the new leg

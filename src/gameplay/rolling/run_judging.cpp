@@ -41,6 +41,8 @@ void GameControllerGeneral::moveRunner() {
     turnCorrectionTime_ -= correctionTime;
     placeRunner(runnerPosition_ + glm::dvec3(runnerDirection_ * runnerSpeed_ * frame::delta()) +
                 glm::dvec3(turnCorrection_ * correctionTime));
+    runnerMoment_ = frame::moment();
+    runnerMovedInFrame_ = frame::count();
     songClock_.advance(frame::delta());
     if (isModeZigZag) player->setCamFollowPlayer();
 }
@@ -52,11 +54,11 @@ bool GameControllerGeneral::checkGrounded() const {
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
     if (lockJump_ || tutorialAutoplay) return;
     if (tutorialPauseGame_) resumeGame();
-    doPlayerJump(touch.side);
+    doPlayerJump(touch.side, touch.moment);
 }
 
 // In the air, the jump waits for the landing.
-void GameControllerGeneral::doPlayerJump(int side) {
+void GameControllerGeneral::doPlayerJump(int side, double moment) {
     if (!isPlaying()) return;
     if (player->isJumping()) {
         nextTouch_ = side;
@@ -64,7 +66,7 @@ void GameControllerGeneral::doPlayerJump(int side) {
     }
     if (PerfectPoint* next = markerOf(track_.next())) next->showFx();
 
-    const BeatActionAccuracy accuracy = judgeJump();
+    const BeatActionAccuracy accuracy = judgeJump(moment);
     if (isModePlanetRush) {
         doPlayerJumpRush(accuracy);
     } else if (isModeZigZag) {
@@ -72,13 +74,13 @@ void GameControllerGeneral::doPlayerJump(int side) {
     } else {
         doPlayerJumpFloating(side, accuracy);
     }
-    BeatActionEvent::Trigger(accuracy);
+    BeatActionEvent::Trigger(accuracy, moment);
     if (!isModePlanetRush) updateScore();
     if (launchingTutorial) lockJump_ = true;  // until the tutorial's next step
 }
 
-BeatActionAccuracy GameControllerGeneral::judgeJump() {
-    const BeatActionAccuracy accuracy = determineBeatActionAccuracy();
+BeatActionAccuracy GameControllerGeneral::judgeJump(double moment) {
+    const BeatActionAccuracy accuracy = determineBeatActionAccuracy(moment);
     perfectCombo = accuracy == BeatActionAccuracy::Perfect ? perfectCombo + 1 : 0;
     PerfectPoint* marker = markerOf(track_.current());
     if (marker && accuracy != BeatActionAccuracy::Miss) marker->doPerfectAnim();
@@ -86,11 +88,20 @@ BeatActionAccuracy GameControllerGeneral::judgeJump() {
     return accuracy;
 }
 
-BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy() const {
+BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double moment) const {
     const std::optional<Vec3>& point = track_.current()->perfectPoint;
     if (!point) return BeatActionAccuracy::Miss;
-    const Vec3 offset = glm::abs(runner->position() - *point);
+    const Vec3 offset = glm::abs(runnerPositionAt(moment) - *point);
     return judgeOffset(isModeZigZag ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+}
+
+// A touch comes between frames, and the runner moves on straight at its speed from one to the next. While it stands
+// (a pause, a tutorial step), it is where it was.
+Vec3 GameControllerGeneral::runnerPositionAt(double moment) const {
+    constexpr double FARTHEST = 4 * double(frame::STEP);  // as far back as input dates a touch
+    const bool isRolling = runnerMovedInFrame_ >= frame::count() - 1;
+    const double since = isRolling ? std::clamp(moment - runnerMoment_, -FARTHEST, FARTHEST) : 0;
+    return runner->position() + runnerDirection_ * (runnerSpeed_ * float(since) * frame::timeScale());
 }
 
 void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy) {
@@ -157,7 +168,7 @@ void GameControllerGeneral::doShowProgressDust(int noteIndex) {
 
 void GameControllerGeneral::replayBufferedTouch() {
     const int side = std::exchange(nextTouch_, TouchReceiver::NO_TOUCH);
-    if (side != TouchReceiver::NO_TOUCH) doPlayerJump(side);
+    if (side != TouchReceiver::NO_TOUCH) doPlayerJump(side, frame::moment());  // at the landing
 }
 
 void GameControllerGeneral::updateScore() {

@@ -26,7 +26,7 @@ void GameControllerGeneral::stepAutoplay() {
     auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
     if (currentNoteIndex < noteCount() && heard >= noteTime(currentNoteIndex)) {
         ++currentNoteIndex;
-        doPlayerJump(TouchReceiver::TOUCH_RIGHT);
+        doPlayerJump(TouchReceiver::TOUCH_RIGHT, frame::moment());
     }
     if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex)) {
         ++tutorialNoteIndex;
