@@ -36,6 +36,30 @@ TEST_F(RollingSync, EveryJumpMeetsItsClickThroughTheTutorialPausesAndAContinue) 
     for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
 }
 
+// A touch is judged at its own moment, wherever that falls between frames: the bot's jumps meet their clicks to the
+// millisecond, and touches 70 ms off the beat are all Perfect, 110 ms off all Great (the zigzag's square lets a touch
+// on a slanting leg be nearer on each axis, so it is left out there).
+TEST_F(RollingSync, ATouchIsJudgedAtItsOwnMomentBetweenFrames) {
+    installClickSong(game, ClickTrack::steady(0.613, 40));
+    for (const char* mode : {"Normal", "ZigZag", "PlanetRush"}) {
+        SCOPED_TRACE(mode);
+        game.play("run clicks {} Theme1; bot on; until stars 2 30", mode);
+        const auto found = errors();
+        ASSERT_GE(found.size(), 20);
+        for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.003) << "note " << note;
+
+        for (const auto& [offset, accuracy] : {std::pair{-70, "Perfect"}, {70, "Perfect"}, {110, "Great"}}) {
+            if (offset == 110 && std::string_view(mode) == "ZigZag") continue;
+            game.play("run clicks {} Theme1; bot on {}; until stars 2 30", mode, offset);
+            const auto judged = beats();
+            ASSERT_GE(judged.size(), 20);
+            for (const auto& beat : judged)
+                EXPECT_EQ(beat["accuracy"], accuracy) << offset << " ms at " << beat["time"];
+        }
+        game.quit();
+    }
+}
+
 TEST_F(RollingSync, EveryLapBeginsWithItsMusicAndNoneDriftsFromIt) {
     constexpr int NOTES = 180;
     constexpr double ONE_FRAME = 1.0 / 60;  // the bot touches on frames, and a later lap's clicks fall between them
