@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/utils.h"
+#include "engine/io/log.h"
 #include "engine/io/web.h"
 #include "platform/config.h"
 #include "platform/remote_config.h"
@@ -62,9 +63,17 @@ int FBRemoteConfigHelper::getIntervalShowAdSeconds() {
     return readInt(AD_INTERVAL, INTERVAL_SHOW_ADS_SEC);
 }
 
+// Every request carries the backend's keys, so a served address must be private on the way: TLS, or this machine
+// while the game is developed. The configured address is the player's own and is taken as it stands.
 std::string FBRemoteConfigHelper::getParseCloudUrl() {
+    const std::string configured = PARSE_CLOUD_URL();
     const std::string url = remoteConfig::getString(BACKEND_URL);
-    return web::isWebAddress(url) ? url : PARSE_CLOUD_URL();
+    if (url == configured) return url;
+    if (!web::isWebAddress(url)) return configured;
+    if (url.starts_with("https://") || web::isLoopbackAddress(url)) return url;
+    Log::warn("The remote configuration's backend address {} is plain http to another machine; keeping {}",
+              web::loggable(url), web::loggable(configured));
+    return configured;
 }
 
 std::string FBRemoteConfigHelper::getFirstTheme() {

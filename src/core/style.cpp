@@ -1,7 +1,9 @@
 #include "core/style.h"
 
+#include "core/language_helper.h"
 #include "core/sound_effect.h"
 #include "core/widgets/fitters.h"
+#include "engine/io/translation.h"
 #include "engine/tween/tween.h"
 #include "platform/device_info.h"
 
@@ -39,10 +41,7 @@ Shape& settingRow(Node& parent, std::string name, std::string_view iconName, Tex
 }  // namespace
 
 std::string number(int64_t value) {
-    std::string digits = std::to_string(value);
-    const size_t sign = value < 0 ? 1 : 0;
-    for (size_t end = digits.size(); end > sign + 3; end -= 3) digits.insert(end - 3, ",");
-    return digits;
+    return LanguageHelper::formatNumber(value, translation::language());
 }
 
 void playClick() {

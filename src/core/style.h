@@ -45,7 +45,7 @@ inline constexpr int ORDER_SCENE = 0;
 inline constexpr int ORDER_POPUPS = 100;
 inline constexpr int ORDER_TRANSITION = 150;
 
-/// 1234567 as "1,234,567".
+/// 1234567 as the current language writes it: "1,234,567", "1.234.567" and so on.
 std::string number(int64_t value);
 void playClick();
 

@@ -25,7 +25,9 @@ std::string pathIn(std::string_view folder, std::string_view name) {
 }  // namespace
 
 std::string SongData::idOf(std::string_view stem, SongDifficulty difficulty) {
-    return fmt::format("{}_{}", stem, std::string_view("enh").at(static_cast<std::size_t>(difficulty)));
+    constexpr std::string_view SUFFIXES = "enh";
+    const auto index = static_cast<std::size_t>(difficulty);
+    return index < SUFFIXES.size() ? fmt::format("{}_{}", stem, SUFFIXES[index]) : std::string();
 }
 
 SongRef SongData::cloudSongToLocalSong(const Song& song) {

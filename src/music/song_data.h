@@ -53,6 +53,7 @@ public:
     std::filesystem::path audioFile() const;
     std::filesystem::path trackDataFile() const;
 
+    // "stem_e", "stem_n" or "stem_h"; empty for any other difficulty, which no file can then be named after.
     static std::string idOf(std::string_view stem, SongDifficulty difficulty);
 
     // Empty, and logged, when the entry's id or audio stem is not a plain file name.

@@ -1,5 +1,6 @@
 #include "music/song_loader.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -146,7 +147,11 @@ Routine SongLoader::DownloadLocalAudioFile() {
     const bool isCopied = files::exists(copy);
     const auto keep = [copy, isCopied](std::string_view mp3, float length) {
         if (length < SongDataMaker::SHORTEST_SONG) throw std::runtime_error("it is too short");
-        if (!isCopied && !files::write(copy, mp3)) throw std::runtime_error("it can't be stored");
+        if (isCopied) return;
+        // Runs on a decoder's thread, and two difficulties may be imported at once: one of them writes the copy.
+        static std::mutex copying;
+        const std::lock_guard lock(copying);
+        if (!files::exists(copy) && !files::write(copy, mp3)) throw std::runtime_error("it can't be stored");
     };
     const auto clip = AudioClip::decodeFile(isCopied ? copy : std::filesystem::path(song->fileAudio), keep);
     co_await clip->untilDecoded();

@@ -43,13 +43,31 @@ TEST_F(RemoteValues, GiveASpeedAboveZeroWhateverIsServed) {
     }
 }
 
-TEST_F(RemoteValues, MoveTheBackendOnlyToAWebAddress) {
-    for (const char* url : {"", "parse", "file:///etc/passwd", "https://"}) {
+TEST_F(RemoteValues, MoveTheBackendOnlyWhereItsKeysTravelPrivately) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"parse", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"http://moved.on/parse", false},
+        {"http://10.0.0.7:1337/parse", false},
+        {"http://127.evil.example/parse", false},
+        {"http://localhost.example/parse", false},
+        {"https://moved.on/parse", true},
+        {"http://127.0.0.1:1337/parse", true},
+        {"http://127.1.2.3/parse", true},
+        {"http://LocalHost:1337/parse", true},
+        {"http://[::1]:1337/parse", true},
+    };
+    for (const auto& [url, taken] : cases) {
         serve("parse_cloud_url", url);
-        EXPECT_EQ(Remote::getParseCloudUrl(), "https://built.in/parse") << url;
+        EXPECT_EQ(Remote::getParseCloudUrl(), taken ? url : "https://built.in/parse") << url;
     }
-    serve("parse_cloud_url", "https://moved.on/parse");
-    EXPECT_EQ(Remote::getParseCloudUrl(), "https://moved.on/parse");
+
+    // The player's own address is not judged.
+    config::set("backend.url", "http://lan.example/parse");
+    serve("first_theme", "Theme1");
+    EXPECT_EQ(Remote::getParseCloudUrl(), "http://lan.example/parse");
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include "core/style.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "core/language_helper.h"
 #include "core/widgets/button_touch_down.h"
 #include "core/widgets/fitters.h"
 #include "core/widgets/gradient_filter.h"
 #include "core/widgets/image_alpha_hit_test_threshold.h"
 #include "core/widgets/magic_align.h"
+#include "engine/io/files.h"
 #include "engine/io/input.h"
+#include "engine/io/translation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "support/finger.h"
@@ -17,10 +25,41 @@ protected:
     Canvas& canvas = style::canvas(root(), "Canvas");
 };
 
-TEST(Style, GroupsThousands) {
-    const std::pair<int64_t, const char*> cases[]{{0, "0"},       {999, "999"},          {1000, "1,000"},
-                                                  {-123, "-123"}, {-123456, "-123,456"}, {1234567890, "1,234,567,890"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(style::number(value), text);
+TEST(Style, GroupsThousandsAsTheInterfaceLanguageWritesThem) {
+    const std::tuple<const char*, int64_t, const char*> cases[]{
+        {"en", 0, "0"},
+        {"en", 999, "999"},
+        {"en", 1000, "1,000"},
+        {"en", -123456, "-123,456"},
+        {"en", 1234567890, "1,234,567,890"},
+        {"de-DE", 12345, "12.345"},
+        {"it", 1234567, "1.234.567"},
+        {"pt-BR", 1000, "1.000"},
+        {"id", 12345, "12.345"},
+        {"vi", 12345, "12.345"},
+        {"es", 1234, "1234"},
+        {"es", 12345, "12.345"},
+        {"es", -1234567, "-1.234.567"},
+        {"fr", 12345, "12\u202F345"},
+        {"ru", 1234567, "1\u202F234\u202F567"},
+        {"ar", 12345, "12,345"},
+        {"xx", 12345, "12,345"},
+    };
+    for (const auto& [code, value, text] : cases) EXPECT_EQ(LanguageHelper::formatNumber(value, code), text) << code;
+
+    // A language that ships without its own way of writing numbers would silently group as English.
+    for (const auto& file : std::filesystem::directory_iterator(files::resourceFolder() / "languages")) {
+        const std::string code = file.path().stem().string();
+        const auto& languages = LanguageHelper::listLanguage();
+        EXPECT_NE(std::ranges::find(languages, code, &LanguageInfo::code), languages.end()) << code;
+    }
+
+    translation::load();
+    for (const auto& [code, value, text] : cases) {
+        if (std::string_view(code) == "xx") continue;
+        ASSERT_TRUE(translation::setLanguage(code)) << code;
+        EXPECT_EQ(style::number(value), text) << code;
+    }
 }
 
 TEST_F(Widgets, ALongTextRunsBehindAMaskUntilItFitsAgain) {

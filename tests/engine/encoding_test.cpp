@@ -26,6 +26,19 @@ TEST(Encoding, CountsAndCutsByCharacter) {
               U"\uFFFD\uFFFDa\uFFFD\uFFFD");
 }
 
+TEST(Encoding, EscapesEveryControlCharacterOfAPeersText) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"plain é ñ ệ", "plain é ñ ệ"},
+        {"two\nlines\r\n", "two\\nlines\\r\\n"},
+        {"\x1b[2J\x07\t\x7f", "\\x1b[2J\\x07\\t\\x7f"},
+        {{"a\0b", 3}, "a\\x00b"},
+        {"\u009b31m\u0085", "\\u009b31m\\u0085"},
+        {"back\\slash", "back\\\\slash"},
+        {"\xC2", "\xC2"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeControls(text), escaped) << escaped;
+}
+
 TEST(Encoding, ChangesCaseInEveryLanguage) {
     EXPECT_EQ(toUpper("Tiếng Việt đươ русский ё français œ ÷ größe العربية"),
               "TIẾNG VIỆT ĐƯƠ РУССКИЙ Ё FRANÇAIS Œ ÷ GRÖSSE العربية");

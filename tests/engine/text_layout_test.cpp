@@ -14,7 +14,8 @@ std::vector<PlacedGlyph> glyphsOf(std::string_view text) {
 
 TEST(TextLayout, HasAGlyphForEveryLetterOfEveryLanguage) {
     for (const Font font : {Font::Bold, Font::Regular, Font::Medium, Font::BoldItalic}) {
-        const TextLayout layout("Tiếng Việt ặỡữ\nالعربية، ٣؟\nРусский ёЖ\nçãñß¿œ «×…»", {.font = font});
+        const TextLayout layout("Tiếng Việt ặỡữ\nالعربية، ٣؟\nРусский ёЖ\nçãñß¿œ «×…» 1\u202F234\u00A0567",
+                                {.font = font});
         ASSERT_EQ(layout.lineCount(), 4);
         for (const auto& line : layout.lines()) {
             for (const PlacedGlyph& glyph : layout.glyphs(line)) EXPECT_NE(glyph.index, 0u) << glyph.cluster;

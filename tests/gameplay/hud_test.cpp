@@ -109,6 +109,36 @@ TEST_F(Hud, ALaterLapTellsItsSpeedAndGemsInQuickSuccessionEachShow) {
     EXPECT_FALSE(shows("CounterItem"));
 }
 
+TEST_F(Hud, QuickTouchesEachShowAWholeBurstAndSpentBurstsAreUsedAgain) {
+    startSong();
+    // Particles of the ring and its sparks, for each burst that has any.
+    const auto bursts = [] {
+        std::vector<size_t> counts;
+        for (const ParticleSystem* burst : hud().listScreenTapFx) {
+            size_t count = 0;
+            burst->node().forEach<ParticleSystem>(
+                [&count](const ParticleSystem& part) { count += part.particles().size(); });
+            if (count > 0) counts.push_back(count);
+        }
+        return counts;
+    };
+    TouchScreenPositionEvent::Trigger({-1, 0, 0});
+    TouchScreenPositionEvent::Trigger({1, 0, 0});
+    runFrames(1);
+    EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8}));
+    run(0.1f);
+    TouchScreenPositionEvent::Trigger({0, 1, 0});
+    runFrames(1);
+    EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8, 8}));
+
+    run(1);
+    EXPECT_EQ(bursts(), std::vector<size_t>{});
+    TouchScreenPositionEvent::Trigger({0, 2, 0});
+    runFrames(1);
+    EXPECT_EQ(bursts(), std::vector<size_t>{8});
+    EXPECT_EQ(hud().listScreenTapFx.size(), 3u);
+}
+
 TEST_F(Effects, EveryCharacterHasColoursOfItsOwnAndLeavesNothingWithTheTrailOff) {
     std::vector<Color> colors;
     for (const PlanetInfo& planet : PlanetHelper::listPlanet()) {

@@ -38,6 +38,16 @@ TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
     }
 }
 
+TEST_F(RunStage, ASceneOpenedWithoutASongPlaysTheTestSongWhenTheCatalogueIsEmpty) {
+    prefs::setString("raw_data_cloud_song_v3", R"({"result": {"songs": []}})");
+    GameController::songData = nullptr;
+    GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
+    scenes::load("Plain");
+    ASSERT_TRUE(runUntil([] { return GameController::songData != nullptr; }, 5));
+    EXPECT_TRUE(SongData::listSong().empty());
+    EXPECT_EQ(GameController::songData->id, "song_test");
+}
+
 TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
     for (const GameMode mode : LAYOUTS) {
         SCOPED_TRACE(gameModeName(mode));

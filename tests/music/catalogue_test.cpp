@@ -67,6 +67,11 @@ TEST_F(Catalogue, NoEntryReachesOutsideTheSongFolders) {
     EXPECT_TRUE(logged("../prefs"));
 }
 
+TEST(SongIds, CarryTheirDifficultyOrAreEmptyForAnUnknownOne) {
+    const std::pair<int, const char*> cases[] = {{0, "abc_e"}, {1, "abc_n"}, {2, "abc_h"}, {3, ""}, {5, ""}, {-1, ""}};
+    for (const auto& [difficulty, id] : cases) EXPECT_EQ(SongData::idOf("abc", SongDifficulty(difficulty)), id);
+}
+
 TEST_F(Catalogue, TheNextDifficultyStaysInItsSeries) {
     SongData::buildListSong();
     const auto next = [](const char* id) { return SongHelper::findPossibleSongInNextDifficulty(SongData::find(id)); };

@@ -87,7 +87,8 @@ TEST_F(DeviceSongs, TheDesktopsDialogIsAskedAndItsAbsenceExplained) {
     const auto program = onDevice("zenity", "#!/bin/sh\necho '" + song.string() + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     pickDeviceSong();
-    while (screens.reloads == 0 && screens.dialogs.size() == 1) runFrames();
+    ASSERT_TRUE(runUntil([this] { return screens.reloads > 0 || screens.dialogs.size() > 1; }));
+    EXPECT_EQ(screens.dialogs.size(), 1u);
     EXPECT_EQ(listed().at(0)->title, "a song");
 }
 

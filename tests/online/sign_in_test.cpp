@@ -142,6 +142,8 @@ TEST_F(SignIn, EveryFailureLeavesThePlayerSignedOutAndFreeToGoOn) {
         {"no id", LoginHelper::loginFacebook, [this] { kits.graph = json::Object{}; }, 1, "FB"},
         {"no user id", LoginHelper::loginGoogle, [this] { answer("signup", R"({"code":201,"user":{}})"); }, 1, ""},
         {"a portal", LoginHelper::loginGoogle, [this] { peer.serve("/functions/signup", {"<html>"}); }, 1, ""},
+        {"a hostile page", LoginHelper::loginGoogle,
+         [this] { peer.serve("/functions/signup", {"\x1b]0;owned\x07<p>\r\nsignup: forged"}); }, 1, ""},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.name);
@@ -153,6 +155,7 @@ TEST_F(SignIn, EveryFailureLeavesThePlayerSignedOutAndFreeToGoOn) {
         EXPECT_EQ(kits.loggedOutOf, failure.loggedOutOf);
         EXPECT_FALSE(screens.busy || ClientUser::main().isSignedIn());
     }
-    EXPECT_EQ(bodiesSentTo("signup").size(), 2u);
+    EXPECT_EQ(bodiesSentTo("signup").size(), 3u);
     EXPECT_TRUE(loggedIn.events.empty());
+    EXPECT_TRUE(logged("error = \\x1b]0;owned\\x07<p>\\r\\nsignup: forged"));
 }

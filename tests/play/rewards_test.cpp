@@ -89,6 +89,9 @@ TEST_F(MagicBox, OpensInThreeSeparateTapsAndIsSpentOnlyWithItsPrize) {
     game.play("wait 2; tap ButtonIconRewarded; wait 2");
     EXPECT_EQ(find("TextReward")["text"], std::to_string(gems() - start));
     EXPECT_EQ(game.pref("magic_boxes"), 0);
+    game.play("tap OpenBox; wait 0.5");  // its prize still shown
+    EXPECT_TRUE(game.shows("no magic boxes left"));
+    game.play("tap ButtonLeft; wait 0.6");
 
     game.play("tap ButtonIconRewarded; wait 1.6; tap ButtonBox; wait 0.5");
     EXPECT_TRUE(game.shows("no magic boxes left"));

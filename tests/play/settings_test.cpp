@@ -152,6 +152,7 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
         return texts;
     };
     launch();
+    game.play("change keptGems 12345");  // the balance on the header, written as each language groups digits
     game.play(
         "tap ButtonGroupShop; wait 0.5; tap ButtonGroupSetting; tap ButtonLanguage; wait 0.3; tap en; tap ru; tap ru");
     EXPECT_EQ(textOf("TextTitle", "PageLanguage"), "Язык");
@@ -164,6 +165,7 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
     EXPECT_TRUE(game.shows("MusicList"));
     const auto atOnce = textsOfAllGroups();
     EXPECT_TRUE(atOnce.contains("Об игре") && atOnce.contains("Solar Flare") && atOnce.contains("Кристаллы"));
+    EXPECT_TRUE(atOnce.contains("12\u202F345"));
     launch();
     EXPECT_EQ(atOnce, textsOfAllGroups());
 }

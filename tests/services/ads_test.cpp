@@ -145,8 +145,18 @@ TEST_F(Ads, BannersComeAndGoAndMembersSeeOnlyRewardedAds) {
 
 TEST_F(Ads, TheEditorSwitchSkipsEveryAd) {
     config::set("editor", true);
-    watch();
+    launch();
+    EXPECT_TRUE(AdManager::isInterstitialAdReady() && AdManager::isRewardedAdReady());
+    bool finished = false;
+    AdManager::showInterstitialAd([&finished] { finished = true; });
+    AdManager::showRewardedVideo([this](bool earned) { rewards.push_back(earned); });
+    EXPECT_TRUE(finished);
     EXPECT_EQ(rewards, std::vector{true});
+    const double before = frame::time();
+    run(1);
+    EXPECT_GT(frame::time(), before);  // no ad card holds the game still
+    const auto shown = [](const std::string& event) { return event.starts_with("show_ad "); };
+    EXPECT_TRUE(std::ranges::none_of(recordedEvents(), shown));
 }
 
 TEST_F(Ads, DailyCapsRestartAtMidnightAndAClockSetBackEarnsNothing) {

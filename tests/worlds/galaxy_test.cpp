@@ -122,6 +122,8 @@ TEST_F(Galaxy, PlaysWithoutDustAndGateSound) {
     prefs::setInt("remember_choice_congrat_first_lap", 1);
     start(GameMode::Normal, ClickTrack::steady(0.5, 8));
     EXPECT_EQ(root().find("SpaceDust"), nullptr);
+    EXPECT_FALSE(director().particleStar);
+    EXPECT_FALSE(director().soundEnterGate);
     EXPECT_TRUE(botPlaysUntil([] { return game().currentLap == 3; }));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/particle_system.h"
+#include "gameplay/character/character.h"
 #include "gameplay/track/triggers.h"
 #include "support/stage.h"
 #include "worlds/gates/gate_view.h"
@@ -17,9 +18,11 @@ public:
 
     void OnEvent(int code) override { entries += code == GameEvent::ENTER_COMPLETION_GATE; }
 
+    // A rolling character when the tag is empty.
     static void passThrough(const char* tag) {
         Node& node = root().addChild("Visitor").setLocalZ(-2);
-        node.setTag(tag);
+        if (*tag) node.setTag(tag);
+        if (!*tag) node.add<Character>();
         node.add<SphereCollider>(0.2f);
         runFrames(2);
         node.setLocalZ(2);
@@ -52,7 +55,8 @@ TEST_F(Gates, EachKindLeavesInItsOwnTimeAndAtOnceForTheBall) {
         passThrough("Pebble");
         EXPECT_EQ(entries, 0);
 
-        gate->delayedDisappear();
+        passThrough("");
+        EXPECT_EQ(entries, 1);
         run(seconds - 0.1f);
         EXPECT_TRUE(gate->node().isActive());
         run(0.2f);
@@ -60,7 +64,7 @@ TEST_F(Gates, EachKindLeavesInItsOwnTimeAndAtOnceForTheBall) {
 
         gate->doAppear();
         passThrough(BALL_TAG);
-        EXPECT_EQ(entries, 1);
+        EXPECT_EQ(entries, 2);
         EXPECT_FALSE(gate->node().isActive());
     }
 }

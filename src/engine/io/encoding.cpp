@@ -177,6 +177,30 @@ std::string toLower(std::string_view text) {
     return encodeUtf8(points);
 }
 
+std::string escapeControls(std::string_view text) {
+    std::string escaped;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (byte == '\\') {
+            escaped += "\\\\";
+        } else if (byte == '\n') {
+            escaped += "\\n";
+        } else if (byte == '\r') {
+            escaped += "\\r";
+        } else if (byte == '\t') {
+            escaped += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += "\\x" + toHex({&text[at], 1});
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F
+            escaped += "\\u00" + toHex({&text[++at], 1});
+        } else {
+            escaped += text[at];
+        }
+    }
+    return escaped;
+}
+
 std::string urlEscape(std::string_view text) {
     constexpr std::string_view lettersAndDigits = BASE64_DIGITS.substr(0, 62);
     constexpr std::string_view marks = "-._~";

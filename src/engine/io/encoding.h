@@ -30,6 +30,10 @@ std::string utf16Prefix(std::string_view text, std::size_t units);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
+// Text from a peer, fit for one line of a log: line breaks, tabs, other control characters (C1 ones too) and the
+// backslash are written as escapes, such as "\n", "\x1b" and "\u009b".
+std::string escapeControls(std::string_view text);
+
 // Percent-escapes everything but letters, digits and "-._~".
 std::string urlEscape(std::string_view text);
 std::string urlUnescape(std::string_view text);

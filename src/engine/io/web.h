@@ -79,6 +79,8 @@ std::string form(const Fields& fields);
 
 // Whether the text is an http or https address with a host.
 bool isWebAddress(std::string_view text);
+// Whether a web address leads to this machine: localhost, 127.0.0.0/8 or ::1.
+bool isLoopbackAddress(std::string_view text);
 
 // The file:// address of an absolute path.
 std::string fileUrl(std::string_view path);

@@ -1,5 +1,7 @@
 #include "gameplay/hud/ingame_canvas.h"
 
+#include <algorithm>
+
 #include "core/device.h"
 #include "core/game_setting.h"
 #include "core/sound_effect.h"
@@ -40,6 +42,7 @@ void IngameCanvas::onCreate() {
     greatFxCounter->resetFx();
     perfectFxCounter->resetFx();
     titleFx->hide();
+    if (screenTapFx) listScreenTapFx.push_back(screenTapFx);
 }
 
 void IngameCanvas::initUi(float star1Percent, float star2Percent) {
@@ -221,9 +224,22 @@ void IngameCanvas::showGemCounter(int numGems) {
     gemCounter->count("+" + std::to_string(numGems));
 }
 
+// Quick touches each show a whole burst, rather than one burst cut short and started again.
 void IngameCanvas::OnEvent(TouchScreenPositionEvent event) {
-    screenTapFx->node().setPosition(effects->fromCanvas(event.worldPosition));
-    replay(*screenTapFx);
+    if (!screenTapFx) return;
+    const auto isIdle = [](const ParticleSystem& burst) {
+        bool idle = true;
+        burst.node().forEach<ParticleSystem>([&idle](const ParticleSystem& part) { idle = idle && !part.isPlaying(); });
+        return idle;
+    };
+    const auto idle =
+        std::ranges::find_if(listScreenTapFx, [&](const ParticleSystem* burst) { return isIdle(*burst); });
+    ParticleSystem& burst =
+        idle != listScreenTapFx.end()
+            ? **idle
+            : *listScreenTapFx.emplace_back(&instantiate(buildScreenTapFx, *screenTapFx->node().parent()));
+    burst.node().setPosition(effects->fromCanvas(event.worldPosition)).setActive(true);
+    burst.play();
 }
 
 // The pause button

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/events.h"
 #include "engine/scene/component.h"
@@ -46,6 +47,7 @@ public:
     PerfectFxCounter* perfectFxCounter = nullptr;
     TitleFxOnCombo* titleFx = nullptr;
     ParticleSystem* screenTapFx = nullptr;
+    std::vector<ParticleSystem*> listScreenTapFx;  // the touch bursts, each played again once it is over
 
     void onCreate() override;
     void OnEvent(int code) override;

@@ -67,7 +67,9 @@ void GameController::prepareChosenSong() {
 Routine GameController::startWithoutChosenSong() {
     co_await seconds(0.5f);
     SongData::buildListSong();
-    const SongRef song = quickTestEndlessMode ? SongData::songTest() : SongData::listSong().front();
+    // A cached song list may be empty; the test song ships with the game.
+    const auto& catalogue = SongData::listSong();
+    const SongRef song = quickTestEndlessMode || catalogue.empty() ? SongData::songTest() : catalogue.front();
     SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
         if (!run) return;
         songData = song;

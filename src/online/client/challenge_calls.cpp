@@ -164,7 +164,8 @@ void ParseClient::updateChallengeRecord(int season, int score1, int score2, int 
     cloud::sendQueued<CloudResponse<UpdateChallengeRecordResponse>>(call, [record, displaced](const auto& answer) {
         --scoreUploadsUnderWay;
         if (!answer.result) {
-            Log::info("updateChallengeRecord error: {}: {:.200}", answer.reason, answer.text);
+            Log::info("updateChallengeRecord error: {}: {}", cloud::peerText(answer.reason),
+                      cloud::peerText(answer.text));
         } else if (ATTLHelper::getATTLChallengeRecord() == record) {  // else newer scores are on their way
             ATTLHelper::setATTLChallengeRecord(displaced);
             showAcceptedScores(record.ss, *answer.result);

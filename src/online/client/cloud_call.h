@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/action_queue.h"
+#include "engine/io/encoding.h"
 #include "engine/io/log.h"
 #include "online/parse_cloud.h"
 #include "online/wire/records.h"
@@ -15,6 +17,11 @@
 namespace cloud {
 
 inline constexpr const char* UNREADABLE_ANSWER = "the answer can't be read, or lacks its record";
+
+// At most 200 characters of what a peer sent, with its control characters escaped, for the log.
+inline std::string peerText(std::string_view text) {
+    return encoding::escapeControls(encoding::utf16Prefix(text, 200));
+}
 
 struct Call {
     std::string function;

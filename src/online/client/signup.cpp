@@ -127,7 +127,7 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
 
     cloud::sendNow<SignupResponseSuccess>({"signup", signupForm(userParams, player)}, [=](const auto& answer) {
         if (!answer.result) {
-            Log::warn("signup: reason = {}, error = {:.200}", answer.reason, answer.text);
+            Log::warn("signup: reason = {}, error = {}", cloud::peerText(answer.reason), cloud::peerText(answer.text));
             Screens::get().showDialogOneButton(tr("oooh"), describe(answer.reason), tr("ok"));
             callback(CODE_PARSE_CLOUD_ERROR);
         } else if (answer.result->code == CODE_USER_EXISTED) {

@@ -74,7 +74,7 @@ void ParseClient::getSongListFromServer() {
             }
         })
         .OnError([](const std::string& reason, const std::string& body) {
-            Log::info("getSongListFromServer: reason = {}, error = {:.200}", reason, body);
+            Log::info("getSongListFromServer: reason = {}, error = {}", cloud::peerText(reason), cloud::peerText(body));
         });
 }
 

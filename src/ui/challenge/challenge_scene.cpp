@@ -129,7 +129,7 @@ void ChallengeScene::fetchNextSeason(const Text& busyText, std::function<void()>
 }
 
 void ChallengeScene::onSeasonEnded() {
-    fetchNextSeason(tr("loading"), [] {
+    fetchNextSeason(FETCHING_TEXT, [] {
         if (!current()->listView->node().isActiveSelf()) current()->updateUI();  // rather the old season than nothing
     });
 }

@@ -16,6 +16,8 @@ class ILvChallengeSummary;
 class ChallengeScene : public Listening<Popup, ChallengeEndingEvent, UpdateChallengeLBEvent, LoggedInEvent> {
 public:
     static inline Ref<ChallengeScene> instance;
+    // Shown while a season is fetched; the same words in every language.
+    static constexpr const char* FETCHING_TEXT = "Loading ...";
 
     /// The screen, unless it is gone or on its way out.
     static ChallengeScene* current();

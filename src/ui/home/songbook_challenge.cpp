@@ -9,6 +9,7 @@
 #include "state/client_user.h"
 #include "state/level_helper.h"
 #include "state/magic_box_helper.h"
+#include "ui/challenge/challenge_scene.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 
@@ -19,7 +20,7 @@ bool hasChallengeLevel() {
 }
 
 void fetchSeason(void (*request)(ParseClient::ChallengeCallback), std::function<void(ChallengeData)> use) {
-    Screens::get().showIndicator(tr("loading"));
+    Screens::get().showIndicator(ChallengeScene::FETCHING_TEXT);
     request([use = std::move(use)](std::optional<ChallengeData> season) {
         Screens::get().hideIndicator();
         if (season) return use(std::move(*season));

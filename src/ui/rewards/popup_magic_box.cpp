@@ -75,8 +75,10 @@ void PopupMagicBox::showHint(const Text& hint) {
 }
 
 void PopupMagicBox::onClickBox() {
-    if (boxState_ == BoxState::Waiting || boxState_ == BoxState::Open3) return;
+    if (boxState_ == BoxState::Waiting) return;
+    // Before the state's own rule, so that the box whose prize took the last one leads on to the challenge too.
     if (MagicBoxHelper::magicBoxes() <= 0) return offerChallenge();
+    if (boxState_ == BoxState::Open3) return onClickIconRewarded();  // the opened box stands within the prize's stage
 
     const BoxStep& step = BOX_STEPS[size_t(boxState_)];
     waitThenEnter(step.next, STEP_SECONDS);

@@ -112,7 +112,14 @@ BoxStage buildStage(Node& page, PopupMagicBox& popup) {
     style::pressable(picture).onClick(popup, &PopupMagicBox::onClickBox).feedback = nullptr;
     picture.node().add<ImageAlphaHitTestThreshold>();
     popup.boxShakeLayer = &picture.node();
-    stage.openBox = &style::image(floor, "OpenBox", "ui/magic_box_open").size(300).node();
+    // Under the opened box, which answers a tap of its own.
+    Button& buttonPrize = style::pressable(style::box(floor, "ButtonIconRewarded"));
+    buttonPrize.onClick(popup, &PopupMagicBox::onClickIconRewarded).feedback = nullptr;
+    stage.buttonPrize = &buttonPrize.node();
+    Image& openBox = style::image(floor, "OpenBox", "ui/magic_box_open").size(300);
+    style::pressable(openBox).onClick(popup, &PopupMagicBox::onClickBox).feedback = nullptr;
+    openBox.node().add<ImageAlphaHitTestThreshold>();
+    stage.openBox = &openBox.node();
 
     Box& pips = style::row(floor, "Pips").width(FIT).at(Anchor::Center, {0, -320});
     for (Shape*& pip : stage.pips) pip = &style::shape(pips, "Pip", style::LINE, ROUND).size(72, 16);
@@ -124,9 +131,6 @@ BoxStage buildStage(Node& page, PopupMagicBox& popup) {
     popup.textReward = &style::label(texts, "TextReward", {}, 56).glow(style::NIGHT).width(FILL);
     popup.textRewardNote = &style::caption(texts, "TextRewardNote", {}, style::GOLD).glow(style::NIGHT).width(FILL);
 
-    Button& buttonPrize = style::pressable(style::box(floor, "ButtonIconRewarded"));
-    buttonPrize.onClick(popup, &PopupMagicBox::onClickIconRewarded).feedback = nullptr;
-    stage.buttonPrize = &buttonPrize.node();
     return stage;
 }
 
