@@ -29,27 +29,31 @@ struct EventTimes {
     }
 };
 
-// Draws once a refresh. A swap that waits for the display sets the pace itself; where it does not (a software window,
-// a virtual display), the loop sleeps until the display's next refresh would be due.
+// Draws once a refresh. A swap that waits for the display sets the pace itself; where swaps do not wait (a software
+// window, a virtual display), the loop sleeps until the display's next refresh would be due. The drawing is finished
+// before the swap, so that what the swap takes is the display's wait alone.
 class RefreshPacer {
 public:
-    explicit RefreshPacer(double rate) : period_(std::chrono::duration<double>(1 / rate)) {}
+    explicit RefreshPacer(double rate) : period_(std::chrono::duration_cast<Clock::duration>(Seconds(1 / rate))) {}
 
     void present(Window& window) {
+        window.finish();
         const auto swapStarted = Clock::now();
         window.present();
         const auto swapped = Clock::now();
-        if (swapped - swapStarted > period_ / 4) {
-            next_ = swapped;
-            return;
-        }
-        next_ = std::max(next_ + std::chrono::duration_cast<Clock::duration>(period_), swapped);
-        std::this_thread::sleep_until(next_);
+        constexpr double SHARE_OF_NEW = 0.1;
+        const bool waited = swapped - swapStarted > period_ / 8;
+        swapsThatWait_ += SHARE_OF_NEW * ((waited ? 1 : 0) - swapsThatWait_);
+        next_ = std::max(next_ + period_, swapped);
+        if (swapsThatWait_ < 0.5) std::this_thread::sleep_until(next_);
     }
 
 private:
-    std::chrono::duration<double> period_;
+    using Seconds = std::chrono::duration<double>;
+
+    Clock::duration period_;
     Clock::time_point next_ = Clock::now();
+    double swapsThatWait_ = 1;  // smoothed; a display is trusted to pace until it shows that it does not
 };
 
 void setInBackground(bool background) {
