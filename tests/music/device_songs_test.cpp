@@ -1,5 +1,8 @@
 #include "music/device_songs.h"
 
+#include <chrono>
+#include <thread>
+
 #include "music/music_stage.h"
 #include "music/song_helper.h"
 #include "platform/file_dialog.h"
@@ -87,7 +90,13 @@ TEST_F(DeviceSongs, TheDesktopsDialogIsAskedAndItsAbsenceExplained) {
     const auto program = onDevice("zenity", "#!/bin/sh\necho '" + song.string() + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     pickDeviceSong();
-    ASSERT_TRUE(runUntil([this] { return screens.reloads > 0 || screens.dialogs.size() > 1; }));
+    // The dialog is a process of its own, so the wait is bounded in real time, not in frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (screens.reloads == 0 && screens.dialogs.size() == 1 && std::chrono::steady_clock::now() < deadline) {
+        runFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(screens.reloads, 0);
     EXPECT_EQ(screens.dialogs.size(), 1u);
     EXPECT_EQ(listed().at(0)->title, "a song");
 }
