@@ -123,6 +123,8 @@ TEST_F(Audio, ASourceKeepsItsTimeAndRulesWithNoDevice) {
     EXPECT_EQ(source.time(), 0);
     run(1.1f);
     EXPECT_FALSE(source.isPlaying());
+    source.playAt(audio::now() - 0.25);  // as if begun a quarter of a second ago, at twice the speed
+    EXPECT_NEAR(source.time(), 0.5, 1e-4);
 
     source.play();
     source.node().setActive(false);
@@ -132,8 +134,10 @@ TEST_F(Audio, ASourceKeepsItsTimeAndRulesWithNoDevice) {
 TEST_F(Audio, AnEffectSoundsInItsOwnFrameAndFreesItsChannel) {
     const auto effect = audio::readWav(files::resourceFolder() / "sounds/metronome.wav").stereo;
     const int frames = framesIn(AudioClip::effect("metronome")->length()) + 2;
+    // A moment whose sample has been mixed, as every earlier one has on this device, starts at once from the start.
     for (int i = 0; i < 60; ++i) {
-        audio::play("metronome");
+        if (i % 2 == 0) audio::play("metronome");
+        if (i % 2 == 1) audio::play("metronome", 1, 1, audio::now() - 0.01);
         runFrames(frames);
     }
     const auto heard = audio::readWav(mix).stereo;

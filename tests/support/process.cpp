@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -62,6 +63,14 @@ std::optional<std::string> Process::readLine() {
         line += char(letter);
     }
     return line;
+}
+
+std::size_t Process::read(std::span<char> into) {
+    for (;;) {
+        const ssize_t count = ::read(fileno(channel_), into.data(), into.size());
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) return 0;
+    }
 }
 
 void Process::signal(int number) {

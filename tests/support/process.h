@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     void writeLine(const std::string& line);
     /// From its standard output; nothing once that has ended.
     std::optional<std::string> readLine();
+    /// What its standard output holds so far, up to the size of `into`, waiting for at least a byte; 0 once it has
+    /// ended. Not for a program that is also read by lines.
+    std::size_t read(std::span<char> into);
     void signal(int number);
     /// Ends its input and waits for it. Gives its status, or 128 plus the signal that ended it.
     int finish();

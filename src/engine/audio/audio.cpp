@@ -15,6 +15,15 @@ namespace {
 
 constexpr double LONGEST_CATCH_UP = 1;  // seconds
 
+// A frame runs once the clock has passed its time, which may be one update of the device behind what it has mixed,
+// and a moment given to a sound may lie a frame before the frame's own: the lead covers both, with room for a frame
+// that is run a little late.
+constexpr double LEAD_ROOM = 0.01;  // seconds
+
+double leadOf(const Device& device) {
+    return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
+}
+
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -44,6 +53,7 @@ void open(Output output, const std::filesystem::path& recording) {
         return;
     }
     state.output = output;
+    state.lead = output == Output::Device ? leadOf(*state.device) : 0;
     if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, SAMPLE_RATE);
 }
 
@@ -60,6 +70,7 @@ void close() {
     state.output = Output::Silence;
     state.clock = DeviceClock();
     state.steps = 0;
+    state.lead = 0;
     state.suspended = false;
 }
 
@@ -68,6 +79,7 @@ void step() {
     if (state.device) {
         if (state.output == Output::Loopback) clock();
         for (Voice* voice : state.voices) voice->steer();
+        state.device->keepCues();
         if (state.output == Output::Loopback) mixFrame(state);
         state.device->freeChannels();
         if (!isDecoding()) state.device->freeBuffers();
@@ -108,7 +120,7 @@ void setSourcesHeld(bool held) {
 std::optional<double> outputLatency() {
     if (mixer().output != Output::Device) return 0;
     const double reported = mixer().device->latency();  // 0 from a device that does not know
-    return reported > 0 ? std::optional(reported) : std::nullopt;
+    return reported > 0 ? std::optional(reported + mixer().lead) : std::nullopt;
 }
 
 bool isDecoding() {
@@ -118,11 +130,21 @@ bool isDecoding() {
     return !mixer().decoders.empty();
 }
 
+double now() {
+    return mixer().now();
+}
+
 void play(std::string_view name, float volume, float pitch) {
+    play(name, volume, pitch, now());
+}
+
+void play(std::string_view name, float volume, float pitch, double at) {
     const auto clip = AudioClip::effect(name);
     Mixer& state = mixer();
     if (!state.device || !clip->isReady() || state.isTooLateForEffects()) return;
-    if (auto* channel = state.device->play(clip->samples(), 0, volume, pitch)) channel->held = false;
+    const double mixed = state.device->mixedSeconds();
+    const double startsAt = state.toDevice(std::min(at, state.now()), mixed);
+    if (auto* channel = state.device->cue(clip->samples(), startsAt, volume, pitch)) channel->held = false;
 }
 
 }  // namespace audio

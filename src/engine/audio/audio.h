@@ -35,13 +35,20 @@ void setSuspended(bool suspended);
 // While held, every source is silent and keeps its place, but the clock and the frames go on.
 void setSourcesHeld(bool held);
 
-// Seconds from a sample being mixed to its leaving the device, when the device tells.
+// Seconds from a sound's game time to its leaving the device, when the device tells: what the device reports, and the
+// lead by which sounds are mixed ahead so that every one begins on the sample of its time. 0 on the loopback device.
 std::optional<double> outputLatency();
 
 // Whether a clip is still being decoded.
 bool isDecoding();
 
-// Plays the effect "sounds/<name>.wav" once.
+// The time of the frame being run, on the line of clock(). A sound played in a frame belongs to this moment.
+double now();
+
+// Plays the effect "sounds/<name>.wav" once, heard at the moment it belongs to plus outputLatency(): by default the
+// frame's, or `at`, a moment on the line of clock() such as when a touch came. A moment later than now() counts as
+// now(); one whose sample has been mixed already (a frame caught up late) starts at once.
 void play(std::string_view name, float volume = 1, float pitch = 1);
+void play(std::string_view name, float volume, float pitch, double at);
 
 }  // namespace audio

@@ -13,6 +13,10 @@ void AudioSource::play() {
     voice_.play();
 }
 
+void AudioSource::playAt(double moment) {
+    voice_.play(moment);
+}
+
 void AudioSource::pause() {
     voice_.pause();
 }

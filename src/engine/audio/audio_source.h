@@ -17,6 +17,9 @@ public:
     void setClip(std::shared_ptr<AudioClip> clip);  // stops what was playing
 
     void play();  // from time(); a source that is already playing starts over
+    // The same, for a sound that belongs to an earlier moment than this frame's, on the line of audio::clock(): it is
+    // heard as if it had begun then (see audio::play).
+    void playAt(double moment);
     void pause();
     void unpause();  // does nothing unless paused
     void stop();     // also rewinds, as reaching the end does

@@ -18,6 +18,7 @@ namespace {
 
 constexpr ALint CUBIC_RESAMPLER = 2;
 constexpr std::size_t BUFFERS_FREED_PER_FRAME = 4;  // a whole song at once would cost milliseconds
+constexpr double SILENCE_SECONDS = 1;               // of the clip's own time: a lead at the highest pitch
 
 // The limiter looks a millisecond ahead, which would delay a recording. No sound goes through an effect, so no voice
 // needs the room for auxiliary sends.
@@ -94,6 +95,7 @@ Device::Device(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) 
 
 Device::~Device() {
     for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
+    for (const auto& [rate, buffer] : silences_) alDeleteBuffers(1, &buffer);
 }
 
 double Device::mixedSeconds() const {
@@ -102,6 +104,12 @@ double Device::mixedSeconds() const {
 
 double Device::latency() const {
     return querySeconds(handles_->device, ALC_DEVICE_LATENCY_SOFT);
+}
+
+double Device::updateSeconds() const {
+    ALCint refresh = 0;
+    alcGetIntegerv(handles_->device, ALC_REFRESH, 1, &refresh);
+    return refresh > 0 ? 1.0 / refresh : 0;
 }
 
 void Device::setPaused(bool paused) {
@@ -130,17 +138,80 @@ void Device::discard(std::span<const unsigned> buffers) {
 
 Device::Channel* Device::play(std::shared_ptr<const Samples> samples, double from, float volume, float pitch) {
     const auto offset = std::llround(from * samples->sampleRate);
+    Channel* channel = freeChannel(*samples, offset);
+    if (!channel) return nullptr;
+    alSourceQueueBuffers(channel->source, static_cast<ALsizei>(samples->buffers.size()), samples->buffers.data());
+    start(*channel, std::move(samples), offset, volume, pitch);
+    return channel;
+}
+
+Device::Channel* Device::cue(std::shared_ptr<const Samples> samples, double startsAt, float volume, float pitch) {
+    const int rate = samples->sampleRate;
+    const double lead = (startsAt - mixedSeconds()) * pitch;  // of the clip's time
+    if (lead * rate < 0.5) return play(std::move(samples), 0, volume, pitch);
+    Channel* channel = freeChannel(*samples, 0);
+    if (!channel) return nullptr;
+    const unsigned silent = silence(rate);
+    alSourceQueueBuffers(channel->source, 1, &silent);
+    alSourceQueueBuffers(channel->source, static_cast<ALsizei>(samples->buffers.size()), samples->buffers.data());
+    channel->silence = SILENCE_SECONDS;
+    channel->startsAt = startsAt;
+    start(*channel, std::move(samples), std::max<std::int64_t>(0, std::llround((SILENCE_SECONDS - lead) * rate)),
+          volume, pitch);
+    keepCue(*channel);  // the device may have mixed in between
+    return channel;
+}
+
+void Device::keepCues() {
+    for (Channel& channel : channels_) {
+        if (channel.startsAt) keepCue(channel);
+    }
+}
+
+Device::Channel* Device::freeChannel(const Samples& samples, std::int64_t offset) {
     const auto channel = std::ranges::find_if(channels_, [](const Channel& each) { return !each.samples; });
-    if (channel == channels_.end() || samples->device.lock().get() != this || offset >= samples->frameCount) {
+    if (channel == channels_.end() || samples.device.lock().get() != this || offset >= samples.frameCount) {
         return nullptr;
     }
-    alSourceQueueBuffers(channel->source, static_cast<ALsizei>(samples->buffers.size()), samples->buffers.data());
-    alSourcei(channel->source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
-    adjust(*channel, volume, pitch);
-    alSourcePlay(channel->source);
-    channel->samples = std::move(samples);
-    channel->held = true;
     return &*channel;
+}
+
+void Device::start(Channel& channel, std::shared_ptr<const Samples> samples, std::int64_t offset, float volume,
+                   float pitch) {
+    alSourcei(channel.source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+    adjust(channel, volume, pitch);
+    alSourcePlay(channel.source);
+    channel.samples = std::move(samples);
+    channel.held = true;
+}
+
+// The source's offset and the device's count are read together, and a seek takes effect at the next update, so the
+// clip lands on its sample unless the device mixes in the few microseconds between: then the next frame mends it.
+void Device::keepCue(Channel& channel) {
+    ALdouble values[2] = {};
+    alGetSourcedvSOFT(channel.source, AL_SEC_OFFSET_CLOCK_SOFT, values);
+    const double inSilence = values[0];
+    if (!isPlaying(channel.source) || inSilence >= channel.silence) {
+        channel.startsAt.reset();
+        return;
+    }
+    const int rate = channel.samples->sampleRate;
+    const double wanted = std::min(channel.silence, channel.silence - (*channel.startsAt - values[1]) * channel.pitch);
+    if (std::abs(wanted - inSilence) * rate < 1) return;
+    alSourcei(channel.source, AL_SAMPLE_OFFSET,
+              static_cast<ALint>(std::max<std::int64_t>(0, std::llround(wanted * rate))));
+    if (wanted >= channel.silence) channel.startsAt.reset();
+}
+
+unsigned Device::silence(int sampleRate) {
+    auto [found, made] = silences_.try_emplace(sampleRate, 0);
+    if (made) {
+        const std::vector<std::int16_t> stereo(2 * static_cast<std::size_t>(std::lround(SILENCE_SECONDS * sampleRate)));
+        alGenBuffers(1, &found->second);
+        alBufferData(found->second, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(2 * stereo.size()),
+                     sampleRate);
+    }
+    return found->second;
 }
 
 void Device::adjust(Channel& channel, float volume, float pitch) {
@@ -152,7 +223,7 @@ std::optional<Device::Position> Device::position(const Channel& channel) const {
     ALdouble values[2] = {};
     alGetSourcedvSOFT(channel.source, AL_SEC_OFFSET_CLOCK_SOFT, values);
     if (!isPlaying(channel.source)) return std::nullopt;
-    return Position{values[0], values[1]};
+    return Position{values[0] - channel.silence, values[1]};
 }
 
 void Device::stop(Channel& channel) {
@@ -160,6 +231,8 @@ void Device::stop(Channel& channel) {
     alSourcei(channel.source, AL_BUFFER, 0);
     channel.samples.reset();
     channel.held = false;
+    channel.silence = 0;
+    channel.startsAt.reset();
 }
 
 void Device::freeChannels() {

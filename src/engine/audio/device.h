@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,8 @@ public:
         bool held = false;                       // otherwise it is free as soon as it has played out
         float volume = 1;
         float pitch = 1;
+        double silence = 0;              // seconds of it queued before the clip
+        std::optional<double> startsAt;  // mixedSeconds() at which the clip is to begin, while it has not
     };
 
     struct Position {
@@ -34,6 +37,7 @@ public:
 
     double mixedSeconds() const;
     double latency() const;
+    double updateSeconds() const;  // how much it mixes at a time
     void setPaused(bool paused);
     void mix(std::span<float> stereo);  // loopback only
 
@@ -43,8 +47,14 @@ public:
 
     // Null when every channel is busy. The channel is held until it is stopped or let go.
     Channel* play(std::shared_ptr<const Samples> samples, double from, float volume, float pitch);
+    // Plays the clip from its start so that its first sample is mixed when mixedSeconds() reads `startsAt`, after as
+    // much silence as that takes; at once when that sample has been mixed already.
+    Channel* cue(std::shared_ptr<const Samples> samples, double startsAt, float volume, float pitch);
+    // Seeks within the silence of every cued channel that has not begun its clip, which is inaudible, so that the clip
+    // begins on its sample however the device's updates fell.
+    void keepCues();
     void adjust(Channel& channel, float volume, float pitch);
-    std::optional<Position> position(const Channel& channel) const;  // nothing once it has played out
+    std::optional<Position> position(const Channel& channel) const;  // nothing once it has played out; < 0 in silence
     void stop(Channel& channel);
 
     void freeChannels();  // those that have played out
@@ -53,11 +63,17 @@ public:
 private:
     struct Handles;
     explicit Device(std::unique_ptr<Handles> handles);
+    Channel* freeChannel(const Samples& samples, std::int64_t offset);
+    void start(Channel& channel, std::shared_ptr<const Samples> samples, std::int64_t offset, float volume,
+               float pitch);
+    void keepCue(Channel& channel);
+    unsigned silence(int sampleRate);
 
     std::unique_ptr<Handles> handles_;
     std::mutex discardedMutex_;
     std::vector<unsigned> discarded_;
     std::array<Channel, 48> channels_;
+    std::map<int, unsigned> silences_;  // a buffer of each sample rate, shared by every cued channel
 };
 
 }  // namespace audio

@@ -32,10 +32,16 @@ struct Mixer {
     // Effects of frames that are caught up long after their time would only sound in a heap.
     bool isTooLateForEffects() const { return clock.time() - now() > 0.25; }
 
+    // The device's count at which what belongs to a game time is mixed: `lead` later than the count itself showed at
+    // that time, so that it has not been mixed yet when a frame asks for it.
+    double toDevice(double time, double mixed) const { return time + lead + (mixed - clock.fromDevice(mixed)); }
+    double fromDevice(double mixed) const { return clock.fromDevice(mixed) - lead; }
+
     Output output = Output::Silence;
     std::shared_ptr<Device> device;  // empty in silence
     std::optional<WavWriter> recording;
     DeviceClock clock;
+    double lead = 0;  // seconds; none on the loopback device, which mixes each frame as it ends
     std::int64_t steps = 0;
     bool suspended = false;
     bool sourcesHeld = false;

@@ -30,9 +30,12 @@ void Voice::setClip(std::shared_ptr<AudioClip> clip) {
     clip_ = std::move(clip);
 }
 
-void Voice::play() {
+void Voice::play(std::optional<double> at) {
     if (state_ == State::Playing) stop();
-    if (clip_ && clip_->isReady()) state_ = State::Playing;
+    if (!clip_ || !clip_->isReady()) return;
+    state_ = State::Playing;
+    startFrom_ = time_;
+    if (at) time_ = std::min<double>(time_ + std::max(0.0, mixer().now() - *at) * pitch_, clip_->length());
 }
 
 void Voice::pause() {
@@ -49,6 +52,7 @@ void Voice::stop() {
 void Voice::seek(double seconds) {
     silence();
     time_ = clip_ && seconds > 0 ? std::min<double>(seconds, clip_->length()) : 0;
+    startFrom_ = time_;
 }
 
 void Voice::setVolume(float volume) {
@@ -86,23 +90,33 @@ void Voice::silence() {
 }
 
 double Voice::timeAt(double mixedSeconds) const {
-    return time_ + (mixer().clock.fromDevice(mixedSeconds) - mixer().now()) * pitch_;
+    return time_ + (mixer().fromDevice(mixedSeconds) - mixer().now()) * pitch_;
 }
 
-// Music joins in where the device's clock has got to, which is past this frame when frames are being caught up.
+// A voice's clip is cued on the device's timeline, by the same lead for music and effects. Music that starts late
+// joins in where the device's count has got to, which is past this frame when frames are being caught up; an effect
+// whose first sample has been mixed already starts at once, from where it was played.
 void Voice::start() {
-    Device& device = *mixer().device;
+    Mixer& state = mixer();
+    Device& device = *state.device;
     started_ = true;
-    if (clip_->samples()->isMusic) {
-        channel_ = device.play(clip_->samples(), std::max(0.0, timeAt(device.mixedSeconds())), volume_, pitch_);
-    } else if (!mixer().isTooLateForEffects()) {
-        channel_ = device.play(clip_->samples(), time_, volume_, pitch_);
+    const auto& samples = clip_->samples();
+    const double startFrom = startFrom_.value_or(time_);
+    startFrom_.reset();
+    if (!samples->isMusic && state.isTooLateForEffects()) return;
+    const double mixed = device.mixedSeconds();
+    const double from = timeAt(mixed);
+    if (from < 0) {
+        channel_ = device.cue(samples, mixed - from / pitch_, volume_, pitch_);
+    } else {
+        channel_ = device.play(samples, samples->isMusic ? from : startFrom, volume_, pitch_);
     }
 }
 
 void Voice::keepInTime() {
     Device& device = *mixer().device;
     const auto position = channel_ ? device.position(*channel_) : std::nullopt;
+    if (position && position->inClip < 0) return;  // the device keeps it on its cue
     const double error = position ? timeAt(position->mixed) - position->inClip : 0;
     if (!position || std::abs(error) > JUMP_ERROR) {
         silence();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/audio/device.h"
 
@@ -25,7 +26,8 @@ public:
     float pitch() const { return pitch_; }
 
     void setClip(std::shared_ptr<AudioClip> clip);
-    void play();
+    // From time(), or as if from time() at that earlier moment on the line of audio::clock().
+    void play(std::optional<double> at = {});
     void pause();
     void stop();
     void seek(double seconds);
@@ -50,7 +52,8 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     Device::Channel* channel_ = nullptr;
-    bool started_ = false;  // since the last play or seek
+    bool started_ = false;             // since the last play or seek
+    std::optional<double> startFrom_;  // where an effect begins that starts late: where it was played or sought
 };
 
 }  // namespace audio

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game_setting.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "music/song_previewer.h"
 #include "services/analytic_helper.h"
@@ -102,8 +103,10 @@ void LatencyCalibration::playTheSyncing() {
         land();
     });
 
+    // The delayed call comes at the first frame after its time; the click is heard at that time itself.
     AudioSource* click = beatCount_ + 1 == listItem.size() ? endSound : countSound;
-    after(HOP_TIME - musicLatencyTemp + offsetTime, [click] { click->play(); });
+    const float delay = HOP_TIME - musicLatencyTemp + offsetTime;
+    after(delay, [click, due = audio::now() + delay] { click->playAt(due); });
 }
 
 void LatencyCalibration::land() {
