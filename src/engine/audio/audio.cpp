@@ -68,8 +68,9 @@ void close() {
     state.recording.reset();
     state.device.reset();
     state.output = Output::Silence;
-    state.clock = DeviceClock();
-    state.steps = 0;
+    // The frames go on without sound, and its clock takes up their count: one time line for sounds and touches.
+    state.steps = frame::count();
+    state.clock = DeviceClock(state.now());
     state.lead = 0;
     state.suspended = false;
 }

@@ -18,8 +18,8 @@ void OnBeatSoundFx::onStart() {
     }
 }
 
-void OnBeatSoundFx::play() {
+void OnBeatSoundFx::play(double moment) {
     if (!GameSetting::sound() || listPlayback_.empty()) return;
-    listPlayback_[playbackIndex_]->play();
+    listPlayback_[playbackIndex_]->playAt(moment);
     playbackIndex_ = (playbackIndex_ + 1) % listPlayback_.size();
 }

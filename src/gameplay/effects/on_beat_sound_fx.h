@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/frame.h"
 
 class AudioSource;
 
@@ -15,7 +16,8 @@ public:
     std::string onBeatSound = "land";
 
     void onStart() override;
-    void play();
+    /// At `moment` on the frame clock, such as that of the touch that it answers; by default, the frame's.
+    void play(double moment = frame::moment());
 
 private:
     std::vector<AudioSource*> listPlayback_;

@@ -25,7 +25,7 @@ constexpr ColorPack ROAD_COLORS[] = {{Color::hex(0x22D8FF)},
 class PerfectTick : public Listening<OnBeatSoundFx, BeatActionEvent> {
 public:
     void OnEvent(BeatActionEvent event) override {
-        if (event.accuracy == BeatActionAccuracy::Perfect) play();
+        if (event.accuracy == BeatActionAccuracy::Perfect) play(event.moment);
     }
 };
 
