@@ -116,6 +116,11 @@ Tween Tween::delay(float seconds) const {
     return *this;
 }
 
+Tween Tween::begunAgo(float seconds) const {
+    if (auto* tween = state()) tween->elapsed = seconds;
+    return *this;
+}
+
 Tween Tween::loops(int count, Loop loop) const {
     if (auto* tween = state()) {
         tween->loops = count == FOREVER ? count : std::max(count, 1);

@@ -46,6 +46,8 @@ public:
     /// Out-quad unless set.
     Tween ease(Ease ease) const;
     Tween delay(float seconds) const;
+    /// As if it had begun that many seconds ago, for what answers a moment between frames; below 0, a delay.
+    Tween begunAgo(float seconds) const;
     /// Plays `count` times in all. With `Loop::Yoyo`, there and back counts as two.
     Tween loops(int count, Loop loop = Loop::Restart) const;
     Tween id(TweenId id) const;

@@ -108,34 +108,36 @@ void RollingPlayer::updateJumpingTime(float additionPercent) {
     jumpingTime = INIT_JUMPING_TIME / (1 + additionPercent);
 }
 
-void RollingPlayer::doJump(int lane, int direction, BeatActionAccuracy accuracy) {
+void RollingPlayer::doJump(int lane, int direction, BeatActionAccuracy accuracy, float begunAgo) {
     beginJump(accuracy);
     setShadowActive(false);
     tween::kill(SINK_TWEEN, Complete::Yes);
     tween::kill(character->node());
-    tween::moveLocalX(node(), float(lane) * LANE_SPACE, jumpingTime).ease(Ease::Linear);
-    landAfter(tween::jumpLocal(character->node(), Vec3(0), character->jumpingPower, 1, jumpingTime));
+    tween::moveLocalX(node(), float(lane) * LANE_SPACE, jumpingTime).ease(Ease::Linear).begunAgo(begunAgo);
+    landAfter(tween::jumpLocal(character->node(), Vec3(0), character->jumpingPower, 1, jumpingTime), begunAgo);
     bank(*groupRolling, {0, 0, -40 * direction});
     bank(character->node(), {0, 25 * direction, 0});
 }
 
-void RollingPlayer::doJumpRush(int direction, BeatActionAccuracy accuracy) {
+void RollingPlayer::doJumpRush(int direction, BeatActionAccuracy accuracy, float begunAgo) {
     beginJump(accuracy);
     rushDirection_ = direction == 0 ? -rushDirection_ : direction;
     const float side = float(rushDirection_) * RUSH_LANE_SPACE;
-    landAfter(tween::moveLocalX(character->node(), side, jumpingTime).ease(Ease::Linear).id(jumpTweenId));
+    landAfter(tween::moveLocalX(character->node(), side, jumpingTime).ease(Ease::Linear).id(jumpTweenId), begunAgo);
     bank(*groupRolling, {0, 0, -30 * rushDirection_});
 }
 
-void RollingPlayer::doJumpZigZag(int lane, int direction, BeatActionAccuracy accuracy) {
+void RollingPlayer::doJumpZigZag(int lane, int direction, BeatActionAccuracy accuracy, float begunAgo) {
     beginJump(accuracy);
     if (direction == 0) {
-        landAfter(tween::jumpLocal(character->node(), Vec3(0), 2 * character->jumpingPower, 1, 2.6f * jumpingTime));
+        const Tween high =
+            tween::jumpLocal(character->node(), Vec3(0), 2 * character->jumpingPower, 1, 2.6f * jumpingTime);
+        landAfter(high, begunAgo);
         return;
     }
     tween::kill(character->node());
     const Vec3 heading{0, float(lane) * ZIGZAG_LANE_YAW, 0};
-    landAfter(tween::rotateLocal(character->node(), heading, jumpingTime).ease(Ease::OutSine));
+    landAfter(tween::rotateLocal(character->node(), heading, jumpingTime).ease(Ease::OutSine), begunAgo);
     bank(*groupRolling, {0, 0, -30 * direction});
 }
 
@@ -158,8 +160,8 @@ void RollingPlayer::bank(Node& part, Vec3 degrees) const {
     });
 }
 
-void RollingPlayer::landAfter(Tween jump) {
-    jump.onComplete([this] { onJumpDone(); });
+void RollingPlayer::landAfter(Tween jump, float begunAgo) {
+    jump.begunAgo(begunAgo).onComplete([this] { onJumpDone(); });
 }
 
 void RollingPlayer::onJumpDone() {

@@ -46,10 +46,11 @@ public:
     void stopRolling();
     void updateJumpingTime(float additionPercent);
 
-    void doJump(int lane, int direction, BeatActionAccuracy accuracy);
+    // `begunAgo`: seconds since the touch that the jump answers, which may have come between frames.
+    void doJump(int lane, int direction, BeatActionAccuracy accuracy, float begunAgo = 0);
     /// To that side of the road; 0 is the other side.
-    void doJumpRush(int direction, BeatActionAccuracy accuracy);
-    void doJumpZigZag(int lane, int direction, BeatActionAccuracy accuracy);
+    void doJumpRush(int direction, BeatActionAccuracy accuracy, float begunAgo = 0);
+    void doJumpZigZag(int lane, int direction, BeatActionAccuracy accuracy, float begunAgo = 0);
     void doSinkAnim(float power);
 
     void die(std::function<void()> onComplete);
@@ -71,7 +72,7 @@ private:
 
     void beginJump(BeatActionAccuracy accuracy);
     void bank(Node& part, Vec3 degrees) const;
-    void landAfter(Tween jump);
+    void landAfter(Tween jump, float begunAgo);
     void onJumpDone();
     void stopMoving();
     void liftCameraForFlight();

@@ -136,15 +136,17 @@ private:
     void moveRunner();
     void passRushSegment();
     bool checkGrounded() const;
-    /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then.
-    void doPlayerJump(int side, double moment);
-    void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy);
-    void doPlayerJumpRush(BeatActionAccuracy accuracy);
-    void doPlayerJumpZigZag(BeatActionAccuracy accuracy);
+    /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then, and the jump has
+    /// been under way for `begunAgo` seconds when the frame's tweens first move it.
+    void doPlayerJump(int side, double moment, float begunAgo = 0);
+    void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo);
+    void doPlayerJumpRush(BeatActionAccuracy accuracy, float begunAgo);
+    void doPlayerJumpZigZag(BeatActionAccuracy accuracy, float begunAgo);
     void keepToPath(Vec3 corner, Vec3 heading);
     BeatActionAccuracy judgeJump(double moment);
     BeatActionAccuracy determineBeatActionAccuracy(double moment) const;
     Vec3 runnerPositionAt(double moment) const;
+    bool isRunnerRolling() const;
     void onPlayerJumpDone();
     bool moveOntoNextPlatform();
     void replayBufferedTouch();

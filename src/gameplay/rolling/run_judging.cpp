@@ -53,12 +53,15 @@ bool GameControllerGeneral::checkGrounded() const {
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
     if (lockJump_ || tutorialAutoplay) return;
+    // The frame's tweens take their first step as from the frame before, where the runner still stands.
+    const bool wasRolling = isRunnerRolling() && !tutorialPauseGame_;
+    const float begunAgo = wasRolling ? float(frame::moment() - frame::STEP - touch.moment) : 0;
     if (tutorialPauseGame_) resumeGame();
-    doPlayerJump(touch.side, touch.moment);
+    doPlayerJump(touch.side, touch.moment, begunAgo);
 }
 
 // In the air, the jump waits for the landing.
-void GameControllerGeneral::doPlayerJump(int side, double moment) {
+void GameControllerGeneral::doPlayerJump(int side, double moment, float begunAgo) {
     if (!isPlaying()) return;
     if (player->isJumping()) {
         nextTouch_ = side;
@@ -68,11 +71,11 @@ void GameControllerGeneral::doPlayerJump(int side, double moment) {
 
     const BeatActionAccuracy accuracy = judgeJump(moment);
     if (isModePlanetRush) {
-        doPlayerJumpRush(accuracy);
+        doPlayerJumpRush(accuracy, begunAgo);
     } else if (isModeZigZag) {
-        doPlayerJumpZigZag(accuracy);
+        doPlayerJumpZigZag(accuracy, begunAgo);
     } else {
-        doPlayerJumpFloating(side, accuracy);
+        doPlayerJumpFloating(side, accuracy, begunAgo);
     }
     BeatActionEvent::Trigger(accuracy, moment);
     if (!isModePlanetRush) updateScore();
@@ -99,27 +102,30 @@ BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double mom
 // (a pause, a tutorial step), it is where it was.
 Vec3 GameControllerGeneral::runnerPositionAt(double moment) const {
     constexpr double FARTHEST = 4 * double(frame::STEP);  // as far back as input dates a touch
-    const bool isRolling = runnerMovedInFrame_ >= frame::count() - 1;
-    const double since = isRolling ? std::clamp(moment - runnerMoment_, -FARTHEST, FARTHEST) : 0;
+    const double since = isRunnerRolling() ? std::clamp(moment - runnerMoment_, -FARTHEST, FARTHEST) : 0;
     return runner->position() + runnerDirection_ * (runnerSpeed_ * float(since) * frame::timeScale());
 }
 
-void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy) {
+bool GameControllerGeneral::isRunnerRolling() const {
+    return runnerMovedInFrame_ >= frame::count() - 1;
+}
+
+void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo) {
     const bool playerChoosesSide = mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic;
     const LaidPlatform* next = track_.next();
     const int direction = next && !playerChoosesSide ? next->data.direction : side;
-    player->doJump(track_.current()->data.lane + direction, direction, accuracy);
+    player->doJump(track_.current()->data.lane + direction, direction, accuracy, begunAgo);
 }
 
-void GameControllerGeneral::doPlayerJumpRush(BeatActionAccuracy accuracy) {
+void GameControllerGeneral::doPlayerJumpRush(BeatActionAccuracy accuracy, float begunAgo) {
     constexpr int OTHER_SIDE = 0;
-    player->doJumpRush(OTHER_SIDE, accuracy);
+    player->doJumpRush(OTHER_SIDE, accuracy, begunAgo);
 }
 
-void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy) {
+void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy, float begunAgo) {
     const LaidPlatform& current = *track_.current();
     const PlatformData& data = current.data;
-    player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy);
+    player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy, begunAgo);
     const Vec3 heading = getZigZagDirectionFromLane(data.nextLane);
     keepToPath(*current.perfectPoint, heading);
     runnerDirection_ = heading;
