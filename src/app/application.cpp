@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "platform/config.h"
+#include "platform/telemetry.h"
 
 namespace {
 
@@ -42,4 +43,5 @@ Application::~Application() {
     tween::step();
     audio::close();
     prefs::close();
+    telemetry::flush();
 }

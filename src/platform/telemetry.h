@@ -13,6 +13,9 @@ namespace telemetry {
 
 // A full file takes the place of the one older file that is kept.
 inline constexpr std::size_t MAX_FILE_BYTES = 512 * 1024;
+/// Lines are written away from the frames; this waits until every one recorded so far is in the file.
+void flush();
+/// Where the lines are, with every one recorded so far in it.
 std::filesystem::path file();
 
 }  // namespace telemetry

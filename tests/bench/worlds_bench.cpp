@@ -38,6 +38,8 @@ TEST_F(WorldsBench, LoadingAndAFrameOfEveryPlayScene) {
         const double layers = double(frame["drawMs"]["median"]) / double(frame["layerMs"]["median"]);
         report(name + "logic, median", frame["logicMs"]["median"], "ms", 0.25);
         report(name + "logic, p99", frame["logicMs"]["p99"], "ms", 1);
+        // A refresh at 144 Hz is 6.9 ms, and drawing needs most of it.
+        report(name + "logic, worst", frame["logicMs"]["max"], "ms", 2);
         report(name + "allocations, median", frame["allocations"]["median"], "", 0);
         report(name + "draw calls, most", frame["drawCalls"]["max"], "", 60);
         report(name + "drawing", layers, "layers", 10);

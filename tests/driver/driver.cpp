@@ -5,6 +5,7 @@
 #include "engine/loop.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/motion.h"
+#include "platform/telemetry.h"
 #include "support/pacing.h"
 
 namespace {
@@ -49,6 +50,7 @@ Answer Driver::execute(const std::string& line) {
         if (command == commands_.end()) throw CommandError("unknown command: " + name);
         Answer answer{{"ok", true}};
         if (const Answer fields = command->second(arguments); fields.is_object()) answer.update(fields);
+        telemetry::flush();  // so that whoever reads the answer finds the analytics of the command in their file
         return answer;
     } catch (const CommandError& error) {
         return {{"ok", false}, {"error", error.what()}};

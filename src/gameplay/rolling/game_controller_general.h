@@ -160,6 +160,8 @@ private:
 
     // Tutorial
     void stepAutoplay();
+    bool willLaunchTutorial() const;
+    void buildTutorialSteps();
     void checkToLaunchTutorial();
     void stepTutorial();
     void createTutorial(int step);
@@ -196,5 +198,6 @@ private:
 
     bool tutorialPauseGame_ = false;
     Node* tutorialSteps_ = nullptr;
+    Node* tutorialStepsAhead_ = nullptr;  // inactive: built at load, each taken as its step comes
     SoundOnBeatData soundOnBeatData_;
 };

@@ -45,6 +45,7 @@ void GameControllerGeneral::onCreate() {
     setupGameMode();
     initNewGame();
     prepareChosenSong();
+    buildTutorialSteps();
 }
 
 void GameControllerGeneral::onDestroy() {

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float HAND_LEAD_SEC = 0.18f;
+constexpr int TUTORIAL_STEPS = 4;  // three guides and the ending
 
 /// From the perfect point.
 Vec3 guideOffset(GameMode mode, int nextDirection) {
@@ -34,6 +35,18 @@ void GameControllerGeneral::stepAutoplay() {
     }
 }
 
+bool GameControllerGeneral::willLaunchTutorial() const {
+    return !tutorialAutoplay && tutorial && mode() != GameMode::LeftOrRight && mode() != GameMode::Heroic &&
+           !Tutorial::checkTutorialAlreadyLaunched(mode());
+}
+
+// A step's bubble takes a frame's worth of building, so the steps are built with the scene and wait inactive.
+void GameControllerGeneral::buildTutorialSteps() {
+    if (!willLaunchTutorial()) return;
+    tutorialStepsAhead_ = &tutorialSteps_->addChild("Ahead").setActive(false);
+    for (int i = 0; i < TUTORIAL_STEPS; ++i) instantiate(tutorial, *tutorialStepsAhead_);
+}
+
 void GameControllerGeneral::checkToLaunchTutorial() {
     if (tutorialAutoplay || !tutorial || mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic) return;
     if (Tutorial::checkTutorialAlreadyLaunched(mode())) {
@@ -54,7 +67,10 @@ void GameControllerGeneral::createTutorial(int step) {
     const Vec3 point = current.perfectPoint.value_or(Vec3(0, 0, current.endZ));
     const float timeToPoint = distanceTo(point) / runnerSpeed_;
 
-    Tutorial& guide = instantiate(tutorial, *tutorialSteps_);
+    Node* ahead =
+        tutorialStepsAhead_ && !tutorialStepsAhead_->children().empty() ? tutorialStepsAhead_->children()[0] : nullptr;
+    if (ahead) ahead->setParent(*tutorialSteps_);
+    Tutorial& guide = ahead ? *ahead->get<Tutorial>() : instantiate(tutorial, *tutorialSteps_);
     const Vec3 offset = guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1);
     guide.node().setPosition(point + offset);
     guide.side = offset.x;
@@ -83,4 +99,5 @@ void GameControllerGeneral::abandonTutorial() {
     launchingTutorial = false;
     tutorialPauseGame_ = false;
     for (Node* guide : tutorialSteps_->children()) guide->destroy();
+    tutorialStepsAhead_ = nullptr;
 }
