@@ -64,7 +64,7 @@ TEST_F(HopStage, PerfectsScoreAndGrowThePlatformsAndTheFirstLapEndsInAQuestion) 
     raise(GameEvent::RESUME_GAME);
     playTo(2 * BEATS + 1);
     EXPECT_EQ(game().score, 2 * BEATS * (2 * BEATS + 1) / 2);
-    EXPECT_EQ(ball().endlessMode, 2);
+    EXPECT_EQ(ball().endlessMode(), 2);
 }
 
 TEST_F(HopStage, SixLandingsOffCentreShrinkThePlatformsOnce) {
@@ -87,11 +87,11 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
         ASSERT_NO_FATAL_FAILURE(playTo(platform));
         ASSERT_NO_FATAL_FAILURE(fallAndContinue());
         ASSERT_NEAR(ball().node().position().z, 7.5f * float(platform), 0.6f);
-        ASSERT_EQ(spawner().currentJumpNote, platform % BEATS);
+        ASSERT_EQ(spawner().currentJumpNote(), platform % BEATS);
         ASSERT_NO_FATAL_FAILURE(playTo(platform + 1));
     }
     EXPECT_EQ(log.laps, (std::vector{2, 3, 4}));
-    EXPECT_EQ(ball().endlessMode, 3);
+    EXPECT_EQ(ball().endlessMode(), 3);
     EXPECT_EQ(game().starCount, 3);
 }
 
@@ -190,7 +190,7 @@ TEST_F(HopStage, TheQuickestGeneratedBeatsCanBePlayedAtSpeed) {
     ClickTrack song{.beats = {1}};
     for (int i = 0; i < 120; ++i) song.beats.push_back(song.beats.back() + (i % 5 < 3 ? 0.1360544 : 0.9860544));
     start(GameMode::Hop, song);
-    EXPECT_TRUE(botPlaysUntil([] { return ball().endlessMode == 2; }, 150)) << spawner().spawnCount;
+    EXPECT_TRUE(botPlaysUntil([] { return ball().endlessMode() == 2; }, 150)) << spawner().spawnCount;
 }
 
 }  // namespace

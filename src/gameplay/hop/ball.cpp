@@ -26,6 +26,10 @@ Node& platformOf(const Node& pad) {
     return *pad.parent()->parent();
 }
 
+HopLaps& laps() {
+    return Spawner::instance->laps;
+}
+
 }  // namespace
 
 Ball::Ball() {
@@ -46,7 +50,7 @@ void Ball::EnableBall(Vec3 pos) {
     if (GameController::instance->continueCount == 0) {
         UpdateTimeScale(1);
         timeScaleRoot_ = 1;
-        endlessMode = 0;
+        laps().restartEndlessMode();
         ballHop->updateTrailFx(0);
         ballHop->setTrailFxRateOverDistance(0);
     }
@@ -60,8 +64,7 @@ void Ball::EnableBall(Vec3 pos) {
 void Ball::RunBall() {
     ballHop->playTrailFx();
     perfectCount = 0;
-    trustTime_ = 0;
-    flownTime_ = -frame::STEP;  // the touch comes before its frame's step, and a landing after
+    laps().startClock(-frame::STEP);  // the touch comes before its frame's step, and a landing after
     rb->useGravity = true;
     Jump();
 }
@@ -71,24 +74,23 @@ void Ball::physicsUpdate() {
     const GameController& run = *GameController::instance;
     if (rb) rb->setEnabled(run.gameState != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
     if (!run.isPlaying()) return;
-    flownTime_ += frame::delta();
+    laps().tick(frame::delta());
     node().translate({0, 0, forwardSpeed() * frame::delta()});
 }
 
 bool Ball::Jump() {
     if (rb->velocity.y > 0) return false;
     const MusicPlayback& music = MusicPlayback::instance();
-    if (endlessMode == 0 && music.isPlaying()) ballHop->updateTrailFx(music.getPosition() / music.getMusicLength());
+    if (endlessMode() == 0 && music.isPlaying()) ballHop->updateTrailFx(music.getPosition() / music.getMusicLength());
     if (speedUpTime_ > 0 || timeScale > 1) UpdateTimeScale(GetTimeScale());
 
     const float jumpTime = Spawner::instance->GetCurrentJumpTime(true) / timeScale;
-    const auto timeLeft = static_cast<float>(trustTime_ + jumpTime - std::max(flownTime_, 0.0));
-    const auto flight = planFlight(timeLeft, jumpTime, timeScale);
+    const auto flight = planFlight(laps().timeLeft(jumpTime), jumpTime, timeScale);
     if (!flight) {
         Spawner::instance->DecreaseJumpNote();
         return false;
     }
-    trustTime_ += jumpTime;
+    laps().schedule(jumpTime);
     physics::setGravity({0, flight->gravity, 0});
     rb->velocity.y = flight->takeOffSpeed;
     return true;
@@ -96,12 +98,13 @@ bool Ball::Jump() {
 
 void Ball::SetEndlessMode() {
     Spawner::instance->PlayMusic(false);
-    trustTime_ = 0;
-    flownTime_ = 0;
     speedUpTime_ = 0;
     timeScaleRoot_ = timeScale;
-    ++endlessMode;
     ballHop->updateTrailFx(1);
+}
+
+int Ball::endlessMode() const {
+    return laps().endlessMode();
 }
 
 void Ball::UpSpeed() {
@@ -161,13 +164,14 @@ void Ball::updateScore(int amount) const {
 
 void Ball::doShowProgressDust() const {
     const GameController& run = *GameController::instance;
-    run.ingameCanvas->createProgressDust(float(Spawner::instance->currentJumpNote) / float(run.noteCount()));
+    run.ingameCanvas->createProgressDust(float(Spawner::instance->currentJumpNote()) / float(run.noteCount()));
 }
 
 void Ball::showBurst() const {
-    brustEffect->node().setActive(endlessMode == 0);
-    burnedEffect->node().setActive(endlessMode > 0);
-    ParticleSystem& burst = endlessMode == 0 ? *brustEffect : *burnedEffect;
+    const bool isFirstLap = endlessMode() == 0;
+    brustEffect->node().setActive(isFirstLap);
+    burnedEffect->node().setActive(!isFirstLap);
+    ParticleSystem& burst = isFirstLap ? *brustEffect : *burnedEffect;
     burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z});
     burst.stop();
     burst.play();

@@ -26,8 +26,10 @@ public:
     ParticleSystem* burnedEffect = nullptr;  // and on later ones
 
     float timeScale = 1;   // the speed factor of ball and music
-    int endlessMode = 0;   // how often the music has begun again
     int perfectCount = 0;  // the streak
+
+    /// How often the music has begun again since the speed was last set back.
+    int endlessMode() const;
 
     /// Units a second at a speed factor of 1.
     static constexpr float GetBalLSpeed() { return GameSetting::BALL_SPEED; }
@@ -47,7 +49,7 @@ public:
 
     /// From now on the speed grows with the music's progress.
     void UpSpeed();
-    /// The ball leaves the first beat of a new lap.
+    /// The ball leaves the first beat of a new lap: the music begins again, and the speed grows on from where it is.
     void SetEndlessMode();
 
 private:
@@ -65,8 +67,6 @@ private:
     Vec3 ballPosition_{0};     // at rest, before the first touch
     float timeScaleRoot_ = 1;  // at the start of this lap
     float speedUpTime_ = 0;    // the music's time when the speed-up began; 0 before it and after the first lap
-    double trustTime_ = 0;     // when the next landing is due, counted from the start or the lap's first beat
-    double flownTime_ = 0;     // how long the ball has been moving since then
     RoutineHandle coroutineRolling_;
 };
 

@@ -157,13 +157,13 @@ void PlatformHop::Reset() {
 void PlatformHop::hitPad(int perfectCount) {
     Spawner::instance->checkToSpeedUp();
     Ball::instance->showBurst();
-    if (Ball::instance->endlessMode == 0) SinkEffect();
+    if (Ball::instance->endlessMode() == 0) SinkEffect();
     if (perfectCount > 0) Spawner::instance->CenterPerfectEffect();
 }
 
 void PlatformHop::Hit(int perfectCount) {
     hitPad(perfectCount);
-    const bool isFirstLap = Ball::instance->endlessMode == 0;
+    const bool isFirstLap = Ball::instance->endlessMode() == 0;
     if (topFire_) {
         topFire_->node().setActive(true);
         topFire_->setColor(fireColor.withAlpha(isFirstLap ? 0.3f : 0.7f));

@@ -6,6 +6,7 @@
 
 #include "core/events.h"
 #include "engine/scene/component.h"
+#include "gameplay/hop/hop_laps.h"
 #include "gameplay/track/platform_factory.h"
 #include "music/beat_file.h"
 
@@ -29,7 +30,7 @@ public:
     Vec3 blockScale{1};         // of a platform's square, at rest
     Vec3 blockScaleCurrent{1};  // as the streak has made it
     int spawnCount = -1;        // the last platform laid, counted through all laps
-    int currentJumpNote = 0;    // the beat that the ball is flying to
+    HopLaps laps;               // where the run stands among the laps
 
     Spawner();
     void onCreate() override;
@@ -49,6 +50,8 @@ public:
     void checkToSpeedUp();
 
     // The schedule.
+    /// The beat that the ball is flying to.
+    int currentJumpNote() const { return laps.currentJumpNote(); }
     /// Seconds of music to the beat being flown to. With `count` that is first made the next one, which may begin a
     /// lap.
     float GetCurrentJumpTime(bool count);
@@ -81,7 +84,6 @@ private:
     void placePickUp(PlatformHop& block, bool mayBeGem);
     bool canShowStarOnPlatform(int beat) const;
 
-    int beatLastLeft() const;
     /// Returns the position in the audio, which a negative latency may put before its start.
     float cueMusic(int beat);
     void startMusic();
@@ -91,10 +93,5 @@ private:
 
     HopBeats beats_;
     float prevPosX_ = 0;
-    int firstLaid_ = 0;           // the platform that the ball was put on
-    int lapsBehind_ = 0;          // the ball's own count will not do: the first continue resets it with the speed
-    bool isBetweenLaps_ = false;  // from leaving a lap's last beat to leaving the next lap's first
-    bool isSpeedUpDue_ = false;
-    bool hasMusicStarted_ = false;
     bool hasFlownOff_ = false;
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int SPEED_UP_PLATFORM = GameSetting::UP_SPEED_SCORE - 1;
 constexpr float PICK_UP_SCALE = 6;
 
 void showPickUp(IngameObjectPooler& pooler, const PlatformHop& block) {
@@ -30,7 +29,6 @@ void unload(const PlatformHop& block) {
 }  // namespace
 
 void Spawner::generate() {
-    firstLaid_ = spawnCount + 1;
     for (PlatformHop* block : blockList) unload(*block);
     for (PlatformHop* block : blockList) {
         block->node().setActive(true);
@@ -51,9 +49,9 @@ PlatformHop& Spawner::GetBlockByName(std::string_view name) const {
 }
 
 void Spawner::Spawn(PlatformHop& block) {
-    const GameSetting::MinMax band = distanceBand(spawnCount, ball->endlessMode > 0);
+    const GameSetting::MinMax band = distanceBand(spawnCount, laps.endlessMode() > 0);
     ++spawnCount;
-    if (spawnCount == SPEED_UP_PLATFORM) isSpeedUpDue_ = true;
+    laps.laid(spawnCount);
 
     const float offset = drawLateralOffset(band, spawnCount, prevPosX_);
     prevPosX_ = offset;
@@ -66,7 +64,7 @@ void Spawner::Spawn(PlatformHop& block) {
     const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, spawnCount));
     block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z});
     block.enablePerfectPoint();
-    if (spawnCount != firstLaid_) {  // the ball has had what that one carried
+    if (spawnCount != laps.firstLaid()) {  // the ball has had what that one carried
         if (beginsLap) placeCompletionGate(block);
         placePickUp(block, isPastOpening && !beginsLap);
     }
@@ -105,5 +103,5 @@ bool Spawner::canShowStarOnPlatform(int beat) const {
 }
 
 void Spawner::checkToSpeedUp() {
-    if (std::exchange(isSpeedUpDue_, false)) ball->UpSpeed();
+    if (laps.takeSpeedUpDue()) ball->UpSpeed();
 }

@@ -48,8 +48,7 @@ void Spawner::OnEvent(int code) {
 void Spawner::gamePrepare(HopBeats beats) {
     beats_ = std::move(beats);
     stopRoutines();
-    currentJumpNote = 0;
-    spawnCount = -1;
+    laps = HopLaps(noteCount());
 
     controller->starIndexes = findHopStarIndexes(noteCount());
     const auto markOf = [this](int star) {
@@ -63,12 +62,12 @@ void Spawner::gamePrepare(HopBeats beats) {
 void Spawner::ResetGame() {
     PlatformHop::updatedTextures = false;
     blockScaleCurrent = blockScale;
-    isBetweenLaps_ = false;
+    spawnCount = laps.firstLaid() - 1;  // the ball is put on the first one laid
     generate();
     ball->EnableBall(blockList.front()->node().position());
     followCamera->placeBehind(ball->node().position());
     MusicPlayback::instance().stop();
-    cueMusic(currentJumpNote);
+    cueMusic(laps.currentJumpNote());
     controller->ingameCanvas->fadeInTapToStart();
 }
 
@@ -87,7 +86,7 @@ void Spawner::onEnterCompletionGate() {
 }
 
 void Spawner::onCollectStar() {
-    if (!controller->isUnderWay() || controller->countStar(currentJumpNote) < 3) return;
+    if (!controller->isUnderWay() || controller->countStar(currentJumpNote()) < 3) return;
     controller->completeFirstLapChoice = getCompleteFirstLapChoice();
     if (controller->endsAtThirdStar()) return flyToTheEnd();
     if (controller->completeFirstLapChoice == CompleteFirstLapChoice::NoRemember) {
@@ -97,8 +96,7 @@ void Spawner::onCollectStar() {
 
 void Spawner::gameContinue() {
     if (controller->gameState != GameState::GameOver || hasFlownOff_) return;
-    currentJumpNote = beatLastLeft();
-    spawnCount = currentJumpNote + lapsBehind_ * noteCount() - 1;
+    laps.restOnLastLeft();
     ResetGame();
     for (PlatformHop* block : blockList) {
         block->isMoving = false;

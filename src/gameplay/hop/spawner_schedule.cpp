@@ -9,22 +9,14 @@
 
 float Spawner::GetCurrentJumpTime(bool count) {
     if (count) {
-        controller->platformRollingOn = ++currentJumpNote;
-        currentJumpNote %= noteCount();
-        if (std::exchange(isBetweenLaps_, currentJumpNote == 0)) {
-            ++lapsBehind_;
-            ball->SetEndlessMode();
-        }
+        controller->platformRollingOn = laps.currentJumpNote() + 1;
+        if (laps.takeOff()) ball->SetEndlessMode();
     }
-    return hopGapBefore(beats_, currentJumpNote);
+    return hopGapBefore(beats_, laps.currentJumpNote());
 }
 
 void Spawner::DecreaseJumpNote() {
-    currentJumpNote = std::max(currentJumpNote - 1, 0);
-}
-
-int Spawner::beatLastLeft() const {
-    return isBetweenLaps_ ? noteCount() - 1 : std::max(currentJumpNote - 1, 0);
+    laps.giveBack();
 }
 
 float Spawner::GetMusicTime() const {
@@ -32,22 +24,22 @@ float Spawner::GetMusicTime() const {
 }
 
 bool Spawner::hasMusicRunOut() const {
-    return hasMusicStarted_ && !MusicPlayback::instance().isPlaying();
+    return laps.music() == HopLaps::Music::Started && !MusicPlayback::instance().isPlaying();
 }
 
 float Spawner::cueMusic(int beat) {
     const float position = hopBeatTime(beats_, beat) + GameSetting::musicLatency();
     MusicPlayback::instance().seekTo(position);
-    hasMusicStarted_ = false;
+    laps.setMusic(HopLaps::Music::Cued);
     return position;
 }
 
 void Spawner::PlayMusic(bool isContinue) {
-    if (cueMusic(isContinue ? beatLastLeft() : 0) >= 0) return startMusic();
+    if (cueMusic(isContinue ? laps.beatLastLeft() : 0) >= 0) return startMusic();
     tween::after(*this, 1.5f * frame::STEP, [this] { startMusic(); });  // in the next frame
 }
 
 void Spawner::startMusic() {
     MusicPlayback::instance().smoothPlay(1);
-    hasMusicStarted_ = true;
+    laps.setMusic(HopLaps::Music::Started);
 }

@@ -1,0 +1,80 @@
+// Where a hop run stands among the laps of its song: the beat that the ball flies to, the laps it has wrapped, the
+// clock that times its flights, the music's start and where a continue takes up. The spawner keeps it; the ball moves
+// it on.
+#pragma once
+
+class HopLaps {
+public:
+    /// What the ball is doing between two beats.
+    enum class Leg {
+        Resting,      // until the touch, on the platform that it was put on: `firstLaid`, at beat `currentJumpNote`
+        WithinLap,    // flying to beat `currentJumpNote` of the lap that it took off in
+        BetweenLaps,  // flying from a lap's last beat to beat 0 of the next, so `currentJumpNote` is 0
+    };
+
+    /// What the music does after it was last sought to a beat.
+    enum class Music {
+        Cued,     // silent, waiting for the touch or, with a negative latency, for the next frame
+        Started,  // it may still run out, in the two beats that were added after the song's last
+    };
+
+    HopLaps() = default;
+    /// A run's start: the ball rests on beat 0 of the first lap, which no wrap begins.
+    explicit HopLaps(int noteCount) : noteCount_(noteCount) {}
+
+    // The way through the beats. Platforms are counted through all laps: platform p is beat p mod n of lap p / n + 1.
+    Leg leg() const { return leg_; }
+    /// In [0, noteCount).
+    int currentJumpNote() const { return currentJumpNote_; }
+    /// Of the platform that the ball last took off from.
+    int beatLastLeft() const;
+    /// The platform that the ball was put on: `wraps` × n + `currentJumpNote` while it rests there. What that one
+    /// carried is not laid again.
+    int firstLaid() const { return firstLaid_; }
+    /// Moves on to the next beat. True for the wrap: the ball leaves beat 0 of a lap after the first.
+    bool takeOff();
+    /// Undoes a take-off that gave no bounce, so that the ball falls. The leg stays, and so does a wrap.
+    void giveBack();
+    /// After a fall the ball is put back on the platform that it last left, on lap `wraps` + 1: a ball that fell
+    /// between laps goes back to that lap's last beat, since the wrap into the next is still to come.
+    void restOnLastLeft();
+
+    // The wraps. `endlessMode` <= `wraps`: they part only at the first continue.
+    /// Since the run's start. A continue goes on by these, since the platforms lie by laps.
+    int wraps() const { return wraps_; }
+    /// Since the speed factor was last set back to 1. The looks of a lap after the first, and the track's widest band,
+    /// go by these.
+    int endlessMode() const { return endlessMode_; }
+    /// The first continue sets the speed back, and with it the looks of the first lap.
+    void restartEndlessMode() { endlessMode_ = 0; }
+
+    // The clock of the flights. Both times count from the same moment, the touch or the last wrap, where the music
+    // began again at beat 0, so that the landings keep to the music however long the run.
+    void startClock(double flown);
+    void tick(double seconds) { flownTime_ += seconds; }
+    /// Until the landing that a flight of `jumpTime` more would be due at.
+    float timeLeft(float jumpTime) const;
+    /// The flight of `jumpTime` has begun.
+    void schedule(float jumpTime) { trustTime_ += jumpTime; }
+
+    // The speed-up and the music.
+    /// The speed-up begins with the first hit after the platform that brings it is laid, again when a continue lays it
+    /// again.
+    void laid(int platform);
+    /// True once for each time that platform was laid.
+    bool takeSpeedUpDue();
+    Music music() const { return music_; }
+    void setMusic(Music music) { music_ = music; }
+
+private:
+    int noteCount_ = 1;
+    Leg leg_ = Leg::Resting;
+    int currentJumpNote_ = 0;
+    int firstLaid_ = 0;
+    int wraps_ = 0;
+    int endlessMode_ = 0;
+    double trustTime_ = 0;  // when the next landing is due
+    double flownTime_ = 0;  // how long the ball has been moving
+    bool isSpeedUpDue_ = false;
+    Music music_ = Music::Cued;
+};
