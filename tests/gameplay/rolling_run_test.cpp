@@ -204,7 +204,7 @@ TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
         run(5);
         ASSERT_EQ(game().isWaitingForTouch(), isShown);
         if (!isShown) break;
-        while (game().launchingTutorial) {
+        while (game().launchingTutorial()) {
             ASSERT_TRUE(runUntil([] { return game().isWaitingForTouch(); }));
             tapAt(pointOnSide(1));
             run(0.3f);

@@ -250,7 +250,7 @@ ButtonTouchDown& IngameCanvas::pauseTouch() const {
 
 void IngameCanvas::onClickButtonPause() {
     if (auto* rolling = dynamic_cast<GameControllerGeneral*>(GameController::instance.get())) {
-        if (rolling->launchingTutorial) return;
+        if (rolling->launchingTutorial()) return;
         if (GameControllerGeneral::tutorialAutoplay) return rolling->exitTutorialAutoplay();
     }
     EventManager::TriggerEvent(GameEvent::PAUSE_GAME);

@@ -1,21 +1,23 @@
 // The run controller of the floating, rush and zigzag modes. Each concern has a file of its own: run_lifecycle,
-// run_layout, run_appearance, run_judging and run_tutorial.
+// run_layout, run_appearance, run_judging and run_tutorial; the state that one concern owns is a class of its own:
+// the runner's motion, the laid track with its laps, the touches and the tutorial's steps.
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "core/events.h"
 #include "engine/tween/tween.h"
 #include "gameplay/rolling/laid_track.h"
+#include "gameplay/rolling/runner_motion.h"
 #include "gameplay/rolling/song_clock.h"
+#include "gameplay/rolling/touches.h"
 #include "gameplay/rolling/track_rules.h"
+#include "gameplay/rolling/tutorial_steps.h"
 #include "gameplay/run/game_controller.h"
 
 class FxArrow;
 class RollingPlayer;
 class RunPopups;
-class Tutorial;
 
 class GameControllerGeneral : public Listening<GameController, int, TouchScreenSideEvent> {
 public:
@@ -29,22 +31,22 @@ public:
     RollingPlayer* player = nullptr;
     Node* platformContainer = nullptr;
     ParticleSystem* runnerAppearanceParticle = nullptr;
-    FxArrow* fxArrow = nullptr;                       // may be absent
-    std::function<Tutorial&(Node& parent)> tutorial;  // may be absent
+    FxArrow* fxArrow = nullptr;        // may be absent
+    TutorialSteps::Template tutorial;  // may be absent
     int renderDistanceFromRunner = 20;
     float platformSinkPower = -0.1f;
     float completionGateOffsetSec = 1.5f;  // from a lap's last perfect point to its gate
 
     /// The mode's tutorial is being shown.
-    bool launchingTutorial = false;
+    bool launchingTutorial() const { return tutorialSteps_.isLaunched(); }
 
     const LaidTrack& track() const { return track_; }
     const TrackMetrics& metrics() const { return metrics_; }
-    float runnerSpeed() const { return runnerSpeed_; }
-    Vec3 runnerDirection() const { return runnerDirection_; }
-    bool isJumpLocked() const { return lockJump_; }
+    float runnerSpeed() const { return runnerMotion_.speed(); }
+    Vec3 runnerDirection() const { return runnerMotion_.direction(); }
+    bool isJumpLocked() const { return touches_.isJumpLocked(); }
     /// The tutorial has paused the run until the next touch.
-    bool isWaitingForTouch() const { return tutorialPauseGame_; }
+    bool isWaitingForTouch() const { return tutorialSteps_.isWaitingForTouch(); }
 
     void onCreate() override;
     void update() override;
@@ -59,8 +61,6 @@ public:
     void exitTutorialAutoplay();
 
 private:
-    static constexpr float INIT_COMPLETION_GATE_POS_Z = -100;
-
     /// What a platform brings besides itself.
     enum class Brings { Nothing, Character, LapEnd };
 
@@ -75,14 +75,13 @@ private:
     void setupGameMode();
     void initNewGame();
     void initRunner();
-    void clearRun();
+    /// The next platform is laid from `layFrom`.
+    void clearRun(glm::dvec3 layFrom);
     /// The song is cued to begin after that many seconds of the run.
     void waitToStartMusic(float delayed);
     Routine doAppearCharacter();
     void onTapToStart();
     void onEnterCompletionGate();
-    /// Along the track, from the runner.
-    float distanceTo(Vec3 point) const;
     void setSpeed(int lap);
     void onCollectStar();
     void pauseForPopup(void (RunPopups::*openPopup)());
@@ -132,7 +131,6 @@ private:
     void doAppearCompletionGate(const VirtualPlatform& wrap);
 
     // Judging
-    void placeRunner(glm::dvec3 position);
     void moveRunner();
     void passRushSegment();
     bool checkGrounded() const;
@@ -142,11 +140,8 @@ private:
     void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo);
     void doPlayerJumpRush(BeatActionAccuracy accuracy, float begunAgo);
     void doPlayerJumpZigZag(BeatActionAccuracy accuracy, float begunAgo);
-    void keepToPath(Vec3 corner, Vec3 heading);
     BeatActionAccuracy judgeJump(double moment);
     BeatActionAccuracy determineBeatActionAccuracy(double moment) const;
-    Vec3 runnerPositionAt(double moment) const;
-    bool isRunnerRolling() const;
     void onPlayerJumpDone();
     bool moveOntoNextPlatform();
     void replayBufferedTouch();
@@ -156,7 +151,6 @@ private:
     void checkToRotateCameraZigZag();
     void postponeCameraTurn();
     void lockJumpWithDuration(float duration);
-    void releaseLockJump();
 
     // Tutorial
     void stepAutoplay();
@@ -172,32 +166,15 @@ private:
     int sampleRate_ = 1;
     SongClock songClock_;
     RoutineHandle characterEntry_;
-
-    // Sums of many small steps are doubles: in single precision a long run would drift from its music.
-    glm::dvec3 runnerPosition_{0};
-    double runnerMoment_ = 0;  // that the position stands for
-    int64_t runnerMovedInFrame_ = -1;
-    Vec3 runnerDirection_{0, 0, 1};
-    float runnerSpeed_ = 0;
-    Vec3 turnCorrection_{0};  // in units a second, while a zigzag turn draws the runner onto the new leg
-    float turnCorrectionTime_ = 0;
+    RunnerMotion runnerMotion_;
 
     LaidTrack track_;
     RoutineHandle spawning_;
-    glm::dvec3 lastRenderedPerfectPoint_{0};  // in the rush mode, the last segment's far end
     int lastDirection_ = 0;
-    float completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
-    /// Where the next lap's music is due, from the laying of a lap's wrap until its gate is entered.
-    std::optional<Vec3> startMusicPositionOnNewLap_;
-    int layoutSerial_ = 0;  // tells the platforms of this track from those of one that was cleared
 
-    int nextTouch_ = 0;  // the side of a touch that came during a jump
-    bool lockJump_ = false;
-    Tween lockJumpRelease_;
+    Touches touches_;
     double timeToRotateCameraZigZag_ = 0;
 
-    bool tutorialPauseGame_ = false;
-    Node* tutorialSteps_ = nullptr;
-    Node* tutorialStepsAhead_ = nullptr;  // inactive: built at load, each taken as its step comes
+    TutorialSteps tutorialSteps_;
     SoundOnBeatData soundOnBeatData_;
 };

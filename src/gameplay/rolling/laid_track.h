@@ -1,4 +1,5 @@
-// The platforms from the one that the character is on to the last one laid, in the order it will meet them.
+// The platforms from the one that the character is on to the last one laid, in the order it will meet them, and where
+// the laying stands among the laps.
 #pragma once
 
 #include <deque>
@@ -19,13 +20,53 @@ struct LaidPlatform {
 
 class LaidTrack {
 public:
+    static constexpr float INIT_COMPLETION_GATE_POS_Z = -100;
+
+    /// Which lap the platforms now being laid are of. From the laying of a lap's wrap until the runner enters that
+    /// wrap's gate, they are of the next lap, the point where its music is due is known, and no other wrap is laid.
+    enum class Laying { ThisLap, NextLap };
+
     /// Each is null when that platform is not laid.
     const LaidPlatform* current() const { return ahead(0); }
     const LaidPlatform* next() const { return ahead(1); }
     const LaidPlatform* last() const { return platforms_.empty() ? nullptr : &platforms_.back(); }
 
+    /// The last laid perfect point (of a rush segment, its far end), from which the next platform is measured. Sums of
+    /// many small steps are doubles: in single precision a long run would drift from its music.
+    glm::dvec3 end() const { return end_; }
+    Laying laying() const { return laying_; }
+    bool isNextLapLaid() const { return laying_ == Laying::NextLap; }
+    /// Where the next lap's music is due; known only while the next lap is laid.
+    Vec3 startMusicPositionOnNewLap() const { return startMusicPositionOnNewLap_; }
+    /// Of the platform that carries the latest gate since the track was cleared.
+    float completionGatePosZ() const { return completionGatePosZ_; }
+    /// Tells the platforms of this track from those of one that was cleared.
+    int serial() const { return serial_; }
+
+    /// Takes every platform away; the next is laid from `end`, as of the lap being played.
+    void clear(glm::dvec3 end) {
+        platforms_.clear();
+        end_ = end;
+        laying_ = Laying::ThisLap;
+        completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
+        ++serial_;
+    }
+    /// The next platform's perfect point lies `step` beyond the last.
+    void extend(Vec3 step) { end_ += step; }
     void append(const LaidPlatform& platform) { platforms_.push_back(platform); }
-    void clear() { platforms_.clear(); }
+    /// The wrap is being laid, while this lap's are: what follows is of the next lap.
+    void beginNextLap(Vec3 startMusicPositionOnNewLap) {
+        laying_ = Laying::NextLap;
+        startMusicPositionOnNewLap_ = startMusicPositionOnNewLap;
+    }
+    void placeCompletionGate(float platformZ) { completionGatePosZ_ = platformZ; }
+    /// At the gate of the wrap, while the next lap is laid: the runner's lap is the one being laid again. Returns where
+    /// its music is due.
+    Vec3 enterNextLap() {
+        const Vec3 musicPosition = startMusicPositionOnNewLap();
+        laying_ = Laying::ThisLap;
+        return musicPosition;
+    }
 
     /// Makes the next platform the current one; false, with nothing changed, when there is none.
     bool moveOn() {
@@ -38,4 +79,9 @@ private:
     const LaidPlatform* ahead(size_t count) const { return count < platforms_.size() ? &platforms_[count] : nullptr; }
 
     std::deque<LaidPlatform> platforms_;
+    glm::dvec3 end_{0};
+    Laying laying_ = Laying::ThisLap;
+    Vec3 startMusicPositionOnNewLap_{0};
+    float completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
+    int serial_ = 0;
 };

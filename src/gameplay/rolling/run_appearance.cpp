@@ -31,7 +31,7 @@ void GameControllerGeneral::initStarIndexes() {
 
 void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Brings brings) {
     if (brings == Brings::LapEnd) {
-        completionGatePosZ_ = platform.node().position().z;
+        track_.placeCompletionGate(platform.node().position().z);
         if (currentLap == 1 && starCount <= 2 && !isChallengeGame()) {
             doAppearStarOnPlatform(platform, true);
             if (songData->checkLapLimited(currentLap)) brings = Brings::Nothing;  // that star ends the run
@@ -41,8 +41,8 @@ void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Bri
     }
     sortAgainstGate(platform);
 
-    platform.doAppear([this, &platform, brings, serial = layoutSerial_] {
-        if (serial == layoutSerial_) onPlatformAppeared(platform, brings);
+    platform.doAppear([this, &platform, brings, serial = track_.serial()] {
+        if (serial == track_.serial()) onPlatformAppeared(platform, brings);
     });
 }
 
@@ -59,7 +59,7 @@ void GameControllerGeneral::onPlatformAppeared(VirtualPlatform& platform, Brings
 void GameControllerGeneral::sortAgainstGate(VirtualPlatform& platform) const {
     auto* floating = dynamic_cast<FloatingPlatform*>(&platform);
     if (!floating) return;
-    const float beyondGate = platform.node().position().z - completionGatePosZ_;
+    const float beyondGate = platform.node().position().z - track_.completionGatePosZ();
     if (beyondGate > 0 && beyondGate < float(renderDistanceFromRunner)) {
         floating->setLowerGate();
     } else {
@@ -68,8 +68,7 @@ void GameControllerGeneral::sortAgainstGate(VirtualPlatform& platform) const {
 }
 
 bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
-    const bool isOfNextLap = startMusicPositionOnNewLap_.has_value();
-    if (currentLap != 1 || isOfNextLap) return false;
+    if (currentLap != 1 || track_.isNextLapLaid()) return false;
     return (noteIndex == starIndexes[0] && starCount == 0) || (noteIndex == starIndexes[1] && starCount < 2);
 }
 
@@ -112,7 +111,7 @@ void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) 
     gate.setTextLap(currentLap + 1);
 
     const Vec3 position = wrap.node().position();
-    const float distance = completionGateOffsetSec * runnerSpeed_;
+    const float distance = completionGateOffsetSec * runnerMotion_.speed();
     if (isModeZigZag) {
         const int lane = wrap.platformData.lane;
         gate.node().setPosition(position + getZigZagDirectionFromLane(lane) * distance);

@@ -24,25 +24,15 @@ void GameControllerGeneral::update() {
     if (!isPlaying() || frame::delta() == 0) return;
     moveRunner();
     if (isModePlanetRush) {
-        if (runnerPosition_.z > track_.current()->endZ) passRushSegment();
+        if (runnerMotion_.exactPosition().z > track_.current()->endZ) passRushSegment();
     } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded()) {
         doGameOver();
     }
     if (tutorialAutoplay) stepAutoplay();
 }
 
-void GameControllerGeneral::placeRunner(glm::dvec3 position) {
-    runnerPosition_ = position;
-    runner->setPosition(position);
-}
-
 void GameControllerGeneral::moveRunner() {
-    const float correctionTime = std::min(turnCorrectionTime_, frame::delta());
-    turnCorrectionTime_ -= correctionTime;
-    placeRunner(runnerPosition_ + glm::dvec3(runnerDirection_ * runnerSpeed_ * frame::delta()) +
-                glm::dvec3(turnCorrection_ * correctionTime));
-    runnerMoment_ = frame::moment();
-    runnerMovedInFrame_ = frame::count();
+    runnerMotion_.roll(frame::delta());
     songClock_.advance(frame::delta());
     if (isModeZigZag) player->setCamFollowPlayer();
 }
@@ -52,11 +42,11 @@ bool GameControllerGeneral::checkGrounded() const {
 }
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
-    if (lockJump_ || tutorialAutoplay) return;
+    if (touches_.isJumpLocked() || tutorialAutoplay) return;
     // The frame's tweens take their first step as from the frame before, where the runner still stands.
-    const bool wasRolling = isRunnerRolling() && !tutorialPauseGame_;
+    const bool wasRolling = runnerMotion_.isRolling() && !tutorialSteps_.isWaitingForTouch();
     const float begunAgo = wasRolling ? float(frame::moment() - frame::STEP - touch.moment) : 0;
-    if (tutorialPauseGame_) resumeGame();
+    if (tutorialSteps_.isWaitingForTouch()) resumeGame();
     doPlayerJump(touch.side, touch.moment, begunAgo);
 }
 
@@ -64,7 +54,7 @@ void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
 void GameControllerGeneral::doPlayerJump(int side, double moment, float begunAgo) {
     if (!isPlaying()) return;
     if (player->isJumping()) {
-        nextTouch_ = side;
+        touches_.keep(side);
         return;
     }
     if (PerfectPoint* next = markerOf(track_.next())) next->showFx();
@@ -79,7 +69,7 @@ void GameControllerGeneral::doPlayerJump(int side, double moment, float begunAgo
     }
     BeatActionEvent::Trigger(accuracy, moment);
     if (!isModePlanetRush) updateScore();
-    if (launchingTutorial) lockJump_ = true;  // until the tutorial's next step
+    if (launchingTutorial()) touches_.lockJump();  // until the tutorial's next step
 }
 
 BeatActionAccuracy GameControllerGeneral::judgeJump(double moment) {
@@ -94,20 +84,9 @@ BeatActionAccuracy GameControllerGeneral::judgeJump(double moment) {
 BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double moment) const {
     const std::optional<Vec3>& point = track_.current()->perfectPoint;
     if (!point) return BeatActionAccuracy::Miss;
-    const Vec3 offset = glm::abs(runnerPositionAt(moment) - *point);
+    // A touch comes between frames: it is judged where the runner was at its moment.
+    const Vec3 offset = glm::abs(runnerMotion_.positionAt(moment) - *point);
     return judgeOffset(isModeZigZag ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
-}
-
-// A touch comes between frames, and the runner moves on straight at its speed from one to the next. While it stands
-// (a pause, a tutorial step), it is where it was.
-Vec3 GameControllerGeneral::runnerPositionAt(double moment) const {
-    constexpr double FARTHEST = 4 * double(frame::STEP);  // as far back as input dates a touch
-    const double since = isRunnerRolling() ? std::clamp(moment - runnerMoment_, -FARTHEST, FARTHEST) : 0;
-    return runner->position() + runnerDirection_ * (runnerSpeed_ * float(since) * frame::timeScale());
-}
-
-bool GameControllerGeneral::isRunnerRolling() const {
-    return runnerMovedInFrame_ >= frame::count() - 1;
 }
 
 void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo) {
@@ -126,19 +105,8 @@ void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy, floa
     const LaidPlatform& current = *track_.current();
     const PlatformData& data = current.data;
     player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy, begunAgo);
-    const Vec3 heading = getZigZagDirectionFromLane(data.nextLane);
-    keepToPath(*current.perfectPoint, heading);
-    runnerDirection_ = heading;
+    runnerMotion_.turn(*current.perfectPoint, getZigZagDirectionFromLane(data.nextLane), player->jumpingTime);
     checkToRotateCameraZigZag();
-}
-
-// A turn taken early cuts the corner and one taken late overshoots it, which would part the runner from the music for
-// the rest of the lap. In the course of the jump the runner is drawn over to where its time puts it on the new leg.
-void GameControllerGeneral::keepToPath(Vec3 corner, Vec3 heading) {
-    const Vec3 runner(runnerPosition_);
-    const Vec3 onPath = corner + heading * glm::dot(runner - corner, runnerDirection_);
-    turnCorrectionTime_ = player->jumpingTime;
-    turnCorrection_ = (onPath - runner) / turnCorrectionTime_;
 }
 
 void GameControllerGeneral::onPlayerJumpDone() {
@@ -147,13 +115,13 @@ void GameControllerGeneral::onPlayerJumpDone() {
     if (!isModeZigZag) doSinkPlatform();
     replayBufferedTouch();
     track_.current()->platform->showLandingFx();
-    if (launchingTutorial) stepTutorial();
+    if (launchingTutorial()) stepTutorial();
 }
 
 void GameControllerGeneral::passRushSegment() {
     if (!moveOntoNextPlatform()) return doGameOver();
     updateScore();
-    if (launchingTutorial) stepTutorial();
+    if (launchingTutorial()) stepTutorial();
 }
 
 // False when the runner has outrun the track.
@@ -173,7 +141,7 @@ void GameControllerGeneral::doShowProgressDust(int noteIndex) {
 }
 
 void GameControllerGeneral::replayBufferedTouch() {
-    const int side = std::exchange(nextTouch_, TouchReceiver::NO_TOUCH);
+    const int side = touches_.takeKept();
     if (side != TouchReceiver::NO_TOUCH) doPlayerJump(side, frame::moment());  // at the landing
 }
 
@@ -202,11 +170,5 @@ void GameControllerGeneral::postponeCameraTurn() {
 }
 
 void GameControllerGeneral::lockJumpWithDuration(float duration) {
-    lockJump_ = true;
-    lockJumpRelease_.kill();
-    lockJumpRelease_ = callLater(duration, [this] { releaseLockJump(); });
-}
-
-void GameControllerGeneral::releaseLockJump() {
-    lockJump_ = false;
+    touches_.lockJumpUntil([&](std::function<void()> release) { return callLater(duration, std::move(release)); });
 }

@@ -55,7 +55,7 @@ Routine GameControllerGeneral::spawnPlatforms() {
 }
 
 bool GameControllerGeneral::needsPlatform() const {
-    return lastRenderedPerfectPoint_.z - runnerPosition_.z <= renderDistanceFromRunner;
+    return track_.end().z - runnerMotion_.exactPosition().z <= renderDistanceFromRunner;
 }
 
 void GameControllerGeneral::spawnNextPlatform() {
@@ -64,14 +64,14 @@ void GameControllerGeneral::spawnNextPlatform() {
         spawnFirstPlatform(0, timeToDistance(INIT_MUSIC_DELAYED_SECOND) + sampleToDistance(songNotes[0]));
     } else if (last->data.noteIndex + 1 < noteCount()) {
         spawnNotePlatform(last->data.noteIndex + 1);
-    } else if (!startMusicPositionOnNewLap_) {
+    } else if (!track_.isNextLapLaid()) {
         spawnLapWrap();  // a very short song's next wrap waits here until its lap has begun
     }
 }
 
-// It reaches from `lastRenderedPerfectPoint_`, behind the runner, to a perfect point `runUp` ahead of it.
+// It reaches from the track's end, behind the runner, to a perfect point `runUp` ahead of it.
 void GameControllerGeneral::spawnFirstPlatform(int noteIndex, float runUp) {
-    const auto behind = float(runnerPosition_.z - lastRenderedPerfectPoint_.z);
+    const auto behind = float(runnerMotion_.exactPosition().z - track_.end().z);
     const float noteLength = behind + runUp + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
     const int direction = isModePlanetRush ? getRandomDirection() : 0;
     spawnPlatform(noteLength, {noteIndex, 0, direction}, Brings::Character);
@@ -89,13 +89,13 @@ void GameControllerGeneral::spawnLapWrap() {
     const PlatformData data{0, last.lane + direction, direction};
 
     // The next lap's music begins as far before note 0's perfect point as note 0 lies in the song.
-    const float toMusic = (completionGateOffsetSec + INIT_MUSIC_DELAYED_SECOND) * runnerSpeed_;
+    const float toMusic = (completionGateOffsetSec + INIT_MUSIC_DELAYED_SECOND) * runnerMotion_.speed();
     const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0);
-    startMusicPositionOnNewLap_ = Vec3(lastRenderedPerfectPoint_) + heading * toMusic;
+    track_.beginNextLap(Vec3(track_.end()) + heading * toMusic);
 
     const float toFirstNote = toMusic + sampleToDistance(songNotes[0]) + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
     const bool endsSong = songData->checkLapLimited(currentLap) && !isChallengeGame();
-    spawnPlatform(endsSong ? RUN_OUT_SEC * runnerSpeed_ : toFirstNote, data, Brings::LapEnd);
+    spawnPlatform(endsSong ? RUN_OUT_SEC * runnerMotion_.speed() : toFirstNote, data, Brings::LapEnd);
 }
 
 int GameControllerGeneral::chooseDirection(int noteIndex, float noteLength) {
@@ -134,8 +134,8 @@ void GameControllerGeneral::calculateNextLaneModeZigZag(PlatformData& data) cons
 
 void GameControllerGeneral::spawnPlatform(float noteLength, PlatformData data, Brings brings) {
     if (isModeZigZag) calculateNextLaneModeZigZag(data);
-    const Vec3 start = lastRenderedPerfectPoint_;
-    lastRenderedPerfectPoint_ += getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0) * noteLength;
+    const Vec3 start = track_.end();
+    track_.extend(getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0) * noteLength);
 
     VirtualPlatform& platform = platformFactory->getAvailablePlatform();
     tween::kill(platform.node());  // it may have been taken back as it sank
@@ -143,7 +143,7 @@ void GameControllerGeneral::spawnPlatform(float noteLength, PlatformData data, B
     platform.setData(data);
     if (platform.perfectPoint) platform.perfectPoint->recycle();
 
-    LaidPlatform laid{&platform, data, Vec3(lastRenderedPerfectPoint_)};
+    LaidPlatform laid{&platform, data, Vec3(track_.end())};
     if (isModeZigZag) {
         spawnPlatformZigZag(laid, start, noteLength);
     } else if (isModePlanetRush) {
@@ -171,7 +171,7 @@ void GameControllerGeneral::spawnPlatformRush(LaidPlatform& laid, float noteLeng
     const LaidPlatform* last = track_.last();
     const bool isShort = last && laid.data.noteIndex > 0 && noteLength < metrics_.minPlatformLength;
     laid.isRapid = isShort && !last->isRapid;
-    laid.endZ = float(lastRenderedPerfectPoint_.z);
+    laid.endZ = float(track_.end().z);
     laid.platform->setIsRapidPlatform(laid.isRapid);
     laid.platform->setLength(noteLength);
     laid.platform->node().setPosition({0, 0, laid.endZ - noteLength / 2});

@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/character/rolling_player.h"
-#include "gameplay/character/touch_receiver.h"
 #include "gameplay/effects/fx_arrow.h"
 #include "gameplay/hud/ingame_canvas.h"
 #include "gameplay/hud/tap_to_start.h"
@@ -38,7 +37,7 @@ void GameControllerGeneral::onCreate() {
     if (LevelHelper::level() < FIRST_LEVEL_WITH_FREE_CONTINUES && !ClientUser::main().isVipMember()) {
         numberFreeContinueLeft = 0;
     }
-    tutorialSteps_ = &node().addChild("TutorialSteps");
+    tutorialSteps_.attach(node());
     player->DLG_OnPlayerJumpDone = [this] { onPlayerJumpDone(); };
     AdBanner::showBanner();
 
@@ -58,6 +57,7 @@ void GameControllerGeneral::setupGameMode() {
     }
     isModePlanetRush = mode() == GameMode::PlanetRush;
     isModeZigZag = mode() == GameMode::ZigZag;
+    runnerMotion_.attach(*runner, isModeZigZag);
     metrics_ = measureTrack(mode(), FBRemoteConfigHelper::getRollingSpeedFloating(), LevelHelper::level());
 }
 
@@ -73,8 +73,7 @@ void GameControllerGeneral::prepareRun() {
 
 void GameControllerGeneral::initNewGame() {
     resetRunValues();
-    clearRun();
-    lastRenderedPerfectPoint_ = glm::dvec3(0);
+    clearRun(glm::dvec3(0));
     soundOnBeatData_ = {};
     initRunner();
     songClock_.setSpeed(1);
@@ -82,8 +81,8 @@ void GameControllerGeneral::initNewGame() {
 }
 
 void GameControllerGeneral::initRunner() {
-    runnerSpeed_ = metrics_.modeSpeed;
-    placeRunner({0, 0, metrics_.runnerStartOffsetZ});
+    runnerMotion_.setSpeed(metrics_.modeSpeed);
+    runnerMotion_.place({0, 0, metrics_.runnerStartOffsetZ});
     player->resetCameraTransform(mode());
 }
 
@@ -92,21 +91,17 @@ void GameControllerGeneral::waitToStartMusic(float delayed) {
 }
 
 // Takes the track away, with everything that was waiting to happen on it.
-void GameControllerGeneral::clearRun() {
+void GameControllerGeneral::clearRun(glm::dvec3 layFrom) {
     stopRun();
     characterEntry_.stop();
     runnerAppearanceParticle->node().setActive(false);
     if (fxArrow) fxArrow->hide();
 
-    ++layoutSerial_;
-    track_.clear();
+    track_.clear(layFrom);
     returnAllPlatformsToPool();
     returnAllFloatingItemsToPool();
-    startMusicPositionOnNewLap_.reset();
-    completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
-    runnerDirection_ = {0, 0, 1};
-    turnCorrectionTime_ = 0;
-    nextTouch_ = TouchReceiver::NO_TOUCH;
+    runnerMotion_.headStraight();
+    touches_.dropKept();
 }
 
 void GameControllerGeneral::stopRun() {
@@ -121,7 +116,7 @@ Tween GameControllerGeneral::callLater(float seconds, std::function<void()> call
 
 Routine GameControllerGeneral::doAppearCharacter() {
     co_await seconds(0.5f);
-    runnerAppearanceParticle->node().setPosition(runner->position()).setActive(true);
+    runnerAppearanceParticle->node().setPosition(runnerMotion_.position()).setActive(true);
     runnerAppearanceParticle->play();
     playSound("planet_appear");
     co_await seconds(0.8f);
@@ -129,7 +124,7 @@ Routine GameControllerGeneral::doAppearCharacter() {
     ingameCanvas->fadeInTapToStart();
     co_await seconds(0.1f);
     if (fxArrow && gameState == GameState::PrePlay) {
-        fxArrow->node().setPosition(runner->position() + Vec3(0, 0, 0.5f));
+        fxArrow->node().setPosition(runnerMotion_.position() + Vec3(0, 0, 0.5f));
         fxArrow->show();
     }
     co_await seconds(2);
@@ -165,28 +160,23 @@ void GameControllerGeneral::onTapToStart() {
 }
 
 void GameControllerGeneral::onEnterCompletionGate() {
-    const bool isOnWrap = startMusicPositionOnNewLap_ && platformRollingOn == 0;
+    const bool isOnWrap = track_.isNextLapLaid() && platformRollingOn == 0;
     if (!isUnderWay() || !isOnWrap) return;  // a gate may be left standing from before a continue
     if (songData->checkLapLimited(currentLap)) return flyToTheEnd();
     if (currentLap == 1) ingameCanvas->fadeOutStarInProgressBar();
     setSpeed(++currentLap);
     EnterNewLapEvent::Trigger(currentLap);
 
-    const float timeToMusic = distanceTo(*startMusicPositionOnNewLap_) / runnerSpeed_;
+    const float timeToMusic = runnerMotion_.secondsTo(track_.enterNextLap());
     const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency();
-    startMusicPositionOnNewLap_.reset();
     waitToStartMusic(delayedToStartMusic);
     lockJumpWithDuration(delayedToStartMusic / 2);
-}
-
-float GameControllerGeneral::distanceTo(Vec3 point) const {
-    return isModeZigZag ? glm::distance(runner->position(), point) : point.z - runner->position().z;
 }
 
 void GameControllerGeneral::setSpeed(int lap) {
     const float increment = speedIncrement(lap);
     songClock_.setSpeed(1 + increment);
-    runnerSpeed_ = (1 + increment) * metrics_.modeSpeed;
+    runnerMotion_.setSpeed((1 + increment) * metrics_.modeSpeed);
     player->updateJumpingTime(increment);
     UpdateSpeedEvent::Trigger(lap);
 }
@@ -222,7 +212,7 @@ void GameControllerGeneral::resumeGame() {
     if (gameState != GameState::Pause) return;
     disableGlobalCanvas();
     gameState = gameStateBeforePause;
-    tutorialPauseGame_ = false;
+    tutorialSteps_.resume();
     completeFirstLapChoice = getCompleteFirstLapChoice();
     startSpawning();
     if (isPlaying()) player->startRolling();
@@ -257,7 +247,10 @@ void GameControllerGeneral::continueGame() {
     if (gameState != GameState::GameOver) return;
     countContinue();
     completeFirstLapChoice = getCompleteFirstLapChoice();
-    clearRun();
+    // The platform of the note of the fall is laid afresh from behind the runner, as the first of a run is.
+    glm::dvec3 layFrom = runnerMotion_.exactPosition();
+    layFrom.z -= metrics_.runnerStartOffsetZ + metrics_.perfectPointOffset;
+    clearRun(layFrom);
 
     const int note = platformRollingOn;
     if (note == 0 && starCount > 1) {  // it fell on the platform of the third star
@@ -267,9 +260,7 @@ void GameControllerGeneral::continueGame() {
     ingameCanvas->updateUiOnRestart(starCount, score, shareOfSong(note));
     soundOnBeatData_ = {note, note};
 
-    lastRenderedPerfectPoint_ = runnerPosition_;
-    lastRenderedPerfectPoint_.z -= metrics_.runnerStartOffsetZ + metrics_.perfectPointOffset;
-    spawnFirstPlatform(note, offsetTimeOnRestart * runnerSpeed_);
+    spawnFirstPlatform(note, offsetTimeOnRestart * runnerMotion_.speed());
     player->resetCameraRotation();
     songClock_.cue(songTimeOnContinue(noteTime(note), currentLap, GameSetting::musicLatency()));
     startSpawning();
@@ -308,5 +299,5 @@ void GameControllerGeneral::exitTutorialAutoplay() {
 }
 
 float GameControllerGeneral::getTotalPassedDistance() const {
-    return runner->position().z;
+    return runnerMotion_.position().z;
 }

@@ -43,8 +43,7 @@ bool GameControllerGeneral::willLaunchTutorial() const {
 // A step's bubble takes a frame's worth of building, so the steps are built with the scene and wait inactive.
 void GameControllerGeneral::buildTutorialSteps() {
     if (!willLaunchTutorial()) return;
-    tutorialStepsAhead_ = &tutorialSteps_->addChild("Ahead").setActive(false);
-    for (int i = 0; i < TUTORIAL_STEPS; ++i) instantiate(tutorial, *tutorialStepsAhead_);
+    tutorialSteps_.buildAhead(tutorial, TUTORIAL_STEPS);
 }
 
 void GameControllerGeneral::checkToLaunchTutorial() {
@@ -53,7 +52,7 @@ void GameControllerGeneral::checkToLaunchTutorial() {
         tutorial = nullptr;
         return;
     }
-    launchingTutorial = true;
+    tutorialSteps_.launch();
     createTutorial(platformRollingOn);
 }
 
@@ -65,12 +64,9 @@ void GameControllerGeneral::stepTutorial() {
 void GameControllerGeneral::createTutorial(int step) {
     const LaidPlatform& current = *track_.current();
     const Vec3 point = current.perfectPoint.value_or(Vec3(0, 0, current.endZ));
-    const float timeToPoint = distanceTo(point) / runnerSpeed_;
+    const float timeToPoint = runnerMotion_.secondsTo(point);
 
-    Node* ahead =
-        tutorialStepsAhead_ && !tutorialStepsAhead_->children().empty() ? tutorialStepsAhead_->children()[0] : nullptr;
-    if (ahead) ahead->setParent(*tutorialSteps_);
-    Tutorial& guide = ahead ? *ahead->get<Tutorial>() : instantiate(tutorial, *tutorialSteps_);
+    Tutorial& guide = tutorialSteps_.show(tutorial);
     const Vec3 offset = guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1);
     guide.node().setPosition(point + offset);
     guide.side = offset.x;
@@ -78,8 +74,8 @@ void GameControllerGeneral::createTutorial(int step) {
 
     if (step >= std::ssize(guide.textGuides)) {
         guide.showTextEnding();
-        releaseLockJump();
-        launchingTutorial = false;
+        touches_.releaseLockJump();
+        tutorialSteps_.end();
         Tutorial::setTutorialAlreadyLaunched(mode());
         return;
     }
@@ -90,14 +86,11 @@ void GameControllerGeneral::createTutorial(int step) {
 
 void GameControllerGeneral::pauseForTutorial(int noteIndex) {
     if (!isPlaying() || platformRollingOn != noteIndex || player->isJumping()) return;
-    releaseLockJump();  // nothing else could, once the tweens are paused
-    tutorialPauseGame_ = true;
+    touches_.releaseLockJump();  // nothing else could, once the tweens are paused
+    tutorialSteps_.waitForTouch();
     pauseGame();
 }
 
 void GameControllerGeneral::abandonTutorial() {
-    launchingTutorial = false;
-    tutorialPauseGame_ = false;
-    for (Node* guide : tutorialSteps_->children()) guide->destroy();
-    tutorialStepsAhead_ = nullptr;
+    tutorialSteps_.abandon();
 }
