@@ -17,9 +17,11 @@ elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
 
-# GCC 12 sees overlaps and overruns in plain std::string arithmetic.
+# GCC 12 sees overlaps and overruns in plain std::string arithmetic, and unset values in a std::optional that a JSON
+# reader resets.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                        -Wno-maybe-uninitialized)
 endif()
 
 if(ZUMBREL_WERROR)

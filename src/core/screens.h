@@ -21,8 +21,15 @@ public:
         return *this;
     }
 
+    /// However the dialog goes: by a button, after its action, by the back key, or with the screen.
+    DialogActionListener& setOnClosed(std::function<void()> action) {
+        closedAction = std::move(action);
+        return *this;
+    }
+
     std::function<void()> button1Action;  // the left or only button
     std::function<void()> button2Action;  // the right button
+    std::function<void()> closedAction;
 };
 
 // A handle on the popup of a running song download. It is safe to use after the popup has gone, and dropping it

@@ -96,7 +96,7 @@ TEST_F(Challenge, ABrokenSeasonIsNeitherAnsweredNorReadFromTheCache) {
 }
 
 TEST_F(Challenge, OnlyASeasonThatIsNotOnScreenIsCachedFromItsAnswer) {
-    ChallengeHelper::challengeData() = season(4);
+    ChallengeHelper::setChallengeData(season(4));
     for (const auto& [answered, cached] : {std::pair{4, 0}, {5, 5}}) {
         answer("getCurrentChallengeDataWithRecord", json::write(season(answered)));
         EXPECT_EQ(fetch(ParseClient::getChallengeData).value().season, answered);
@@ -107,11 +107,11 @@ TEST_F(Challenge, OnlyASeasonThatIsNotOnScreenIsCachedFromItsAnswer) {
 TEST_F(Challenge, AScoreAnswerBelongsToItsOwnSeason) {
     signIn();
     answer("updateChallengeRecordAndGetLeaderboard", R"({"myRecord":{"s1":500}})");
-    ChallengeHelper::challengeData() = season(4);
+    ChallengeHelper::setChallengeData(season(4));
     ChallengeHelper::recordRun("one", 500, 60);
     EXPECT_EQ(prefs::getString("ATTL_challenge_record"),
               R"({"user":null,"ss":4,"s1":500,"s2":0,"s3":0,"tt":0,"cp":60})");
-    ChallengeHelper::challengeData() = season(5);
+    ChallengeHelper::setChallengeData(season(5));
     settle();
     EXPECT_FALSE(ChallengeHelper::challengeData()->myRecord);
     EXPECT_FALSE(ATTLHelper::getATTLChallengeRecord());
@@ -129,6 +129,24 @@ TEST_F(Challenge, AcceptedScoresReplaceAPendingRecordOfTheirSeasonOnly) {
         settle();
         EXPECT_EQ(ATTLHelper::getATTLChallengeRecord().value_or(ChallengeRecord{}).ss, leftPending);
     }
+}
+
+TEST_F(Challenge, ScoresOnTheirWayAreNotReplayedAndRefusedOnesWaitForTheReplay) {
+    signIn();
+    answer("updateUserData", R"({"user":{"objectId":"me"}})");
+    peer.serve("/functions/updateChallengeRecordAndGetLeaderboard", {"{}", 500});
+    answer("syncATTLChallengeRecord", "true");
+    ParseClient::runATTLAtStartup();
+    ParseClient::updateChallengeRecord(4, 500, 0, 0, 60);
+    settle();
+    EXPECT_TRUE(bodiesSentTo("syncATTLChallengeRecord").empty()) << "the upload behind it carries them";
+    EXPECT_EQ(ATTLHelper::getATTLChallengeRecord().value().s1, 500);
+
+    ParseClient::runATTLAtStartup();
+    settle();
+    EXPECT_EQ(bodiesSentTo("syncATTLChallengeRecord"),
+              std::vector<std::string>{"uid=me&season=4&score1=500&score2=0&score3=0&completion=60"});
+    EXPECT_FALSE(ATTLHelper::getATTLChallengeRecord());
 }
 
 TEST_F(Challenge, TheCountdownAsksWarnsOnceAndEnds) {
@@ -170,9 +188,10 @@ TEST_F(OnlineStage, ASeasonOnTheRealBackendRunsToItsClaim) {
     backend.order("seed", {{"count", 12}, {"best", 1200}, {"step", 100}});
     LoginHelper::syncDataToParse("ada@example.org", "Ada", "GG", "88");
     settle();
-    std::optional<ChallengeData>& shown = ChallengeHelper::challengeData();
-    shown = fetch(ParseClient::getChallengeDataOldBeforeNew);
-    ASSERT_TRUE(shown && shown->isCurrent);
+    const std::optional<ChallengeData> running = fetch(ParseClient::getChallengeDataOldBeforeNew);
+    ASSERT_TRUE(running && running->isCurrent);
+    ChallengeHelper::setChallengeData(*running);
+    const ChallengeData* shown = ChallengeHelper::challengeData();
     EXPECT_GT(ChallengeHelper::getRemainingTimeSeconds(), 6 * 86400);
     EXPECT_EQ(rowsOf(*shown), "Normal 0, closed, closed");
 
@@ -195,8 +214,9 @@ TEST_F(OnlineStage, ASeasonOnTheRealBackendRunsToItsClaim) {
     EXPECT_FALSE(ATTLHelper::getATTLChallengeRecord());
 
     backend.order("end-season");
-    shown = fetch(ParseClient::getChallengeDataOldBeforeNew);
-    ASSERT_TRUE(shown && !shown->isCurrent);
+    const std::optional<ChallengeData> ended = fetch(ParseClient::getChallengeDataOldBeforeNew);
+    ASSERT_TRUE(ended && !ended->isCurrent);
+    ChallengeHelper::setChallengeData(*ended);
     EXPECT_EQ(rowsOf(*shown), "Normal 100, ZigZag 40, Hop 0");
     EXPECT_EQ(shown->myRecord.value().total(), 851);
     EXPECT_EQ(shown->getMyPosition(0), 5);

@@ -62,7 +62,7 @@ protected:
         season.myRecord = MyRecord{10, 20, 0};
         season.completion = 100'100;
         season.isCurrent = isCurrent;
-        ChallengeHelper::challengeData() = season;
+        ChallengeHelper::setChallengeData(season);
         ChallengeHelper::cacheChallengeDataWithRecord(season);
         ChallengeHelper::cacheRemainingTimeSeconds(1000);
         canvas().showChallengeScene();

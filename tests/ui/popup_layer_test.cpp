@@ -61,11 +61,12 @@ TEST_F(PopupLayer, EachPopupLiesOnItsOwnDimLayerAndATouchThereClosesOnlyIt) {
     EXPECT_EQ(layers(), "PopupBackground Card ");
 }
 
-TEST_F(PopupLayer, ADialogIsAnsweredOnce) {
+TEST_F(PopupLayer, ADialogIsAnsweredOnceAndTellsOnceThatItHasClosed) {
     std::string answers;
     canvas.showDialogTwoButton({}, "Buy?", tr("no"), tr("yes"))
         .setOnButton1Click([&] { answers += "no "; })
-        .setOnButton2Click([&] { answers += "yes "; });
+        .setOnButton2Click([&] { answers += "yes "; })
+        .setOnClosed([&] { answers += "closed "; });
     run(0.5f);
     EXPECT_TRUE(shows("YES"));
     EXPECT_FALSE(shows("TextTitle"));
@@ -73,8 +74,14 @@ TEST_F(PopupLayer, ADialogIsAnsweredOnce) {
     const Vec2 right = *reach("ButtonRight");
     for (const Vec2 point : {right, right, left}) Finger().tap(point);
     run(0.6f);
-    EXPECT_EQ(answers, "yes ");
+    EXPECT_EQ(answers, "yes closed ");
     EXPECT_EQ(layers(), "");
+
+    canvas.showDialogOneButton({}, "Done", tr("ok")).setOnClosed([&] { answers += "dismissed "; });
+    run(0.5f);
+    pressBack();
+    run(0.6f);
+    EXPECT_EQ(answers, "yes closed dismissed ");
 }
 
 TEST_F(PopupLayer, TheBackKeyDropsTheListenerThatAnswered) {

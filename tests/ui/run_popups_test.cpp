@@ -109,7 +109,7 @@ TEST_F(PopupsOfARun, APressAtTheVeryEndOfTheCountdownContinuesOrShowsTheResultBu
 }
 
 TEST_F(PopupsOfARun, AChallengeRunThatIsNotContinuedIsRecordedAndReturnsToTheChallenge) {
-    ChallengeHelper::challengeData() = ChallengeData{.song1 = Song{.sId = "far_side_e"}, .season = 1};
+    ChallengeHelper::setChallengeData(ChallengeData{.song1 = Song{.sId = "far_side_e"}, .season = 1});
     GameController::gameModeInfo->isChallengeGame = true;
     scenes::define("Songbook", [](Node&) {});
     game.songNotes.resize(200);

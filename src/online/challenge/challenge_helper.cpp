@@ -25,15 +25,29 @@ bool keepIfBest(ChallengeData& data, const std::string& songId, int score, int p
     return true;
 }
 
+std::optional<ChallengeData> shownSeason;
+
+ChallengeData* shown() {
+    return shownSeason ? &*shownSeason : nullptr;
+}
+
 }  // namespace
 
-std::optional<ChallengeData>& ChallengeHelper::challengeData() {
-    static std::optional<ChallengeData> data;
-    return data;
+const ChallengeData* ChallengeHelper::challengeData() {
+    return shown();
+}
+
+void ChallengeHelper::setChallengeData(ChallengeData data) {
+    Log::debug("challenge: shows season {}, {}", data.season, data.isCurrent ? "running" : "ended");
+    shownSeason = std::move(data);
+}
+
+ChallengeData* ChallengeHelper::challengeDataOf(int season) {
+    return shownSeason && shownSeason->season == season ? shown() : nullptr;
 }
 
 bool ChallengeHelper::recordRun(const std::string& songId, int score, int completionPercent) {
-    std::optional<ChallengeData>& data = challengeData();
+    ChallengeData* data = shown();
     const bool isNewRecord = data && keepIfBest(*data, songId, score, completionPercent);
     Log::debug("goback to challenge scene: isNewRecord = {}, completion = {}", isNewRecord,
                isNewRecord ? data->completion : -1);
@@ -45,7 +59,7 @@ bool ChallengeHelper::recordRun(const std::string& songId, int score, int comple
 }
 
 void ChallengeHelper::setSongUnlocked(const std::string& songId) {
-    std::optional<ChallengeData>& data = challengeData();
+    ChallengeData* data = shown();
     const int song = data ? data->songNumber(songId) : 0;
     if (song < 2) return;
     data->setGroup(song, ChallengeData::GROUP_BOUGHT);

@@ -21,8 +21,13 @@ public:
     static constexpr std::array<ChallengePrize, 4> listChallengePrize{
         {{1, 50, 5}, {4, 30, 3}, {11, 20, 2}, {51, 10, 1}}};
 
-    // The season on the challenge screen. It outlives the screen, for the run and for the next opening.
-    static std::optional<ChallengeData>& challengeData();
+    // The season on the challenge screen, or none before one is chosen. It outlives the screen, for the run and for
+    // the next opening. It is replaced only here, whole; an answer of the same season is brought in through
+    // `challengeDataOf`.
+    static const ChallengeData* challengeData();
+    static void setChallengeData(ChallengeData data);
+    /// The season on the screen if it is that one, to be brought up to date.
+    static ChallengeData* challengeDataOf(int season);
 
     // Keeps and sends a run's score if it is the song's best of this season, and says whether it was.
     static bool recordRun(const std::string& songId, int score, int completionPercent);

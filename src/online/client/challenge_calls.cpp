@@ -1,9 +1,9 @@
 // ParseClient: the seasons of the challenge, the player's scores in them and the claim of a prize.
 #include "core/events.h"
-#include "online/attl_helper.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/client/cloud_call.h"
 #include "online/parse_client.h"
+#include "online/requests_under_way.h"
 #include "state/client_user.h"
 
 using namespace Kelvor::Parse;
@@ -11,13 +11,12 @@ using namespace Kelvor::Parse;
 namespace {
 
 using SeasonResponse = CloudResponse<ChallengeData>;
+using ScoresResponse = CloudResponse<UpdateChallengeRecordResponse>;
 
 // Added to every time left, so that the backend has moved on by the time a countdown ends and asks.
 constexpr std::int64_t GRACE_MS = 30'000;
 // Ten years: keeps the arithmetic on a wild answer in range.
 constexpr std::int64_t LONGEST_MS = 315'360'000'000;
-
-int scoreUploadsUnderWay = 0;
 
 std::int64_t withGrace(std::int64_t timeLeft) {
     return std::clamp(timeLeft, -LONGEST_MS, LONGEST_MS) + GRACE_MS;
@@ -31,12 +30,6 @@ web::Fields scoreForm(const ChallengeRecord& record) {
     return {{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
             {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
             {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
-}
-
-// The season on the challenge screen, if it is that one.
-ChallengeData* shownSeason(int season) {
-    std::optional<ChallengeData>& shown = ChallengeHelper::challengeData();
-    return shown && shown->season == season ? &*shown : nullptr;
 }
 
 void learnTimeLeft(ChallengeData& running) {
@@ -63,12 +56,21 @@ cloud::Handler<SeasonResponse> onSeason(const char* operation, ParseClient::Chal
 }
 
 void showAcceptedScores(int season, const UpdateChallengeRecordResponse& accepted) {
-    ChallengeData* shown = shownSeason(season);
+    ChallengeData* shown = ChallengeHelper::challengeDataOf(season);
     if (!shown || !shown->isCurrent) return;
     shown->myRecord = MyRecord{accepted.myRecord->s1, accepted.myRecord->s2, accepted.myRecord->s3};
     if (accepted.records && !accepted.records->empty()) shown->records = accepted.records;
     ChallengeHelper::cacheChallengeDataWithRecord(*shown);
     EventManager::TriggerEvent(UpdateChallengeLBEvent{});
+}
+
+void onScoresAnswered(const ChallengeRecord& sent, const cloud::Answer<ScoresResponse>& answer) {
+    if (!answer.result) {
+        Log::info("updateChallengeRecord error: {}: {}", cloud::peerText(answer.reason), cloud::peerText(answer.text));
+        RequestsUnderWay::settleScores(sent, false);
+    } else if (RequestsUnderWay::settleScores(sent, true)) {
+        showAcceptedScores(sent.ss, *answer.result);
+    }
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ void ParseClient::getChallengeData(ChallengeCallback callback) {
     const auto store = [](ChallengeData& data, const std::string& text) {
         Log::debug("get challenge data success: ");
         learnTimeLeft(data);
-        if (shownSeason(data.season)) return;
+        if (ChallengeHelper::challengeDataOf(data.season)) return;
         ChallengeHelper::syncChallengeCaches(data.season);
         ChallengeHelper::cacheChallengeData(text);
     };
@@ -108,7 +110,7 @@ void ParseClient::getChallengeDataOldBeforeNew(ChallengeCallback callback) {
             return;
         }
         learnRunningSeason(data);
-        if (const ChallengeData* shown = shownSeason(data.season); shown && shown->records) {
+        if (const ChallengeData* shown = ChallengeHelper::challengeDataOf(data.season); shown && shown->records) {
             data.records = shown->records;
             ChallengeHelper::cacheChallengeData(data);
         } else {
@@ -122,7 +124,7 @@ void ParseClient::getChallengeDataOldBeforeNew(ChallengeCallback callback) {
 
 void ParseClient::getChallengeRecordBySeason(int season, ChallengeCallback callback) {
     const auto store = [season](ChallengeData& data, const std::string& text) {
-        const ChallengeData* shown = shownSeason(data.season);
+        const ChallengeData* shown = ChallengeHelper::challengeDataOf(data.season);
         if (shown) {
             data.myRecord = shown->myRecord;
             data.completion = shown->completion;
@@ -149,34 +151,25 @@ void ParseClient::setClaimedToRecord(int season, ChallengeCallback callback) {
     };
     web::Fields form = uidForm();
     form.emplace_back("season", std::to_string(season));
-    cloud::sendNow({"setClaimedToRecord", form}, onSeason("setClaimedToRecord", callback, store));
+    RequestsUnderWay::startClaim();
+    const auto settle = [callback](std::optional<ChallengeData> running) {
+        RequestsUnderWay::settleClaim();
+        callback(std::move(running));
+    };
+    cloud::sendNow({"setClaimedToRecord", form}, onSeason("setClaimedToRecord", settle, store));
 }
 
 void ParseClient::updateChallengeRecord(int season, int score1, int score2, int score3, int completion) {
     const ChallengeRecord record{.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion};
-    // The store holds one record. That of another season gives way, and returns once this one is accepted.
-    std::optional<ChallengeRecord> displaced = ATTLHelper::getATTLChallengeRecord();
-    if (displaced && displaced->ss == season) displaced.reset();
-    ATTLHelper::setATTLChallengeRecord(record);
-    ++scoreUploadsUnderWay;
-
+    RequestsUnderWay::carryScores(record);
     const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
-    cloud::sendQueued<CloudResponse<UpdateChallengeRecordResponse>>(call, [record, displaced](const auto& answer) {
-        --scoreUploadsUnderWay;
-        if (!answer.result) {
-            Log::info("updateChallengeRecord error: {}: {}", cloud::peerText(answer.reason),
-                      cloud::peerText(answer.text));
-        } else if (ATTLHelper::getATTLChallengeRecord() == record) {  // else newer scores are on their way
-            ATTLHelper::setATTLChallengeRecord(displaced);
-            showAcceptedScores(record.ss, *answer.result);
-        }
-    });
+    cloud::sendQueued<ScoresResponse>(call, [record](const auto& answer) { onScoresAnswered(record, answer); });
 }
 
 void ParseClient::syncATTLChallengeRecordToServer() {
-    const std::optional<ChallengeRecord> record = ATTLHelper::getATTLChallengeRecord();
-    if (!record || scoreUploadsUnderWay > 0) return;
+    const std::optional<ChallengeRecord> record = RequestsUnderWay::takeScores();
+    if (!record) return;
     cloud::sendQueued<cloud::Accepted>({"syncATTLChallengeRecord", scoreForm(*record)}, [record](const auto& answer) {
-        if (answer.result && ATTLHelper::getATTLChallengeRecord() == record) ATTLHelper::setATTLChallengeRecord({});
+        RequestsUnderWay::settleScores(*record, answer.result);
     });
 }

@@ -1,7 +1,5 @@
 // ParseClient: the song list, best records and song leaderboards.
-#include <set>
 #include <stdexcept>
-#include <tuple>
 
 #include "core/screens.h"
 #include "music/song_data.h"
@@ -9,6 +7,7 @@
 #include "online/client/cloud_call.h"
 #include "online/leaderboard_helper.h"
 #include "online/parse_client.h"
+#include "online/requests_under_way.h"
 #include "state/client_user.h"
 
 using namespace Kelvor::Parse;
@@ -21,22 +20,6 @@ constexpr std::array MODES_WITH_ENDING{GameMode::LeftOrRight, GameMode::Invisibl
 
 std::string methodName(const char* base, GameMode mode) {
     return std::ranges::count(MODES_WITH_ENDING, mode) > 0 ? base + gameModeName(mode) : base;
-}
-
-// The pending records that a request is carrying, or waiting to carry. No other request takes them meanwhile.
-std::set<std::tuple<GameMode, std::string, int>> underWay;
-
-std::vector<SongRecordCompact> takePendingRecords(GameMode mode) {
-    std::vector<SongRecordCompact> taken;
-    for (const SongRecordCompact& record : ATTLHelper::getATTLRecords(mode)) {
-        if (underWay.emplace(mode, record.songId, record.score).second) taken.push_back(record);
-    }
-    return taken;
-}
-
-void finishUpload(GameMode mode, const std::string& songId, int score, bool accepted) {
-    underWay.erase({mode, songId, score});
-    if (accepted) ATTLHelper::deleteATTLRecord(songId, mode, score);
 }
 
 Routine reloadSongListSoon() {
@@ -80,8 +63,7 @@ void ParseClient::getSongListFromServer() {
 
 void ParseClient::updateSongRecord(const std::string& songId, GameMode mode, int score, int stars) {
     if (!ClientUser::main().isSignedIn()) return;
-    ATTLHelper::addATTLRecord(songId, mode, score, stars);
-    underWay.emplace(mode, songId, score);
+    RequestsUnderWay::carryRecord(mode, songId, score, stars);
     const web::Fields form{{"uid", ClientUser::main().id},
                            {"songId", songId},
                            {"score", std::to_string(score)},
@@ -89,17 +71,18 @@ void ParseClient::updateSongRecord(const std::string& songId, GameMode mode, int
     const cloud::Call call{getMethodName_updateSongRecord(mode), form};
     cloud::sendQueued<CloudResponse<SongRecord>>(call, [=](const auto& answer) {
         if (answer.result) GameProgress::updateLocalRecord(songId, mode, answer.result->score, answer.result->stars);
-        finishUpload(mode, songId, score, answer.result.has_value());
+        RequestsUnderWay::settleRecord(mode, songId, score, answer.result.has_value());
     });
 }
 
 void ParseClient::syncATTLRecordsToServer() {
     for (GameMode mode : ALL_GAME_MODES) {
-        const ATTLRecordRequest request{takePendingRecords(mode), ClientUser::main().id};
+        const ATTLRecordRequest request{RequestsUnderWay::takeRecords(mode), ClientUser::main().id};
         if (request.records.empty()) continue;
         const cloud::Call call{getMethodName_updateSongRecords(mode), json::toValue(request)};
         cloud::sendNow<cloud::Accepted>(call, [request, mode](const auto& answer) {
-            for (const auto& row : request.records) finishUpload(mode, row.songId, row.score, answer.result);
+            for (const auto& row : request.records)
+                RequestsUnderWay::settleRecord(mode, row.songId, row.score, answer.result);
         });
     }
 }
@@ -116,7 +99,7 @@ void ParseClient::keepLocalRecordsPending() {
 void ParseClient::syncLocalRecordsToServer() {
     ATTLLocalRecordRequest request{{}, ClientUser::main().id};
     for (GameMode mode : ALL_GAME_MODES) {
-        for (const auto& row : takePendingRecords(mode)) {
+        for (const auto& row : RequestsUnderWay::takeRecords(mode)) {
             request.records.push_back({{row.songId, mode, row.score, row.stars}});
         }
     }
@@ -126,7 +109,8 @@ void ParseClient::syncLocalRecordsToServer() {
         return std::ranges::find(SongData::listSong(), row.songId, &SongData::id);
     });
     cloud::sendNow<cloud::Accepted>({"setSongRecords", json::toValue(request)}, [request](const auto& answer) {
-        for (const auto& row : request.records) finishUpload(row.mode, row.songId, row.score, answer.result);
+        for (const auto& row : request.records)
+            RequestsUnderWay::settleRecord(row.mode, row.songId, row.score, answer.result);
     });
 }
 

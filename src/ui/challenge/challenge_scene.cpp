@@ -16,16 +16,11 @@ namespace {
 
 constexpr const char* NO_VALUE = "--";
 
-// The screen closes itself when it has none.
-ChallengeData& season() {
-    return *ChallengeHelper::challengeData();
-}
-
 void fallBackOnCachedSeason() {
     Log::error("Error: start scene challenge: challengeData == null (skip for testing)");
     std::optional<ChallengeData> cached = ChallengeHelper::getCachedChallengeData();
     if (!cached) cached = ChallengeHelper::getCachedOldChallengeData();
-    if (cached && cached->season != 0) ChallengeHelper::challengeData() = std::move(cached);
+    if (cached && cached->season != 0) ChallengeHelper::setChallengeData(std::move(*cached));
 }
 
 }  // namespace
@@ -51,8 +46,9 @@ void ChallengeScene::onCreate() {
 void ChallengeScene::onEnable() {
     Listening::onEnable();
     if (!ChallengeHelper::challengeData()) fallBackOnCachedSeason();
-    if (!ChallengeHelper::challengeData()) return onClickButtonBack();
-    if (season().isCurrent && ChallengeHelper::isChallengeExpired()) return onSeasonEnded();
+    const ChallengeData* season = ChallengeHelper::challengeData();
+    if (!season) return onClickButtonBack();
+    if (season->isCurrent && ChallengeHelper::isChallengeExpired()) return onSeasonEnded();
     startRoutine(updateUISoon());
 }
 
@@ -62,43 +58,46 @@ Routine ChallengeScene::updateUISoon() {
 }
 
 void ChallengeScene::updateUI() {
-    if (isClosing()) return;
+    const ChallengeData* season = ChallengeHelper::challengeData();
+    if (isClosing() || !season) return;
     offeringPrize_.stop();
     listView->shown(true);
-    groupSongs->setActive(season().isCurrent);
-    groupSummary->setActive(!season().isCurrent);
-    groupEnded->setActive(!season().isCurrent);
-    textSeason->setText(tr("season_number", {{"NUM_SEASON", season().season}}));
-    showStanding(ClientUser::main().isSignedIn());
-    if (!season().isCurrent) return showEndedSeason();
-    showRunningSeason();
+    groupSongs->setActive(season->isCurrent);
+    groupSummary->setActive(!season->isCurrent);
+    groupEnded->setActive(!season->isCurrent);
+    textSeason->setText(tr("season_number", {{"NUM_SEASON", season->season}}));
+    showStanding(*season, ClientUser::main().isSignedIn());
+    if (!season->isCurrent) return showEndedSeason(*season);
+    showRunningSeason(*season);
     if (!ChallengeHelper::isChallengeCacheValid()) refreshStaleSeason();
 }
 
 void ChallengeScene::updateItemUI(const std::string& songId) {
-    if (const int song = season().songNumber(songId)) itemSong[song - 1]->setSong(season().getChallengeSongData(song));
+    const ChallengeData* season = ChallengeHelper::challengeData();
+    const int song = season ? season->songNumber(songId) : 0;
+    if (song != 0) itemSong[song - 1]->setSong(season->getChallengeSongData(song));
 }
 
-void ChallengeScene::showStanding(bool earnsPrize) {
-    const std::optional<MyRecord>& record = season().myRecord;
-    textRankedValue->setText(record ? rankText(season().getMyPosition(1)) : NO_VALUE);
+void ChallengeScene::showStanding(const ChallengeData& season, bool earnsPrize) {
+    const std::optional<MyRecord>& record = season.myRecord;
+    textRankedValue->setText(record ? rankText(season.getMyPosition(1)) : NO_VALUE);
     textTotalScoreValue->setText(record ? style::number(record->total()) : NO_VALUE);
     if (record && earnsPrize) {
-        challengePrizeUi->glowItemPrize(season().calculatePrizeIndex());
+        challengePrizeUi->glowItemPrize(season.calculatePrizeIndex());
     } else {
         challengePrizeUi->unGlowAllItems();
     }
 }
 
-void ChallengeScene::showRunningSeason() {
+void ChallengeScene::showRunningSeason(const ChallengeData& season) {
     countDown->startCountDown();
-    for (int song = 1; ILvChallengeSong * item : itemSong) item->setSong(season().getChallengeSongData(song++));
+    for (int song = 1; ILvChallengeSong * item : itemSong) item->setSong(season.getChallengeSongData(song++));
 }
 
-void ChallengeScene::showEndedSeason() {
+void ChallengeScene::showEndedSeason(const ChallengeData& season) {
     countDown->stopCountDown();
     textTimeLeft->setText(NO_VALUE);
-    for (int song = 1; ILvChallengeSummary * item : itemSummary) item->setSong(season().getChallengeSongData(song++));
+    for (int song = 1; ILvChallengeSummary * item : itemSummary) item->setSong(season.getChallengeSongData(song++));
     offeringPrize_ = startRoutine(offerPrize());
 }
 
@@ -109,10 +108,10 @@ Routine ChallengeScene::offerPrize() {
 
 void ChallengeScene::refreshStaleSeason() {
     ParseClient::getChallengeData([](std::optional<ChallengeData> answer) {
-        if (!answer || !current() || !season().isCurrent) return;
-        if (answer->season == season().season) return current()->showRunningSeason();
-        season() = std::move(*answer);
-        current()->updateUI();
+        const ChallengeData* shown = ChallengeHelper::challengeData();
+        if (!answer || !current() || !shown || !shown->isCurrent) return;
+        if (answer->season == shown->season) return current()->showRunningSeason(*shown);
+        showSeason(std::move(*answer));
     });
 }
 
@@ -123,9 +122,13 @@ void ChallengeScene::fetchNextSeason(const Text& busyText, std::function<void()>
         Screens::get().hideIndicator();
         if (!current()) return;
         if (!answer) return onFailure();
-        season() = std::move(*answer);
-        current()->updateUI();
+        showSeason(std::move(*answer));
     });
+}
+
+void ChallengeScene::showSeason(ChallengeData season) {
+    ChallengeHelper::setChallengeData(std::move(season));
+    if (ChallengeScene* screen = current()) screen->updateUI();
 }
 
 void ChallengeScene::onSeasonEnded() {
@@ -141,7 +144,8 @@ void ChallengeScene::OnEvent(ChallengeEndingEvent event) {
 }
 
 void ChallengeScene::OnEvent(UpdateChallengeLBEvent) {
-    if (!isClosing()) showStanding(true);
+    const ChallengeData* season = ChallengeHelper::challengeData();
+    if (!isClosing() && season) showStanding(*season, true);
 }
 
 void ChallengeScene::OnEvent(LoggedInEvent) {

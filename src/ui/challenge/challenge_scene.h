@@ -23,6 +23,8 @@ public:
     static ChallengeScene* current();
     /// "100+" beyond the leaderboard's end.
     static std::string rankText(int rank);
+    /// Puts that season on the screen, and redraws the screen if it is open.
+    static void showSeason(ChallengeData season);
 
     void updateUI();
     void updateItemUI(const std::string& songId);
@@ -53,10 +55,10 @@ public:
     std::array<ILvChallengeSummary*, ChallengeData::SONG_COUNT> itemSummary{};
 
 private:
-    void showStanding(bool earnsPrize);
-    void showRunningSeason();
-    void showEndedSeason();
-    void refreshStaleSeason();
+    void showStanding(const ChallengeData& season, bool earnsPrize);
+    void showRunningSeason(const ChallengeData& season);
+    void showEndedSeason(const ChallengeData& season);
+    static void refreshStaleSeason();
     void onSeasonEnded();
     static void fetchNextSeason(const Text& busyText, std::function<void()> onFailure);
     Routine updateUISoon();

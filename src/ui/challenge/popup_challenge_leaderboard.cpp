@@ -9,13 +9,13 @@
 
 namespace {
 
-bool isOnScreen(int season) {
-    return ChallengeScene::current() && ChallengeHelper::challengeData()->season == season;
+// The season of the open challenge screen, if it is that one.
+ChallengeData* onScreen(int season) {
+    return ChallengeScene::current() ? ChallengeHelper::challengeDataOf(season) : nullptr;
 }
 
 // The player may have scored better on another device.
-void adoptOwnRow(const ChallengeRecord& row) {
-    ChallengeData& shown = *ChallengeHelper::challengeData();
+void adoptOwnRow(ChallengeData& shown, const ChallengeRecord& row) {
     if (!shown.myRecord || shown.myRecord->total() >= row.tt) return;
     shown.myRecord = MyRecord{row.s1, row.s2, row.s3};
     if (shown.isCurrent) ChallengeHelper::cacheChallengeData(shown);
@@ -33,8 +33,9 @@ void PopupChallengeLeaderboard::selectTab(int index) {
     if (isLoading() || index == currentTabIndex || season < 1) return;
     showTab(index);
 
-    const bool isShown = isOnScreen(season);
-    const auto known = isShown ? ChallengeHelper::challengeData() : ChallengeHelper::getChallengeDataBySeason(season);
+    const ChallengeData* shown = onScreen(season);
+    const bool isShown = shown != nullptr;
+    const auto known = isShown ? std::optional(*shown) : ChallengeHelper::getChallengeDataBySeason(season);
     const bool needsReload = isShown ? !ChallengeHelper::isChallengeRecordCacheValid() : !known;
     const bool hasRows = known && known->records && !known->records->empty();
     if (needsReload && !hasRows) {
@@ -47,8 +48,8 @@ void PopupChallengeLeaderboard::selectTab(int index) {
 
 void PopupChallengeLeaderboard::requestSeason(int index) {
     const auto onAnswer = [popup = Ref(*this), index](std::optional<ChallengeData> answer) {
-        if (answer && isOnScreen(answer->season)) {
-            ChallengeHelper::challengeData() = answer;
+        if (answer && onScreen(answer->season)) {
+            ChallengeHelper::setChallengeData(*answer);
             EventManager::TriggerEvent(UpdateChallengeLBEvent{});
         }
         if (popup && popup->currentTabIndex == index) popup->showSeason(answer);
@@ -61,7 +62,7 @@ void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& d
     if (data && data->records) {
         for (const ChallengeRecord& row : *data->records) {
             entries.push_back({row.user.value_or(ParseUser{}), row.tt});
-            if (row.isOwn() && isOnScreen(data->season)) adoptOwnRow(row);
+            if (ChallengeData* shown = onScreen(data->season); shown && row.isOwn()) adoptOwnRow(*shown, row);
         }
     }
     buildLeaderboardItems(std::move(entries));
@@ -70,7 +71,8 @@ void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& d
 PopupChallengeLeaderboard& buildPopupChallengeLeaderboard(Node& parent) {
     Node& page = buildLeaderboardFrame(parent, "PopupChallengeLeaderboard");
     auto& popup = page.add<PopupChallengeLeaderboard>();
-    popup.maxSeason = ChallengeHelper::challengeData()->season;
+    const ChallengeData* shown = ChallengeHelper::challengeData();
+    popup.maxSeason = shown ? shown->season : 0;
 
     Box& tabs = style::row(page, "Tabs", 0).margin({style::MARGIN, -style::GAP, style::MARGIN, 0});
     for (int index = 0; index < std::min(popup.maxSeason, PopupChallengeLeaderboard::SEASON_TABS); ++index) {

@@ -2,6 +2,7 @@
 
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
+#include "online/requests_under_way.h"
 #include "platform/network.h"
 #include "platform/share.h"
 #include "services/analytic_helper.h"
@@ -10,9 +11,6 @@
 #include "ui/popups/canvas_global.h"
 
 namespace {
-
-// The back key can close the popup under the busy overlay, so a claim is seen through without it.
-bool isClaimUnderWay = false;
 
 const ChallengePrize& prizeOf(const ChallengeData& ended) {
     return ChallengeHelper::listChallengePrize[ended.calculatePrizeIndex()];
@@ -37,8 +35,7 @@ void onClaimAnswered(ChallengeData ended, ChallengeData running) {
     ended.isClaimed = true;
     closePopup();
     ChallengeHelper::cacheOldChallengeData(ended);
-    ChallengeHelper::challengeData() = std::move(running);
-    if (ChallengeScene* screen = ChallengeScene::current()) screen->updateUI();
+    ChallengeScene::showSeason(std::move(running));
 }
 
 void onClaimFailed() {
@@ -50,14 +47,20 @@ void onClaimFailed() {
 
 }  // namespace
 
+// The back key can close the popup under the busy overlay, so a claim under way is seen through without it.
 void CanvasGlobal::showPopupClaimChallengePrize() {
     const auto& shown = PopupClaimChallengePrize::instance;
-    if (!isClaimUnderWay && (!shown || shown->isClosing())) open(buildPopupClaimChallengePrize);
+    const ChallengeData* ended = ChallengeHelper::challengeData();
+    if (!ended || RequestsUnderWay::isClaimUnderWay() || (shown && !shown->isClosing())) return;
+    open(buildPopupClaimChallengePrize).setChallengeData(*ended);
 }
 
 void PopupClaimChallengePrize::onCreate() {
     instance = this;
-    challengeData_ = *ChallengeHelper::challengeData();
+}
+
+void PopupClaimChallengePrize::setChallengeData(ChallengeData ended) {
+    challengeData_ = std::move(ended);
     const int rank = challengeData_.getMyPosition(0);
     const int total = challengeData_.myRecord.value_or(MyRecord{}).total();
     ranking_ = ChallengeScene::rankText(rank);
@@ -70,10 +73,9 @@ void PopupClaimChallengePrize::onCreate() {
 }
 
 void PopupClaimChallengePrize::onClickButtonClaim() {
-    if (std::exchange(isClaimUnderWay, true)) return;
+    if (RequestsUnderWay::isClaimUnderWay()) return;
     Screens::get().showIndicator(tr("please_wait"));
     ParseClient::setClaimedToRecord(challengeData_.season, [ended = challengeData_](auto running) {
-        isClaimUnderWay = false;
         Screens::get().hideIndicator();
         if (!running) return onClaimFailed();
         onClaimAnswered(ended, std::move(*running));

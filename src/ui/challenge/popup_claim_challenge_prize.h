@@ -8,6 +8,9 @@ class PopupClaimChallengePrize : public Popup {
 public:
     static inline Ref<PopupClaimChallengePrize> instance;
 
+    /// The ended season whose prize it offers.
+    void setChallengeData(ChallengeData ended);
+
     void onClickButtonClaim();
     void onClickButtonShare();
 

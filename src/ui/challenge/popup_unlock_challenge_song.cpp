@@ -22,7 +22,7 @@ void PopupUnlockChallengeSong::setSongData(ChallengeSongData song) {
 
 void PopupUnlockChallengeSong::onClickButtonUnlock() {
     const std::string& songId = data.songData->id;
-    const std::optional<ChallengeData>& season = ChallengeHelper::challengeData();
+    const ChallengeData* season = ChallengeHelper::challengeData();
     if (!season || !season->isCurrent || season->songNumber(songId) == 0) return Close();  // it ended meanwhile
     if (!requireGemsOrExplain(UNLOCK_PRICE)) return;
 

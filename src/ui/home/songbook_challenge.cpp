@@ -58,7 +58,7 @@ void Songbook::onClickButtonEnterChallenge() {
     }
     chooseSeason([](ChallengeData season) {
         if (!instance || instance->isFadedOut()) return;
-        ChallengeHelper::challengeData() = std::move(season);
+        ChallengeHelper::setChallengeData(std::move(season));
         instance->fadeToChallenge();
     });
 }

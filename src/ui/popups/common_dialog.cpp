@@ -12,3 +12,13 @@ void CommonDialog::answer(std::function<void()>& action) {
     notify(std::exchange(action, {}));
     Close();
 }
+
+void CommonDialog::onPreClosed() {
+    notify(std::exchange(listener.closedAction, {}));
+}
+
+// A dialog opened without animation closes without `onPreClosed`.
+void CommonDialog::onDestroy() {
+    Popup::onDestroy();
+    notify(std::exchange(listener.closedAction, {}));
+}

@@ -20,6 +20,11 @@ public:
     Label* textButtonRight = nullptr;  // null in the one-button form
     DialogActionListener listener;
 
+    void onDestroy() override;
+
+protected:
+    void onPreClosed() override;
+
 private:
     void answer(std::function<void()>& action);
 };

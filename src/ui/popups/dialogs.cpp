@@ -2,8 +2,8 @@
 
 #include "core/screens.h"
 
-void showMessage(const Text& message, const Text& title) {
-    Screens::get().showDialogOneButton(title, message, tr("ok"));
+DialogActionListener& showMessage(const Text& message, const Text& title) {
+    return Screens::get().showDialogOneButton(title, message, tr("ok"));
 }
 
 void askYesOrNo(const Text& question, std::function<void()> onYes, const Text& title) {

@@ -16,14 +16,11 @@
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "state/game_progress.h"
-#include "state/gem_helper.h"
 #include "state/level_helper.h"
 #include "ui/home/song_list.h"
 #include "ui/home/song_looks.h"
 #include "ui/popups/canvas_global.h"
-#include "ui/popups/dialogs.h"
 #include "ui/rewards/rewarded_ad.h"
-#include "ui/rewards/ui_gem_director.h"
 #include "worlds/scenery/curve_controller.h"
 
 namespace {
@@ -72,7 +69,7 @@ void PopupResult::onCreate() {
 void PopupResult::onStart() {
     saveRewards();
     listSongs->showCategory(int(run_.song->difficulty));
-    actionCoroutine_ = startRoutine(present());
+    goTo(Step::Stars);
 }
 
 void PopupResult::chooseOffer() {
@@ -107,21 +104,12 @@ void PopupResult::saveRewards() {
     const GameModeInfo& mode = *GameModeInfo::find(run_.mode);
     rewardedXps_ =
         LevelHelper::calculateRewardedXpFromPassedDistance(run_.song->id, mode, run_.distance) + XP_FOR_ANY_RUN;
-    levelCelebrated_ = LevelHelper::level();
     grantRewards();
     saveRecord();
     AnalyticHelper::setUserProperty("level", std::to_string(int(LevelHelper::level())));
     if (run_.gems > 0) {
         AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "Gameplay", gameModeName(run_.mode));
     }
-}
-
-void PopupResult::grantRewards() {
-    levelBeforeRewarded_ = LevelHelper::level();
-    gemBeforeRewarded_ = GemHelper::gems();
-    uiGemDirector->updateImediately = false;  // until the count-up has brought it there
-    GemHelper::updateToATTL(run_.gems);
-    LevelHelper::updateXp(rewardedXps_);
 }
 
 void PopupResult::saveRecord() {
@@ -137,15 +125,6 @@ void PopupResult::saveRecord() {
 void PopupResult::onClickButtonDoubleRewards() {
     buttonX2Reward->setInteractable(false);
     watchRewardedAd("popup_result_x2", boundTo(*this, &PopupResult::doubleRewards));
-}
-
-void PopupResult::doubleRewards() {
-    skipPresentation();
-    grantRewards();
-    const Text news = tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", run_.gems}});
-    showMessage(news, tr("thank_for_watching"));
-    AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "GameplayX2", gameModeName(run_.mode));
-    actionCoroutine_ = startRoutine(presentDoubledRewards(CanvasGlobal::instance->topPopup()));
 }
 
 void PopupResult::onClickButtonGetGemBonus() {
@@ -170,7 +149,7 @@ void PopupResult::onClickButtonHome() {
 void PopupResult::onClickButtonRestart() {
     songStart::pausePreview();
     SongLoader::instance().loadSong(run_.song, [popup = Ref(*this)] {
-        if (!popup || popup->isLeaving_) return;
+        if (!popup || popup->isLeaving()) return;
         popup->restartRun();
         AdManager::hideBanner();
         AnalyticHelper::logEventPopupEndingReaction("restart");
@@ -183,7 +162,7 @@ void PopupResult::onClickButtonNextSong() {
 
 void PopupResult::playSong(SongRef song) {
     SongLoader::instance().loadSong(song, [popup = Ref(*this), song] {
-        if (!popup || popup->isLeaving_) return;
+        if (!popup || popup->isLeaving()) return;
         popup->Close([song] {
             songStart::enter(song, *GameModeInfo::find(firstModeWithoutStars(*song)));
             AnalyticHelper::logEventPopupEndingReaction("next_song");
@@ -192,7 +171,8 @@ void PopupResult::playSong(SongRef song) {
 }
 
 void PopupResult::leaveForSong(std::function<void()> enterRun) {
-    if (std::exchange(isLeaving_, true)) return;
+    if (isLeaving()) return;
+    goTo(Step::Leaving);
     CanvasGroup::of(node()).interactable = false;
     tween::killAll();
     fadeOut([this, enterRun = std::move(enterRun)] {
@@ -207,8 +187,7 @@ void PopupResult::fadeOut(std::function<void()> onComplete) {
 }
 
 void PopupResult::onPreClosed() {
-    isLeaving_ = true;
-    stopPresenting();
+    goTo(Step::Leaving);
     songStart::pausePreview();
     if (sunShineFx) sunShineFx->destroy();
 }

@@ -76,35 +76,49 @@ private:
 
     void chooseOffer();
     void saveRewards();
-    void grantRewards();
     void saveRecord();
-    void doubleRewards();
 
     void playSong(SongRef song);
     Routine shareScreenshot();
 
-    // The presentation, in popup_result_sequence.cpp.
-    Routine present();
-    Routine presentDoubledRewards(Ref<Popup> dialog);
+    // The presentation of the rewards, in popup_result_sequence.cpp. Its steps come in this order; doubled rewards take
+    // it back to the count, and leaving ends it wherever it is.
+    enum class Step {
+        Stars,    // 0.5 s, a star each 0.25 s, 0.2 s
+        Score,    // counted up in 0.4 s
+        Rewards,  // 0.2 s, then XP, level bar and gems counted up together at a level a second
+        Counted,  // a new whole level shows its overlay 0.5 s later
+        Doubled,  // the rewards once more: all is shown at once, and the count waits for the thank-you dialog
+        Leaving,
+    };
+
+    void goTo(Step step);
+    bool isLeaving() const { return step_ == Step::Leaving; }
+    void grantRewards();
+    void showEverything();
+    Routine showStars();
     void countScore();
     void celebrate();
-    void countRewards(bool withLabels);
+    void countRewards();
     void showEarned(float share);
-    void checkLevelUp();
+    void showCounted();
     void showLevelUp();
-    void stopPresenting();
-    void skipPresentation();
+    void doubleRewards();
+    Routine countDoubledRewards();
 
     Run run_;
     int rewardedXps_ = 0;
-    float levelBeforeRewarded_ = 0;  // before the last grant, like the gems
-    int gemBeforeRewarded_ = 0;
-    float levelCelebrated_ = 0;  // as far as the player has been told of new levels
     SongRef songInNextDifficulty_;
     int gemBonusAmount_ = 0;
-    RoutineHandle actionCoroutine_;
     std::optional<bool> gameBaner_;  // whether the layout leaves room for a banner, once that is chosen
-    bool isLeaving_ = false;
+
+    // The state of the presentation. The gem label waits for the count from a grant until its step Counted.
+    Step step_ = Step::Stars;
+    int grants_ = 0;                 // 2 once doubled; the "+" labels count the first only
+    float levelBeforeRewarded_ = 0;  // before the last grant; the bar counts on from there
+    int gemBeforeRewarded_ = 0;      // likewise, the balance
+    float levelCelebrated_ = 0;      // as far as the player has been told of new levels
+    RoutineHandle actionCoroutine_;
 };
 
 PopupResult& buildPopupResult(Node& parent);

@@ -1,12 +1,16 @@
-// How the result screen presents a run: the stars, the score, the rewards, and at last a new level.
+// How the result screen presents a run: the stars, the score, the rewards, and at last a new level. It goes from step
+// to step in `goTo`; each step ends by going to the next.
 #include <cmath>
 
 #include "core/sound_effect.h"
 #include "engine/tween/tween.h"
 #include "services/ad_manager.h"
+#include "services/analytic_helper.h"
+#include "state/gem_helper.h"
 #include "state/level_helper.h"
 #include "ui/home/song_list.h"
 #include "ui/home/ui_user_director.h"
+#include "ui/popups/dialogs.h"
 #include "ui/rewards/confetti.h"
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/run/panel_level_up.h"
@@ -26,7 +30,49 @@ void pulse(Node& node) {
 
 }  // namespace
 
-Routine PopupResult::present() {
+void PopupResult::goTo(Step step) {
+    if (isLeaving()) return;
+    step_ = step;
+    switch (step) {
+        case Step::Stars: actionCoroutine_ = startRoutine(showStars()); break;
+        case Step::Score: countScore(); break;
+        case Step::Rewards: countRewards(); break;
+        case Step::Counted: showCounted(); break;
+        case Step::Doubled:
+            showEverything();
+            grantRewards();
+            showMessage(
+                tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", run_.gems}}),
+                tr("thank_for_watching"))
+                .setOnClosed([popup = Ref(*this)] {
+                    if (popup && !popup->isLeaving())
+                        popup->actionCoroutine_ = popup->startRoutine(popup->countDoubledRewards());
+                });
+            AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "GameplayX2", gameModeName(run_.mode));
+            playSound("reward");
+            break;
+        case Step::Leaving:
+            actionCoroutine_.stop();
+            tween::kill(PRESENTATION);
+            break;
+    }
+}
+
+// Books the run's rewards, once more after an ad, and holds the gem label where it stood for the count to move it on.
+void PopupResult::grantRewards() {
+    if (grants_++ == 0) levelCelebrated_ = LevelHelper::level();
+    levelBeforeRewarded_ = LevelHelper::level();
+    gemBeforeRewarded_ = GemHelper::gems();
+    uiGemDirector->updateImediately = false;
+    GemHelper::updateToATTL(run_.gems);
+    LevelHelper::updateXp(rewardedXps_);
+}
+
+void PopupResult::doubleRewards() {
+    goTo(Step::Doubled);
+}
+
+Routine PopupResult::showStars() {
     co_await seconds(0.5f);
     for (int star = 0; star < run_.stars; ++star) {
         style::popIn(activeStars[size_t(star)]->setActive(true));
@@ -34,7 +80,7 @@ Routine PopupResult::present() {
         co_await seconds(0.25f);
     }
     co_await seconds(0.2f);
-    countScore();
+    goTo(Step::Score);
 }
 
 void PopupResult::countScore() {
@@ -42,7 +88,7 @@ void PopupResult::countScore() {
     const auto show = [this](float share) { textScoreValue->setText(style::number(shareOf(run_.score, share))); };
     tween::value(*textScoreValue, 0, 1, 0.4f, show).ease(Ease::Linear).id(PRESENTATION).onComplete([this] {
         celebrate();
-        countRewards(true);
+        goTo(Step::Rewards);
     });
 }
 
@@ -58,9 +104,9 @@ void PopupResult::celebrate() {
 }
 
 // The bar moves at one level a second, and the numbers end with it.
-void PopupResult::countRewards(bool withLabels) {
+void PopupResult::countRewards() {
     const float level = LevelHelper::level();
-    const auto show = [this, withLabels, level](float share) {
+    const auto show = [this, withLabels = grants_ == 1, level](float share) {
         if (withLabels) showEarned(share);
         uiUserDirector->fillLevel(std::lerp(levelBeforeRewarded_, level, share));
         if (run_.gems > 0) uiGemDirector->setTextGems(gemBeforeRewarded_ + shareOf(run_.gems, share));
@@ -69,11 +115,7 @@ void PopupResult::countRewards(bool withLabels) {
         .delay(0.2f)
         .ease(Ease::Linear)
         .id(PRESENTATION)
-        .onComplete([this] {
-            uiGemDirector->updateImediately = true;
-            UiGemDirector::updateAllInstance();
-            checkLevelUp();
-        });
+        .onComplete([this] { goTo(Step::Counted); });
 }
 
 void PopupResult::showEarned(float share) {
@@ -81,15 +123,9 @@ void PopupResult::showEarned(float share) {
     if (const int gems = shareOf(run_.gems, share); gems > 0) textGemReward->setText("+" + style::number(gems));
 }
 
-// However the dialog is closed, the bar must catch up.
-Routine PopupResult::presentDoubledRewards(Ref<Popup> dialog) {
-    playSound("reward");
-    while (dialog && !dialog->isClosing()) co_await nextFrame();
-    co_await seconds(0.3f);
-    countRewards(false);
-}
-
-void PopupResult::checkLevelUp() {
+void PopupResult::showCounted() {
+    uiGemDirector->updateImediately = true;
+    UiGemDirector::updateAllInstance();
     uiUserDirector->updateNobilityBg();
     if (int(levelCelebrated_) >= int(LevelHelper::level())) return;
     tween::after(*this, 0.5f, [this] { showLevelUp(); }).id(PRESENTATION);
@@ -102,17 +138,19 @@ void PopupResult::showLevelUp() {
     listSongs->showCategory(int(run_.song->difficulty));  // doubled rewards may have opened more rows
 }
 
-void PopupResult::stopPresenting() {
+// Shows at once what has been booked so far. A new level that was still to be shown waits for the next count.
+void PopupResult::showEverything() {
     actionCoroutine_.stop();
     tween::kill(PRESENTATION);
-}
-
-// Shows at once what has been booked so far. A new level that was still to be shown waits for the next check.
-void PopupResult::skipPresentation() {
-    stopPresenting();
     for (int star = 0; star < run_.stars; ++star) activeStars[size_t(star)]->setActive(true);
     textScoreValue->setText(style::number(run_.score));
     showEarned(1);
     uiUserDirector->fillLevel(LevelHelper::level());
     UiGemDirector::updateAllInstance();
+}
+
+// However the dialog was closed, the bar must catch up.
+Routine PopupResult::countDoubledRewards() {
+    co_await seconds(0.3f);
+    goTo(Step::Rewards);
 }
