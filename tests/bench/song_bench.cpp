@@ -83,7 +83,8 @@ TEST_F(SongBench, LoadingAHundredSeconds) {
 TEST_F(SongBench, MusicThroughStalls) {
     const auto track = ClickTrack::steady(0.5, 8);
     millisecondsToLoad(offer("clicks", track.mp3(), track));
-    const double startedAt = audio::mixer().now() - audio::mixer().clock.fromDevice(0);  // seconds into the file
+    // Seconds into the file; what belongs to a game time is mixed one constant lead after the device's count showed it.
+    const double startedAt = audio::mixer().now() - audio::mixer().fromDevice(0);
 
     const auto stall = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
     stall();
