@@ -36,7 +36,6 @@ std::vector<Capture> captures;
 
 // Unknown, a moment is that of the frame before, where everything stands while the frame handles it. A touch from
 // long ago, before a stall, is judged as if it had come a little before this frame.
-constexpr double OLDEST_MOMENT = 4 * double(frame::STEP);
 
 // Moments are sums of many frames in double precision: what is a microsecond late counts as in time.
 constexpr double SAME_MOMENT = 1e-6;

@@ -30,6 +30,8 @@ double keyMoment(Key key);
 // What the window, or a test, reports, with the moment at which it happened on the frame clock (frame::moment). It
 // takes effect in the first frame whose moment is not before it: a report without a moment, in the next frame.
 inline constexpr double AT_ONCE = -1e300;
+/// How long before the frame that handles it a report may be dated: one from before a stall counts as this old.
+inline constexpr double OLDEST_MOMENT = 4.0 / 60;
 void reportMove(Vec2 position, double moment = AT_ONCE);
 void reportPress(Vec2 position, double moment = AT_ONCE);
 void reportRelease(Vec2 position, double moment = AT_ONCE);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/input.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 
@@ -45,8 +46,8 @@ bool RunnerMotion::isRolling() const {
 }
 
 Vec3 RunnerMotion::positionAt(double moment) const {
-    constexpr double FARTHEST = 4 * double(frame::STEP);  // as far back as input dates a touch
-    const double since = isRolling() ? std::clamp(moment - moment_, -FARTHEST, FARTHEST) : 0;
+    using input::OLDEST_MOMENT;
+    const double since = isRolling() ? std::clamp(moment - moment_, -OLDEST_MOMENT, OLDEST_MOMENT) : 0;
     return position() + direction_ * (speed_ * float(since) * frame::timeScale());
 }
 
