@@ -2,11 +2,7 @@
 // monitor. Everything else plays on the loopback device.
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <mutex>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -15,149 +11,12 @@
 #include "engine/scene/frame.h"
 #include "support/click_track.h"
 #include "support/pacing.h"
-#include "support/process.h"
+#include "support/sound_server.h"
 #include "support/stage.h"
-#include "support/temp_folder.h"
 
 namespace {
 
-constexpr const char* SINK = "zumbrel_test";
-constexpr int RATE = audio::SAMPLE_RATE;
 constexpr int HEARD_LEVEL = 4000;  // of 32768: the first millisecond of a click and of the metronome
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// PulseAudio with one null sink and nothing else: its own runtime folder and socket, no system-wide daemon.
-class SoundServer {
-public:
-    SoundServer()
-        : server_({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                   "--disable-shm=yes", "--log-level=error", "--load=module-native-protocol-unix socket=" + socket(),
-                   "--load=module-null-sink sink_name=" + std::string(SINK) + " rate=" + std::to_string(RATE)},
-                  environment()) {
-        for (int tries = 0; tries < 200 && !answers(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        if (!answers()) throw std::runtime_error("PulseAudio did not start");
-        Process({"pactl", "set-default-sink", SINK}, environment()).finish();
-    }
-
-    // By its id: nothing else of the machine's is touched.
-    ~SoundServer() {
-        server_.signal(SIGTERM);
-        server_.finish();
-    }
-
-    std::vector<std::string> environment() const {
-        return {"XDG_RUNTIME_DIR=" + folder_.path().string(), "PULSE_RUNTIME_PATH=" + folder_.path().string(),
-                "HOME=" + folder_.path().string(), "PULSE_SERVER=" + address()};
-    }
-    std::string address() const { return "unix:" + socket(); }
-
-private:
-    std::string socket() const { return (folder_ / "native").string(); }
-    bool answers() const { return Process({"sh", "-c", "pactl info >/dev/null 2>&1"}, environment()).finish() == 0; }
-
-    TempFolder folder_;
-    Process server_;
-};
-
-// The sink's monitor as it comes, each read stamped with the real time at which it arrived.
-class MonitorRecording {
-public:
-    explicit MonitorRecording(const SoundServer& server)
-        : parec_({"parec", "-d", std::string(SINK) + ".monitor", "--raw", "--format=s16le",
-                  "--rate=" + std::to_string(RATE), "--channels=2", "--latency-msec=2"},
-                 server.environment()),
-          reader_([this] { read(); }) {}
-
-    ~MonitorRecording() { stop(); }
-
-    void stop() {
-        parec_.signal(SIGTERM);
-        if (reader_.joinable()) reader_.join();
-        parec_.finish();
-    }
-
-    // Seconds into the recording, of the first sample of each sound, in the left channel.
-    std::vector<double> onsets(double quietBefore) const {
-        std::vector<double> found;
-        const std::lock_guard lock(mutex_);
-        double lastHeard = -1;
-        for (std::size_t i = 0; i + 1 < stereo_.size(); i += 2) {
-            if (std::abs(stereo_[i]) < HEARD_LEVEL) continue;
-            const double time = static_cast<double>(i / 2) / RATE;
-            if (time - lastHeard > quietBefore) found.push_back(time);
-            lastHeard = time;
-        }
-        return found;
-    }
-
-    // The real time at which a moment of the recording was played: the earliest that every read allows.
-    double wallOf(double seconds) const {
-        const std::lock_guard lock(mutex_);
-        double origin = std::numeric_limits<double>::infinity();
-        for (const auto& [wall, frames] : arrivals_)
-            origin = std::min(origin, wall - static_cast<double>(frames) / RATE);
-        return origin + seconds;
-    }
-
-private:
-    void read() {
-        std::array<char, 4096> chunk;
-        std::vector<char> bytes;
-        while (const std::size_t count = parec_.read(chunk)) {
-            const double wall = wallSeconds();
-            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
-            const std::lock_guard lock(mutex_);
-            const std::size_t whole = bytes.size() / 2;
-            const std::size_t before = stereo_.size();
-            stereo_.resize(whole);
-            std::memcpy(stereo_.data() + before, bytes.data() + 2 * before, 2 * (whole - before));
-            arrivals_.emplace_back(wall, stereo_.size() / 2);
-        }
-    }
-
-    Process parec_;
-    mutable std::mutex mutex_;
-    std::vector<std::int16_t> stereo_;
-    std::vector<std::pair<double, std::size_t>> arrivals_;  // real seconds, frames received by then
-    std::thread reader_;
-};
-
-struct Spread {
-    double median, p5, p95, worst;
-
-    explicit Spread(std::vector<double> values) {
-        std::ranges::sort(values);
-        const auto at = [&](double share) { return values[std::size_t(share * double(values.size() - 1) + 0.5)]; };
-        median = at(0.5);
-        p5 = at(0.05);
-        p95 = at(0.95);
-        worst = std::abs(values.front() - median) > std::abs(values.back() - median) ? values.front() : values.back();
-    }
-};
-
-// y = offset + slope x, by least squares.
-struct Line {
-    double offset, slope;
-
-    static Line fit(const std::vector<std::pair<double, double>>& points) {
-        double x = 0, y = 0, xx = 0, xy = 0;
-        for (const auto& [px, py] : points) {
-            x += px;
-            y += py;
-            xx += px * px;
-            xy += px * py;
-        }
-        const double n = static_cast<double>(points.size());
-        const double slope = (n * xy - x * y) / (n * xx - x * x);
-        return {(y - slope * x) / n, slope};
-    }
-    double operator()(double x) const { return offset + slope * x; }
-};
 
 // The recording's time at game time 0, by the music: roughly from its first click, then the median over every click.
 double musicOrigin(const std::vector<double>& heard, const std::vector<double>& clicks) {
@@ -239,7 +98,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
 
     // Each sound is matched with the onset nearest to where the music puts its time. A machine that stalls may drop an
     // effect of a frame run long after its time, and nothing else.
-    const std::vector<double> heard = recording.onsets(0.1);
+    const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
     const double music = musicOrigin(heard, clicks);
     std::vector<double> clickOffsets, effectOffsets;
     for (const auto& [times, offsets] : {std::pair(&clicks, &clickOffsets), std::pair(&effects, &effectOffsets)}) {

@@ -1,0 +1,108 @@
+#include "support/sound_server.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+SoundServer::SoundServer()
+    : server_({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+               "--log-level=error", "--load=module-native-protocol-unix socket=" + socket(),
+               "--load=module-null-sink sink_name=" + std::string(SINK) + " rate=" + std::to_string(RATE)},
+              environment()) {
+    for (int tries = 0; tries < 200 && !answers(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    if (!answers()) throw std::runtime_error("PulseAudio did not start");
+    Process({"pactl", "set-default-sink", SINK}, environment()).finish();
+}
+
+SoundServer::~SoundServer() {
+    server_.signal(SIGTERM);
+    server_.finish();
+}
+
+std::vector<std::string> SoundServer::environment() const {
+    return {"XDG_RUNTIME_DIR=" + folder_.path().string(), "PULSE_RUNTIME_PATH=" + folder_.path().string(),
+            "HOME=" + folder_.path().string(), "PULSE_SERVER=" + address()};
+}
+
+bool SoundServer::answers() const {
+    return Process({"sh", "-c", "pactl info >/dev/null 2>&1"}, environment()).finish() == 0;
+}
+
+MonitorRecording::MonitorRecording(const SoundServer& server)
+    : parec_({"parec", "-d", std::string(SoundServer::SINK) + ".monitor", "--raw", "--format=s16le",
+              "--rate=" + std::to_string(SoundServer::RATE), "--channels=2", "--latency-msec=2"},
+             server.environment()),
+      reader_([this] { read(); }) {}
+
+void MonitorRecording::stop() {
+    parec_.signal(SIGTERM);
+    if (reader_.joinable()) reader_.join();
+    parec_.finish();
+}
+
+std::vector<double> MonitorRecording::onsets(double quietBefore, int level) const {
+    std::vector<double> found;
+    const std::lock_guard lock(mutex_);
+    double lastHeard = -1;
+    for (std::size_t i = 0; i + 1 < stereo_.size(); i += 2) {
+        if (std::abs(stereo_[i]) < level) continue;
+        const double time = static_cast<double>(i / 2) / SoundServer::RATE;
+        if (time - lastHeard > quietBefore) found.push_back(time);
+        lastHeard = time;
+    }
+    return found;
+}
+
+double MonitorRecording::wallOf(double seconds) const {
+    const std::lock_guard lock(mutex_);
+    double origin = std::numeric_limits<double>::infinity();
+    for (const auto& [wall, frames] : arrivals_) {
+        origin = std::min(origin, wall - static_cast<double>(frames) / SoundServer::RATE);
+    }
+    return origin + seconds;
+}
+
+void MonitorRecording::read() {
+    std::array<char, 4096> chunk;
+    std::vector<char> bytes;
+    while (const std::size_t count = parec_.read(chunk)) {
+        const double wall = wallSeconds();
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::lock_guard lock(mutex_);
+        const std::size_t whole = bytes.size() / 2;
+        const std::size_t before = stereo_.size();
+        stereo_.resize(whole);
+        std::memcpy(stereo_.data() + before, bytes.data() + 2 * before, 2 * (whole - before));
+        arrivals_.emplace_back(wall, stereo_.size() / 2);
+    }
+}
+
+Spread::Spread(std::vector<double> values) {
+    std::ranges::sort(values);
+    const auto at = [&](double share) { return values[std::size_t(share * double(values.size() - 1) + 0.5)]; };
+    median = at(0.5);
+    p5 = at(0.05);
+    p95 = at(0.95);
+    worst = std::abs(values.front() - median) > std::abs(values.back() - median) ? values.front() : values.back();
+}
+
+Line Line::fit(const std::vector<std::pair<double, double>>& points) {
+    double x = 0, y = 0, xx = 0, xy = 0;
+    for (const auto& [px, py] : points) {
+        x += px;
+        y += py;
+        xx += px * px;
+        xy += px * py;
+    }
+    const double n = static_cast<double>(points.size());
+    const double slope = (n * xy - x * y) / (n * xx - x * x);
+    return {(y - slope * x) / n, slope};
+}

@@ -1,0 +1,76 @@
+// A PulseAudio server of the test's own with one null sink, and a recording of that sink's monitor stamped with the
+// real time at which each block arrived. With figures for what is heard: spreads and straight lines.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+/// Seconds on the monotonic clock.
+double wallSeconds();
+
+// PulseAudio with one null sink and nothing else: its own runtime folder and socket, no system-wide daemon.
+class SoundServer {
+public:
+    static constexpr const char* SINK = "zumbrel_test";
+    static constexpr int RATE = 44100;
+
+    SoundServer();
+    // By its id: nothing else of the machine's is touched.
+    ~SoundServer();
+
+    std::vector<std::string> environment() const;
+    std::string address() const { return "unix:" + socket(); }
+
+private:
+    std::string socket() const { return (folder_ / "native").string(); }
+    bool answers() const;
+
+    TempFolder folder_;
+    Process server_;
+};
+
+// The sink's monitor as it comes, each read stamped with the real time at which it arrived.
+class MonitorRecording {
+public:
+    explicit MonitorRecording(const SoundServer& server);
+    ~MonitorRecording() { stop(); }
+
+    void stop();
+
+    /// Seconds into the recording, of the first sample of each sound louder than `level` (of 32768) in the left
+    /// channel, after at least `quietBefore` seconds below it.
+    std::vector<double> onsets(double quietBefore, int level = 4000) const;
+
+    /// The real time at which a moment of the recording was played: the earliest that every read allows.
+    double wallOf(double seconds) const;
+
+private:
+    void read();
+
+    Process parec_;
+    mutable std::mutex mutex_;
+    std::vector<std::int16_t> stereo_;
+    std::vector<std::pair<double, std::size_t>> arrivals_;  // real seconds, frames received by then
+    std::thread reader_;
+};
+
+struct Spread {
+    double median, p5, p95, worst;
+
+    explicit Spread(std::vector<double> values);
+};
+
+// y = offset + slope x, by least squares.
+struct Line {
+    double offset, slope;
+
+    static Line fit(const std::vector<std::pair<double, double>>& points);
+    double operator()(double x) const { return offset + slope * x; }
+};
