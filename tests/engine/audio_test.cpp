@@ -3,6 +3,8 @@
 #include <random>
 #include <thread>
 
+#include "support/sound_server.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_clock.h"
 #include "engine/audio/mp3.h"
@@ -176,7 +178,7 @@ struct ClockRig {
     }
     double mixed() const { return std::floor(played / 0.023) * 0.023; }
 
-    audio::DeviceClock clock;
+    audio::DeviceClock clock{0, 0.023};
     double wall = 100;
     double played = 0;
     double largestStep = 0;
@@ -215,6 +217,94 @@ TEST(DeviceClock, KeepsToRealTimeWhenTheDeviceRaces) {
         rig.pass(0.099);
     }
     EXPECT_NEAR(rig.clock.time(), 10, 1.2);
+}
+
+// A device as a sound server drives it: its count moves an update ahead of what it plays, each step a little early or
+// late, at a rate 100 ppm off real time, and it falls silent for 0.2 s at `underruns`. The game looks twice a refresh
+// and stalls for 0.3 s at `stalls`.
+struct SimulatedDevice {
+    struct Reading {
+        double wall, clock;
+        double heard;  // where the clock puts what the device is playing
+    };
+
+    SimulatedDevice(int updateSamples, std::vector<double> stallsAt, std::vector<double> underrunsAt)
+        : update(updateSamples / 44100.0), stalls(std::move(stallsAt)), underruns(std::move(underrunsAt)) {}
+
+    double played(double wall) const {
+        double silent = 0;
+        for (const double underrun : underruns) silent += std::clamp(wall - underrun, 0.0, 0.2);
+        return RATE * (wall - silent);
+    }
+
+    double mixed(double wall) {
+        while (played(wall) >= (steps + 1) * update + late(random)) ++steps;
+        return (steps + 1) * update;
+    }
+
+    void run(double seconds) {
+        std::uniform_real_distribution<double> looks(0, 0.002);
+        for (double refresh = 0; refresh < seconds; refresh += 1.0 / 60) {
+            if (std::ranges::any_of(stalls, [&](double at) { return refresh >= at && refresh < at + 0.3; })) continue;
+            for (const double wall : {refresh + looks(random), refresh + 0.004 + looks(random)}) {
+                const double before = clock.time();
+                readings.push_back({wall, clock.advance(wall, mixed(wall), before + 1), 0});
+                readings.back().heard = clock.fromDevice(played(wall));
+                ASSERT_GE(readings.back().clock, before);
+            }
+        }
+    }
+
+    // Of every steady stretch, from a second after a disturbance to the next: the clock less a straight line fitted to
+    // real time, and the clock less where the device's sound is.
+    std::pair<std::vector<double>, std::vector<double>> wanderAndLag() const {
+        std::vector<double> disturbances = stalls;
+        disturbances.insert(disturbances.end(), underruns.begin(), underruns.end());
+        disturbances.push_back(0);
+        std::vector<double> wander, lag;
+        std::vector<std::pair<double, double>> stretch;
+        const auto close = [&] {
+            if (stretch.size() < 10) return stretch.clear();
+            const Line line = Line::fit(stretch);
+            for (const auto& [wall, time] : stretch) wander.push_back(time - line(wall));
+            stretch.clear();
+        };
+        for (const Reading& reading : readings) {
+            const bool settled = std::ranges::none_of(
+                disturbances, [&](double at) { return reading.wall >= at && reading.wall < at + 1.5; });
+            if (!settled) {
+                close();
+                continue;
+            }
+            stretch.emplace_back(reading.wall, reading.clock);
+            lag.push_back(reading.clock - reading.heard);
+        }
+        close();
+        return {wander, lag};
+    }
+
+    static constexpr double RATE = 1.0001;
+    double update;
+    std::vector<double> stalls, underruns;
+    std::mt19937 random{7};
+    std::uniform_real_distribution<double> late{-0.002, 0.002};
+    audio::DeviceClock clock{0, update};
+    std::vector<Reading> readings;
+    long steps = 0;
+};
+
+// Through ten minutes the clock runs straight, and the music played by the device keeps to it.
+TEST(DeviceClock, RunsAsAStraightLineThroughTheStepsOfTheDevice) {
+    for (const int update : {1024, 256}) {
+        SimulatedDevice device(update, {61, 242.5, 400}, {130, 333.3, 500});
+        device.run(600);
+        const auto [wander, lag] = device.wanderAndLag();
+        const Spread wanders(wander), lags(lag);
+        EXPECT_LE(wanders.p95 - wanders.p5, 0.001) << update;
+        EXPECT_LE(std::abs(lags.worst - lags.median), 0.001) << update;
+        std::printf("%d updates: wander %.2f..%.2f ms, lag %.2f ms, worst %.2f\n", update, wanders.p5 * 1e3,
+                    wanders.p95 * 1e3, lags.median * 1e3, lags.worst * 1e3);
+    }
 }
 
 }  // namespace

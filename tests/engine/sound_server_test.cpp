@@ -34,8 +34,10 @@ public:
         const double end = audio::clock() + seconds;
         while (audio::clock() < end) {
             const int due = audio::framesDue();
-            clockReadings.emplace_back(audio::clock(), wallSeconds());
-            latencies.push_back(audio::outputLatency().value_or(0));
+            // A reading that the machine interrupted would not say when the clock read what.
+            const double before = wallSeconds();
+            const double time = audio::clock();
+            if (const double after = wallSeconds(); after - before < 0.0002) clockReadings.emplace_back(after, time);
             if (due == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             for (int i = 0; i < due; ++i) {
                 eachFrame();
@@ -44,9 +46,19 @@ public:
         }
     }
 
-    std::vector<std::pair<double, double>> clockReadings;  // the clock, real seconds
-    std::vector<double> latencies;
+    std::vector<std::pair<double, double>> clockReadings;  // real seconds, the clock
 };
+
+// The clock less a straight line fitted to real time, through the readings after `from` on the clock.
+Spread wander(const std::vector<std::pair<double, double>>& readings, double from) {
+    std::vector<std::pair<double, double>> settled;
+    std::ranges::copy_if(readings, std::back_inserter(settled),
+                         [&](const auto& reading) { return reading.second >= from; });
+    const Line line = Line::fit(settled);
+    std::vector<double> offsets;
+    for (const auto& [wall, time] : settled) offsets.push_back(time - line(wall));
+    return Spread(offsets);
+}
 
 // A click track plays at 1.25 times its speed, and between its clicks the metronome sounds, at a frame's own time or at
 // a moment of its own between two frames. Every sound is heard at its game time plus one constant latency.
@@ -57,7 +69,6 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     MonitorRecording recording(server);
 
     audio::open(audio::Output::Device);
-    ASSERT_TRUE(audio::outputLatency().has_value());
 
     constexpr float pitch = 1.25f;
     constexpr double gap = 0.8;  // seconds of the clip between clicks
@@ -67,6 +78,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     waitForOutsideWork();
     song.setPitch(pitch);
     runFor(1, [] {});  // the server settles
+    const double settled = audio::clock();
 
     // Even effects are played in the frame nearest their time, odd ones in the frame after it, at their own moment.
     double started = -1;
@@ -94,7 +106,9 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
         }
     });
     recording.stop();
+    const std::optional<double> latency = audio::outputLatency();
     audio::close();
+    ASSERT_TRUE(latency.has_value());
 
     // Each sound is matched with the onset nearest to where the music puts its time. A machine that stalls may drop an
     // effect of a frame run long after its time, and nothing else.
@@ -110,20 +124,21 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     ASSERT_GE(clickOffsets.size(), clicks.size() * 9 / 10);
     ASSERT_GE(effectOffsets.size(), effects.size() * 9 / 10);
     const Spread clickSpread(clickOffsets), effectSpread(effectOffsets);
-    const Line wall = Line::fit(clockReadings);
-    const double heardAfter = recording.wallOf(music + started) - wall(started);
-    const double latency = Spread(latencies).median;
+    const Line clockOnWall = Line::fit(clockReadings);
+    const double heardAfter = recording.wallOf(music + started) - (started - clockOnWall.offset) / clockOnWall.slope;
+    const Spread clockWander = wander(clockReadings, settled);
     std::printf(
         "latency %.1f ms; music heard %.1f ms late; clicks %.2f (%.2f..%.2f, worst %.2f) ms; "
-        "effects %.1f (%.1f..%.1f, worst %.1f) ms\n",
-        latency * 1e3, heardAfter * 1e3, clickSpread.median * 1e3, clickSpread.p5 * 1e3, clickSpread.p95 * 1e3,
+        "effects %.1f (%.1f..%.1f, worst %.1f) ms; clock against real time %.2f..%.2f ms\n",
+        *latency * 1e3, heardAfter * 1e3, clickSpread.median * 1e3, clickSpread.p5 * 1e3, clickSpread.p95 * 1e3,
         clickSpread.worst * 1e3, effectSpread.median * 1e3, effectSpread.p5 * 1e3, effectSpread.p95 * 1e3,
-        effectSpread.worst * 1e3);
+        effectSpread.worst * 1e3, clockWander.p5 * 1e3, clockWander.p95 * 1e3);
+    EXPECT_LE(clockWander.p95 - clockWander.p5, 0.001);
     EXPECT_LE(effectSpread.p95 - effectSpread.p5, 0.004);
     EXPECT_LE(clickSpread.p95 - clickSpread.p5, 0.001);
     EXPECT_NEAR(effectSpread.median, 0, 0.002);
     // What the server reports varies by an update, and counts from the end of the update that was mixed last.
-    EXPECT_NEAR(heardAfter, latency, 0.035);
+    EXPECT_NEAR(heardAfter, *latency, 0.035);
 }
 
 }  // namespace

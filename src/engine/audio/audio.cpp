@@ -15,10 +15,11 @@ namespace {
 
 constexpr double LONGEST_CATCH_UP = 1;  // seconds
 
-// A frame runs once the clock has passed its time, which may be one update of the device behind what it has mixed,
-// and a moment given to a sound may lie a frame before the frame's own: the lead covers both, with room for a frame
-// that is run a little late.
-constexpr double LEAD_ROOM = 0.01;  // seconds
+// A frame runs up to a frame before its time, and a moment given to a sound (a touch's) may lie a frame before the
+// frame's own, by when the device's count may be an update ahead of the clock's line, with its steps' jitter: the lead
+// covers both, with room for a frame that is run a little late.
+constexpr double LEAD_ROOM = 0.005;  // seconds
+constexpr double HEARD_MEMORY = 2;   // seconds over which the heard latency is smoothed
 
 double leadOf(const Device& device) {
     return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
@@ -54,6 +55,7 @@ void open(Output output, const std::filesystem::path& recording) {
     }
     state.output = output;
     state.lead = output == Output::Device ? leadOf(*state.device) : 0;
+    state.clock = DeviceClock(state.now(), state.device->updateSeconds());
     if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, SAMPLE_RATE);
 }
 
@@ -72,6 +74,7 @@ void close() {
     state.steps = frame::count();
     state.clock = DeviceClock(state.now());
     state.lead = 0;
+    state.heardBehind = {};
     state.suspended = false;
 }
 
@@ -89,12 +92,31 @@ void step() {
     ++state.steps;
 }
 
+void SteadyFigure::add(double value, double wall, double jump) {
+    if (!value_ || std::abs(value - *value_) > jump) {
+        value_ = value;
+    } else {
+        *value_ += (value - *value_) * std::clamp((wall - wall_) / HEARD_MEMORY, 0.0, 1.0);
+    }
+    wall_ = wall;
+}
+
 double clock() {
     Mixer& state = mixer();
     if (state.suspended) return state.clock.time();
+    if (!state.device) {
+        const double wall = wallSeconds();
+        return state.clock.advance(wall, wall, state.now() + LONGEST_CATCH_UP);
+    }
+
+    // The count may wait for an update being mixed: the real time is read once it has come.
+    const auto [mixed, latency] = state.device->count();
     const double wall = state.output == Output::Loopback ? state.now() : wallSeconds();
-    const double mixed = state.device ? state.device->mixedSeconds() : wall;
-    return state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
+    const double time = state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
+    if (const auto line = state.clock.lineAt(wall); line && latency > 0) {
+        state.heardBehind.add(*line - (mixed - latency), wall, 2 * state.device->updateSeconds());
+    }
+    return time;
 }
 
 // The frame being run stands for now(), so the latest one that has run stood for a frame before it.
@@ -120,8 +142,8 @@ void setSourcesHeld(bool held) {
 
 std::optional<double> outputLatency() {
     if (mixer().output != Output::Device) return 0;
-    const double reported = mixer().device->latency();  // 0 from a device that does not know
-    return reported > 0 ? std::optional(reported + mixer().lead) : std::nullopt;
+    const auto behind = mixer().heardBehind.value();  // none from a device that does not know
+    return behind ? std::optional(*behind + mixer().lead) : std::nullopt;
 }
 
 bool isDecoding() {

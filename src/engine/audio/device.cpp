@@ -5,11 +5,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 
@@ -62,6 +65,31 @@ ALCdevice* openQuietly() {
     return device;
 }
 
+// Updates of about 5 ms, where the library's default is 23: every sound waits for one. The version of the library on
+// the build machine reads this from its configuration alone, so a file of its own is named for the first device, unless
+// the player named one. The library reads it once, when it starts.
+constexpr std::string_view SHORT_UPDATES = "[general]\nperiod_size = 256\n";
+
+class ShortUpdates {
+public:
+    ShortUpdates() {
+        if (std::getenv("ALSOFT_CONF")) return;
+        file_ = memfd_create("openal-updates", MFD_CLOEXEC);
+        if (file_ < 0 || write(file_, SHORT_UPDATES.data(), SHORT_UPDATES.size()) != std::ssize(SHORT_UPDATES)) return;
+        setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(file_)).c_str(), 1);
+    }
+    ShortUpdates(const ShortUpdates&) = delete;
+    ShortUpdates& operator=(const ShortUpdates&) = delete;
+    ~ShortUpdates() {
+        if (file_ < 0) return;
+        unsetenv("ALSOFT_CONF");
+        ::close(file_);
+    }
+
+private:
+    int file_ = -1;
+};
+
 }  // namespace
 
 struct Device::Handles {
@@ -78,6 +106,7 @@ struct Device::Handles {
 std::shared_ptr<Device> Device::open(bool loopback) {
     if (loopback) setenv("ALSOFT_DRIVERS", "null", 1);  // spares the search for a sound server
     auto handles = std::make_unique<Handles>();
+    const ShortUpdates updates;
     handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openQuietly();
     if (!handles->device) return nullptr;
     handles->context = alcCreateContext(handles->device, loopback ? LOOPBACK_ATTRIBUTES : DEVICE_ATTRIBUTES);
@@ -102,8 +131,10 @@ double Device::mixedSeconds() const {
     return querySeconds(handles_->device, ALC_DEVICE_CLOCK_SOFT);
 }
 
-double Device::latency() const {
-    return querySeconds(handles_->device, ALC_DEVICE_LATENCY_SOFT);
+Device::Count Device::count() const {
+    ALCint64SOFT nanoseconds[2] = {};
+    alcGetInteger64vSOFT(handles_->device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, nanoseconds);
+    return {static_cast<double>(nanoseconds[0]) / 1e9, static_cast<double>(nanoseconds[1]) / 1e9};
 }
 
 double Device::updateSeconds() const {

@@ -35,8 +35,13 @@ public:
     static std::shared_ptr<Device> open(bool loopback);
     ~Device();
 
+    struct Count {
+        double mixed;    // mixedSeconds()
+        double latency;  // seconds from the end of what has been mixed to its being heard; 0 if the device can't tell
+    };
+
     double mixedSeconds() const;
-    double latency() const;
+    Count count() const;           // both at once
     double updateSeconds() const;  // how much it mixes at a time
     void setPaused(bool paused);
     void mix(std::span<float> stereo);  // loopback only

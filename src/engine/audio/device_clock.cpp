@@ -1,13 +1,26 @@
 #include "engine/audio/device_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace audio {
 namespace {
 
-constexpr double PATIENCE = 0.5;       // seconds that a silent device may hold the game up
-constexpr double LARGEST_LAG = 0.2;    // behind the device; more than any burst
-constexpr double CATCH_UP_RATE = 0.5;  // share of the lag made up in a second
+constexpr double PATIENCE = 0.5;  // seconds that a silent device may hold the game up
+
+// The line forgets with this time constant: long enough that the steps of the count average out, short enough to
+// follow a device whose rate wanders.
+constexpr double MEMORY = 20;  // seconds
+// Until it has seen this much, a new line leans on the slope of the last, or on real time's, rather than on the slope
+// of a few steps: a device's rate hardly changes.
+constexpr double FIRM_SPAN = 5;         // seconds
+constexpr double LONGEST_SHARE = 0.05;  // seconds that one reading may stand for
+
+// The count stands still between its steps, and a step comes a little early or late. Beyond that the device has
+// stalled, underrun or been replaced, and a new line begins.
+constexpr double STEP_ROOM = 0.005;  // seconds
+
+constexpr double SLEW = 0.1;  // of real time: the most by which the clock runs fast or slow to join its line
 
 // An output that leads nowhere may take sound as fast as it can be mixed.
 constexpr double FASTEST_PACE = 1.01;  // of real time
@@ -15,24 +28,61 @@ constexpr double MOST_UNSPENT = 1;     // seconds
 
 }  // namespace
 
+void DeviceClock::Line::add(double atWall, double count, double share, double kept) {
+    weight *= kept;
+    wallSquares *= kept;
+    products *= kept;
+    weight += share;
+    const double fromWall = atWall - wall;
+    wall += fromWall * share / weight;
+    mixed += (count - mixed) * share / weight;
+    wallSquares += share * fromWall * (atWall - wall);
+    products += share * fromWall * (count - mixed);
+}
+
+// A span of T seconds gives about T^3 / 12 to the sum of squares.
+double DeviceClock::Line::slope() const {
+    constexpr double leaning = FIRM_SPAN * FIRM_SPAN * FIRM_SPAN / 12;
+    return (products + leaning * lean) / (wallSquares + leaning);
+}
+
+std::optional<double> DeviceClock::lineAt(double wall) const {
+    if (!onLine_) return std::nullopt;
+    return line_.at(wall);
+}
+
 double DeviceClock::advance(double wall, double mixed, double limit) {
-    const double elapsed = wall - wall_.value_or(wall);
+    const double elapsed = std::max(0.0, wall - wall_.value_or(wall));
     wall_ = wall;
     if (!origin_) origin_ = mixed - time_;
 
     stuckFor_ = mixed == mixed_ ? stuckFor_ + elapsed : 0;
     mixed_ = mixed;
-    if (stuckFor_ > PATIENCE) *origin_ -= elapsed;
+    const double stepRoom = 2 * update_ + STEP_ROOM;
 
-    const double device = mixed - *origin_;
-    const double lag = device - (time_ + elapsed);
-    const bool snaps = lag < 0 || lag > LARGEST_LAG;
-    const double smooth = snaps ? device : time_ + elapsed + lag * std::min(1.0, elapsed * CATCH_UP_RATE);
+    double target = time_ + elapsed;
+    onLine_ = stuckFor_ <= stepRoom;
+    if (stuckFor_ > PATIENCE) {
+        // The device has fallen silent: the game goes on with real time, and the device's count is written off.
+        *origin_ -= elapsed;
+        line_ = {.lean = line_.slope()};
+    } else if (onLine_) {
+        if (line_.weight > 0 && std::abs(mixed - line_.at(wall)) > stepRoom) line_ = {.lean = line_.slope()};
+        const double share = line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) : 1.0 / 1000;
+        line_.add(wall, mixed, share, std::exp(-elapsed / MEMORY));
+        target = std::min(line_.at(wall), mixed + update_ + STEP_ROOM) - *origin_;
+        // A new line, or one that has moved, is joined gradually.
+        const double off = target - (time_ + elapsed);
+        if (std::abs(off) <= stepRoom) target = time_ + elapsed + std::clamp(off, -SLEW * elapsed, SLEW * elapsed);
+    } else {
+        // Stalled or underrun: the game waits for the device, a step ahead at most.
+        target = mixed + update_ + STEP_ROOM - *origin_;
+    }
 
     unspent_ = std::min(unspent_ + elapsed * FASTEST_PACE, MOST_UNSPENT);
     limit = std::min(limit, time_ + unspent_);
-    *origin_ += std::max(0.0, smooth - limit);
-    const double gain = std::max(0.0, std::min(smooth, limit) - time_);
+    *origin_ += std::max(0.0, target - limit);
+    const double gain = std::max(0.0, std::min(target, limit) - time_);
     unspent_ -= gain;
     time_ += gain;
     return time_;

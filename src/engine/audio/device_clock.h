@@ -1,4 +1,5 @@
-// Turns a device's count of mixed sound, which moves in bursts and may stop, into a smooth time for the game.
+// Turns a device's count of mixed sound, which moves in bursts and may stop, into a smooth time for the game: a
+// straight line through the count against real time, fitted as it goes.
 #pragma once
 
 #include <optional>
@@ -7,10 +8,12 @@ namespace audio {
 
 class DeviceClock {
 public:
-    explicit DeviceClock(double start = 0) : time_(start) {}
+    // `update` is how much the device mixes at a time, in seconds: its count moves in steps of that.
+    explicit DeviceClock(double start = 0, double update = 0) : time_(start), update_(update) {}
 
-    // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result never falls, never
-    // passes the device or `limit`, and never outruns real time for long: what lies beyond is written off.
+    // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result runs along the line
+    // through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns real time
+    // for long: what lies beyond is written off.
     double advance(double wall, double mixed, double limit);
 
     // Time that has passed since the last advance does not count, neither real time nor what the device mixed: with
@@ -18,15 +21,33 @@ public:
     void skipWait() {
         wall_.reset();
         origin_.reset();
+        line_ = {.lean = line_.slope()};
     }
 
     double time() const { return time_; }
     double fromDevice(double mixed) const { return mixed - origin_.value_or(mixed - time_); }
+    // The device's count that the line puts at `wall`, while the count keeps to a line: where the count stands between
+    // its steps.
+    std::optional<double> lineAt(double wall) const;
 
 private:
+    // A least-squares line through the recent counts, each weighted by the real time that it stands for, the older
+    // ones fading. Sums are kept about their means, so that large times lose nothing.
+    struct Line {
+        double weight = 0, wall = 0, mixed = 0, wallSquares = 0, products = 0;
+        double lean = 1;  // the slope that a short line leans on: the last line's, or real time's
+
+        void add(double atWall, double count, double share, double kept);
+        double slope() const;
+        double at(double atWall) const { return mixed + slope() * (atWall - wall); }
+    };
+
     double time_;
+    double update_;
     std::optional<double> wall_;
     std::optional<double> origin_;  // the device's count at time 0
+    Line line_;
+    bool onLine_ = false;  // the last count was on the line
     double mixed_ = 0;
     double stuckFor_ = 0;
     double unspent_ = 1;  // real seconds that have passed without the time following

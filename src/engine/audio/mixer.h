@@ -20,6 +20,20 @@ namespace audio {
 
 class Voice;
 
+// How far what is heard lies behind the line of the clock, as the device reports it: a figure that follows a change of
+// level at once and smooths the rest. What a device reports swings by an update from reading to reading, and counts
+// from the end of the update that was mixed last.
+class SteadyFigure {
+public:
+    // A reading at `wall`, real seconds; one that differs by more than `jump` starts the figure again.
+    void add(double value, double wall, double jump);
+    std::optional<double> value() const { return value_; }
+
+private:
+    std::optional<double> value_;
+    double wall_ = 0;
+};
+
 struct Mixer {
     struct Decoder {
         std::weak_ptr<Samples> samples;
@@ -41,7 +55,8 @@ struct Mixer {
     std::shared_ptr<Device> device;  // empty in silence
     std::optional<WavWriter> recording;
     DeviceClock clock;
-    double lead = 0;  // seconds; none on the loopback device, which mixes each frame as it ends
+    double lead = 0;           // seconds; none on the loopback device, which mixes each frame as it ends
+    SteadyFigure heardBehind;  // seconds, from the clock's line to what is heard
     std::int64_t steps = 0;
     bool suspended = false;
     bool sourcesHeld = false;
