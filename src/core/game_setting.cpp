@@ -1,5 +1,6 @@
 #include "core/game_setting.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/device.h"
@@ -31,6 +32,10 @@ Switch effects{"sound"};
 Switch preview{"auto_preview"};
 
 constexpr const char* LATENCY_KEY = "music_latency";
+// The sound's lead when the latency was set: a latency holds it, and one set before there was a lead holds none. Read
+// with today's lead, a latency stays true when the lead changes.
+constexpr const char* LATENCY_LEAD_KEY = "music_latency_lead";
+constexpr float LONGEST_LEAD = 0.2f;  // seconds; a stored lead beyond it is none
 std::optional<float> latency;
 
 float defaultLatency() {
@@ -122,7 +127,11 @@ float GameSetting::musicLatency() {
     // Settled on first use: a sound device that has only just opened does not know its latency yet.
     if (!latency) {
         const float stored = prefs::getFloat(LATENCY_KEY, -1);
-        latency = stored >= 0 && stored <= MAX_LATENCY ? stored : defaultLatency();
+        const float lead = prefs::getFloat(LATENCY_LEAD_KEY, 0);
+        const float storedLead = lead >= 0 && lead <= LONGEST_LEAD ? lead : 0;
+        latency = stored >= 0 && stored <= MAX_LATENCY
+                      ? std::clamp(stored + float(audio::lead()) - storedLead, 0.0f, MAX_LATENCY)
+                      : defaultLatency();
     }
     return *latency;
 }
@@ -130,4 +139,5 @@ float GameSetting::musicLatency() {
 void GameSetting::setMusicLatency(float seconds) {
     latency = seconds;
     prefs::setFloat(LATENCY_KEY, seconds);
+    prefs::setFloat(LATENCY_LEAD_KEY, float(audio::lead()));
 }

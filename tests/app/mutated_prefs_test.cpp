@@ -206,6 +206,7 @@ TEST_F(MutatedPrefs, FoundValuesReadAsNone) {
         {"music_latency", NAN},
         {"music_latency", INFINITY},
         {"music_latency", 1e30f},
+        {"music_latency_lead", NAN},
         {"song_scorefar_side_n" + normal, -1},
         {"ATTL_record_starsfar_side_n" + hop, 1'000'000},
         {"counted_adGems", -578241},

@@ -146,6 +146,10 @@ std::optional<double> outputLatency() {
     return behind ? std::optional(*behind + mixer().lead) : std::nullopt;
 }
 
+double lead() {
+    return mixer().lead;
+}
+
 bool isDecoding() {
     std::erase_if(mixer().decoders, [](const Mixer::Decoder& decoder) {
         return decoder.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

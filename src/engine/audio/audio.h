@@ -35,9 +35,13 @@ void setSuspended(bool suspended);
 // While held, every source is silent and keeps its place, but the clock and the frames go on.
 void setSourcesHeld(bool held);
 
-// Seconds from a sound's game time to its leaving the device, when the device tells: what the device reports, and the
-// lead by which sounds are mixed ahead so that every one begins on the sample of its time. 0 on the loopback device.
+// Seconds from a sound's game time to its being heard, when the device tells: the lead, and how far behind the clock's
+// line the device reports what it plays, smoothed over seconds. 0 on the loopback device.
 std::optional<double> outputLatency();
+
+// Seconds by which every sound is mixed ahead of its game time, so that it begins on its sample: a part of
+// outputLatency(), which changes with the device. 0 on the loopback device and in silence.
+double lead();
 
 // Whether a clip is still being decoded.
 bool isDecoding();
