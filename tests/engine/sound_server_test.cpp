@@ -49,15 +49,12 @@ public:
     std::vector<std::pair<double, double>> clockReadings;  // real seconds, the clock
 };
 
-// The clock less a straight line fitted to real time, through the readings after `from` on the clock.
-Spread wander(const std::vector<std::pair<double, double>>& readings, double from) {
-    std::vector<std::pair<double, double>> settled;
-    std::ranges::copy_if(readings, std::back_inserter(settled),
+// The readings after `from` on the clock, and a straight line through them: the clock against real time.
+std::vector<std::pair<double, double>> after(const std::vector<std::pair<double, double>>& readings, double from) {
+    std::vector<std::pair<double, double>> later;
+    std::ranges::copy_if(readings, std::back_inserter(later),
                          [&](const auto& reading) { return reading.second >= from; });
-    const Line line = Line::fit(settled);
-    std::vector<double> offsets;
-    for (const auto& [wall, time] : settled) offsets.push_back(time - line(wall));
-    return Spread(offsets);
+    return later;
 }
 
 // A click track plays at 1.25 times its speed, and between its clicks the metronome sounds, at a frame's own time or at
@@ -77,12 +74,14 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     song.setClip(AudioClip::decodeBytes(track.mp3()));
     waitForOutsideWork();
     song.setPitch(pitch);
-    runFor(1, [] {});  // the server settles
+    runFor(3, [] {});  // the server settles, and the clock draws its line
     const double settled = audio::clock();
 
-    // Even effects are played in the frame nearest their time, odd ones in the frame after it, at their own moment.
+    // Even effects are played in the frame nearest their time. Odd ones are presses: each is played at its own moment,
+    // by the first frame that runs once the clock has passed it, as the window's loop handles a touch.
     double started = -1;
     std::vector<double> clicks, effects;  // game time
+    std::vector<bool> pressed;
     runFor((track.length + 1) / pitch, [&] {
         const double now = audio::now();
         if (started < 0) {
@@ -93,15 +92,16 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
                 effects.push_back(started + (beat + gap / 2) / pitch);
             }
         }
+        pressed.resize(effects.size());
         for (std::size_t i = 0; i < effects.size(); ++i) {
-            const double due = effects[i] - (i % 2 == 0 ? 0.5 / frame::RATE : 0);
-            if (due <= now && due > now - 1.0 / frame::RATE) {
-                if (i % 2 == 1) {
-                    audio::play("metronome", 1, 1, effects[i]);
-                } else {
-                    audio::play("metronome");
-                    effects[i] = now;
-                }
+            if (i % 2 == 1 && !pressed[i] && audio::clock() >= effects[i]) {
+                audio::play("metronome", 1, 1, effects[i]);
+                pressed[i] = true;
+            }
+            const double due = effects[i] - 0.5 / frame::RATE;
+            if (i % 2 == 0 && due <= now && due > now - 1.0 / frame::RATE) {
+                audio::play("metronome");
+                effects[i] = now;
             }
         }
     });
@@ -114,31 +114,41 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     // effect of a frame run long after its time, and nothing else.
     const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
     const double music = musicOrigin(heard, clicks);
-    std::vector<double> clickOffsets, effectOffsets;
+    const auto settledReadings = after(clockReadings, settled);
+    const Line clockOnWall = Line::fit(settledReadings);
+    std::vector<double> wanderings;
+    for (const auto& [wall, time] : settledReadings) wanderings.push_back(time - clockOnWall(wall));
+    const auto wallAt = [&](double time) { return (time - clockOnWall.offset) / clockOnWall.slope; };
+    std::vector<double> clickOffsets, effectOffsets, pressToSound;
     for (const auto& [times, offsets] : {std::pair(&clicks, &clickOffsets), std::pair(&effects, &effectOffsets)}) {
-        for (const double time : *times) {
+        for (std::size_t i = 0; i < times->size(); ++i) {
+            const double time = (*times)[i];
             const double offset = -offsetFromNearest(heard, music + time);
-            if (std::abs(offset) < 0.1) offsets->push_back(offset);
+            if (std::abs(offset) >= 0.1) continue;
+            offsets->push_back(offset);
+            if (times == &effects && i % 2 == 1)
+                pressToSound.push_back(recording.wallOf(music + time + offset) - wallAt(time));
         }
     }
     ASSERT_GE(clickOffsets.size(), clicks.size() * 9 / 10);
     ASSERT_GE(effectOffsets.size(), effects.size() * 9 / 10);
-    const Spread clickSpread(clickOffsets), effectSpread(effectOffsets);
-    const Line clockOnWall = Line::fit(clockReadings);
-    const double heardAfter = recording.wallOf(music + started) - (started - clockOnWall.offset) / clockOnWall.slope;
-    const Spread clockWander = wander(clockReadings, settled);
+    const Spread clickSpread(clickOffsets), effectSpread(effectOffsets), answers(pressToSound);
+    const double heardAfter = recording.wallOf(music + started) - wallAt(started);
+    const Spread clockWander(wanderings);
     std::printf(
         "latency %.1f ms; music heard %.1f ms late; clicks %.2f (%.2f..%.2f, worst %.2f) ms; "
-        "effects %.1f (%.1f..%.1f, worst %.1f) ms; clock against real time %.2f..%.2f ms\n",
+        "effects %.1f (%.1f..%.1f, worst %.1f) ms; press to sound %.1f (%.1f..%.1f) ms; "
+        "clock against real time %.2f..%.2f ms\n",
         *latency * 1e3, heardAfter * 1e3, clickSpread.median * 1e3, clickSpread.p5 * 1e3, clickSpread.p95 * 1e3,
         clickSpread.worst * 1e3, effectSpread.median * 1e3, effectSpread.p5 * 1e3, effectSpread.p95 * 1e3,
-        effectSpread.worst * 1e3, clockWander.p5 * 1e3, clockWander.p95 * 1e3);
+        effectSpread.worst * 1e3, answers.median * 1e3, answers.p5 * 1e3, answers.p95 * 1e3, clockWander.p5 * 1e3,
+        clockWander.p95 * 1e3);
     EXPECT_LE(clockWander.p95 - clockWander.p5, 0.001);
     EXPECT_LE(effectSpread.p95 - effectSpread.p5, 0.004);
+    EXPECT_LE(answers.p95 - answers.p5, 0.004);
     EXPECT_LE(clickSpread.p95 - clickSpread.p5, 0.001);
     EXPECT_NEAR(effectSpread.median, 0, 0.002);
-    // What the server reports varies by an update, and counts from the end of the update that was mixed last.
-    EXPECT_NEAR(heardAfter, *latency, 0.035);
+    EXPECT_NEAR(heardAfter, *latency, 0.005);
 }
 
 }  // namespace

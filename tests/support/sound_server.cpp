@@ -61,13 +61,32 @@ std::vector<double> MonitorRecording::onsets(double quietBefore, int level) cons
     return found;
 }
 
+// Every frame that has arrived was played by then. The sink plays at its own rate, which may be 100 ppm or more off the
+// nominal one: each end of the recording gives the earliest start that its reads allow, and the rate is the one that
+// joins the two.
 double MonitorRecording::wallOf(double seconds) const {
     const std::lock_guard lock(mutex_);
-    double origin = std::numeric_limits<double>::infinity();
-    for (const auto& [wall, frames] : arrivals_) {
-        origin = std::min(origin, wall - static_cast<double>(frames) / SoundServer::RATE);
+    if (arrivals_.empty()) return seconds;
+    const auto earliestStart = [&](std::size_t from, std::size_t to, double rate) {
+        double start = std::numeric_limits<double>::infinity();
+        for (std::size_t i = from; i < to; ++i) {
+            start = std::min(start, arrivals_[i].first - static_cast<double>(arrivals_[i].second) / rate);
+        }
+        return start;
+    };
+    const std::size_t fifth = arrivals_.size() / 5;
+    double rate = SoundServer::RATE;
+    if (fifth > 0 && arrivals_.back().second > arrivals_[fifth].second) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const double first = earliestStart(0, fifth, rate),
+                         last = earliestStart(arrivals_.size() - fifth, arrivals_.size(), rate);
+            const double firstFrames = static_cast<double>(arrivals_[fifth / 2].second);
+            const double lastFrames = static_cast<double>(arrivals_[arrivals_.size() - fifth / 2 - 1].second);
+            // A start that comes out later at the end means that the frames came slower than the rate supposed.
+            rate *= 1 - (last - first) / ((lastFrames - firstFrames) / rate);
+        }
     }
-    return origin + seconds;
+    return earliestStart(0, arrivals_.size(), rate) + seconds * SoundServer::RATE / rate;
 }
 
 void MonitorRecording::read() {

@@ -18,8 +18,9 @@ constexpr double LONGEST_CATCH_UP = 1;  // seconds
 // A frame runs up to a frame before its time, and a moment given to a sound (a touch's) may lie a frame before the
 // frame's own, by when the device's count may be an update ahead of the clock's line, with its steps' jitter: the lead
 // covers both, with room for a frame that is run a little late.
-constexpr double LEAD_ROOM = 0.005;  // seconds
-constexpr double HEARD_MEMORY = 2;   // seconds over which the heard latency is smoothed
+constexpr double LEAD_ROOM = 0.005;       // seconds
+constexpr double HEARD_MEMORY = 2;        // seconds over which the heard latency is smoothed
+constexpr double SLOWEST_COUNT = 0.0005;  // seconds
 
 double leadOf(const Device& device) {
     return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
@@ -109,9 +110,21 @@ double clock() {
         return state.clock.advance(wall, wall, state.now() + LONGEST_CATCH_UP);
     }
 
-    // The count may wait for an update being mixed: the real time is read once it has come.
-    const auto [mixed, latency] = state.device->count();
-    const double wall = state.output == Output::Loopback ? state.now() : wallSeconds();
+    // The count may wait for an update being mixed, or the thread be put aside: a count that was long in coming is
+    // read again, so that the real time read with it is its own.
+    Device::Count count = {};
+    double wall = state.now();
+    if (state.output == Output::Loopback) {
+        count = state.device->count();
+    } else {
+        for (int tries = 0; tries < 3; ++tries) {
+            const double asked = wallSeconds();
+            count = state.device->count();
+            wall = wallSeconds();
+            if (wall - asked < SLOWEST_COUNT) break;
+        }
+    }
+    const auto [mixed, latency] = count;
     const double time = state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
     if (const auto line = state.clock.lineAt(wall); line && latency > 0) {
         state.heardBehind.add(*line - (mixed - latency), wall, 2 * state.device->updateSeconds());

@@ -65,9 +65,9 @@ ALCdevice* openQuietly() {
     return device;
 }
 
-// Updates of about 5 ms, where the library's default is 23: every sound waits for one. The version of the library on
-// the build machine reads this from its configuration alone, so a file of its own is named for the first device, unless
-// the player named one. The library reads it once, when it starts.
+// Updates of 5.8 ms at 44.1 kHz, where the library's default is 23: every sound waits for one. The version of the
+// library on the build machine reads this from its configuration alone, so a file of its own is named for the first
+// device, unless the player named one. The library reads it once, when it starts.
 constexpr std::string_view SHORT_UPDATES = "[general]\nperiod_size = 256\n";
 
 class ShortUpdates {
