@@ -67,16 +67,20 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
         *origin_ -= elapsed;
         line_ = {.lean = line_.slope()};
     } else if (onLine_) {
-        if (line_.weight > 0 && std::abs(mixed - line_.at(wall)) > stepRoom) line_ = {.lean = line_.slope()};
-        const double share = line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) : 1.0 / 1000;
+        const double off = line_.weight > 0 ? std::abs(mixed - line_.at(wall)) : 0;
+        if (off > stepRoom) line_ = {.lean = line_.slope()};
+        // A step that a busy machine delayed, or one that made up for it, counts for less.
+        const double usual = update_ / 2 + STEP_ROOM;
+        const double share =
+            line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) * std::min(1.0, usual / off) : 1.0 / 1000;
         line_.add(wall, mixed, share, std::exp(-elapsed / MEMORY));
-        target = std::min(line_.at(wall), mixed + update_ + STEP_ROOM) - *origin_;
+        target = std::min(line_.at(wall), mixed + stepRoom) - *origin_;
         // A new line, or one that has moved, is joined gradually.
-        const double off = target - (time_ + elapsed);
-        if (std::abs(off) <= stepRoom) target = time_ + elapsed + std::clamp(off, -SLEW * elapsed, SLEW * elapsed);
+        const double apart = target - (time_ + elapsed);
+        if (std::abs(apart) <= stepRoom) target = time_ + elapsed + std::clamp(apart, -SLEW * elapsed, SLEW * elapsed);
     } else {
-        // Stalled or underrun: the game waits for the device, a step ahead at most.
-        target = mixed + update_ + STEP_ROOM - *origin_;
+        // Stalled or underrun: the game waits for the device, a little ahead at most.
+        target = mixed + stepRoom - *origin_;
     }
 
     unspent_ = std::min(unspent_ + elapsed * FASTEST_PACE, MOST_UNSPENT);
