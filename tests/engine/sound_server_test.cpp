@@ -77,10 +77,13 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     runFor(3, [] {});  // the server settles, and the clock draws its line
     const double settled = audio::clock();
 
-    // Even effects are played in the frame nearest their time. Odd ones are presses: each is played at its own moment,
-    // by the first frame that runs once the clock has passed it, as the window's loop handles a touch.
+    // Even effects are played in the frame nearest their time, and every other one of them is stopped a frame later,
+    // which is before it is heard. Odd ones are presses: each is played at its own moment, by the first frame that runs
+    // once the clock has passed it, as the window's loop handles a touch. Between a click and an effect, a sound is
+    // played and stopped in one frame, and so never heard.
+    AudioSource& stopped = root().addChild("Stopped").add<AudioSource>("metronome");
     double started = -1;
-    std::vector<double> clicks, effects;  // game time
+    std::vector<double> clicks, effects, unheard;  // game time
     std::vector<bool> pressed;
     runFor((track.length + 1) / pitch, [&] {
         const double now = audio::now();
@@ -90,6 +93,14 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
             for (const double beat : track.beats) {
                 clicks.push_back(started + beat / pitch);
                 effects.push_back(started + (beat + gap / 2) / pitch);
+                unheard.push_back(started + (beat + gap / 4) / pitch);
+            }
+        }
+        if (stopped.isPlaying()) stopped.stop();
+        for (const double moment : unheard) {
+            if (moment <= now && moment > now - 1.0 / frame::RATE) {
+                stopped.play();
+                stopped.stop();
             }
         }
         pressed.resize(effects.size());
@@ -100,7 +111,8 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
             }
             const double due = effects[i] - 0.5 / frame::RATE;
             if (i % 2 == 0 && due <= now && due > now - 1.0 / frame::RATE) {
-                audio::play("metronome");
+                if (i % 4 == 0) audio::play("metronome");
+                if (i % 4 == 2) stopped.play();
                 effects[i] = now;
             }
         }
@@ -130,6 +142,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
                 pressToSound.push_back(recording.wallOf(music + time + offset) - wallAt(time));
         }
     }
+    for (const double time : unheard) EXPECT_GT(std::abs(offsetFromNearest(heard, music + time)), 0.05) << time;
     ASSERT_GE(clickOffsets.size(), clicks.size() * 9 / 10);
     ASSERT_GE(effectOffsets.size(), effects.size() * 9 / 10);
     const Spread clickSpread(clickOffsets), effectSpread(effectOffsets), answers(pressToSound);

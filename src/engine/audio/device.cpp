@@ -266,6 +266,38 @@ void Device::stop(Channel& channel) {
     channel.startsAt.reset();
 }
 
+// The channel's clip is paused, which lands between two updates, and where it stopped tells the count at which it did.
+// What is still to be heard up to `stopsAt` is cued on a channel of its own from that very count, so the cut is where
+// the count says; if the device mixes in the few microseconds between, the rest comes that update late.
+void Device::stopAt(Channel& channel, double stopsAt) {
+    const std::shared_ptr<const Samples> samples = channel.samples;
+    const auto position = this->position(channel);
+    if (!samples || samples->kept.empty() || !position) return stop(channel);
+    const int rate = samples->sampleRate;
+    double from = 0;   // frames into the clip
+    double cutAt = 0;  // mixedSeconds() of that frame
+    if (channel.startsAt) {
+        cutAt = *channel.startsAt;
+    } else {
+        alSourcePause(channel.source);
+        ALint offset = 0;
+        alGetSourcei(channel.source, AL_SAMPLE_OFFSET, &offset);
+        from = offset - channel.silence * rate;
+        cutAt = position->mixed + (from / rate - position->inClip) / channel.pitch;
+    }
+    const auto first = std::clamp<std::int64_t>(std::llround(from), 0, samples->frameCount);
+    const auto last = std::clamp<std::int64_t>(first + std::llround((stopsAt - cutAt) * channel.pitch * rate), first,
+                                               samples->frameCount);
+    const float volume = channel.volume, pitch = channel.pitch;
+    stop(channel);
+    if (last == first) return;
+    auto rest = std::make_shared<Samples>(samples->device);
+    rest->sampleRate = rate;
+    rest->append(std::span(samples->kept).subspan(2 * first, 2 * (last - first)));
+    rest->status = Samples::Status::Ready;
+    if (Channel* playing = cue(std::move(rest), cutAt, volume, pitch)) playing->held = false;
+}
+
 void Device::freeChannels() {
     for (Channel& channel : channels_) {
         if (channel.samples && !channel.held && !isPlaying(channel.source)) stop(channel);

@@ -61,6 +61,10 @@ public:
     void adjust(Channel& channel, float volume, float pitch);
     std::optional<Position> position(const Channel& channel) const;  // nothing once it has played out; < 0 in silence
     void stop(Channel& channel);
+    // Lets the channel go, its clip heard up to the sample mixed when mixedSeconds() reads `stopsAt`: what comes after
+    // is cut off there, and nothing is heard if that comes before the clip begins. A clip that keeps no samples of its
+    // own (music) stops at once.
+    void stopAt(Channel& channel, double stopsAt);
 
     void freeChannels();  // those that have played out
     void freeBuffers();   // a few of those discarded; it has to wait for an upload

@@ -10,6 +10,7 @@ Samples::~Samples() {
 
 void Samples::append(std::span<const std::int16_t> stereo) {
     frameCount += std::ssize(stereo) / 2;
+    if (!isMusic) kept.insert(kept.end(), stereo.begin(), stereo.end());
     if (const auto holder = device.lock()) buffers.push_back(holder->upload(stereo, sampleRate));
 }
 

@@ -29,6 +29,7 @@ struct Samples {
     std::int64_t frameCount = 0;
     std::weak_ptr<Device> device;  // empty in silence
     std::vector<unsigned> buffers;
+    std::vector<std::int16_t> kept;  // an effect's own, kept so that it can be cut on a sample; music keeps none
 };
 
 }  // namespace audio

@@ -44,7 +44,13 @@ void Voice::pause() {
     state_ = State::Paused;
 }
 
+// What is sounding is cut where this frame's moment is heard, like a start.
 void Voice::stop() {
+    if (channel_ && state_ == State::Playing) {
+        Mixer& state = mixer();
+        state.device->stopAt(*channel_, state.toDevice(state.now(), state.device->mixedSeconds()));
+        channel_ = nullptr;
+    }
     seek(0);
     state_ = State::Stopped;
 }
