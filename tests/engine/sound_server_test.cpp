@@ -49,7 +49,7 @@ public:
     std::vector<std::pair<double, double>> clockReadings;  // real seconds, the clock
 };
 
-// The readings after `from` on the clock, and a straight line through them: the clock against real time.
+// The readings from `from` on the clock.
 std::vector<std::pair<double, double>> after(const std::vector<std::pair<double, double>>& readings, double from) {
     std::vector<std::pair<double, double>> later;
     std::ranges::copy_if(readings, std::back_inserter(later),
@@ -58,7 +58,8 @@ std::vector<std::pair<double, double>> after(const std::vector<std::pair<double,
 }
 
 // A click track plays at 1.25 times its speed, and between its clicks the metronome sounds, at a frame's own time or at
-// a moment of its own between two frames. Every sound is heard at its game time plus one constant latency.
+// a moment of its own between two frames. Every sound is heard at its game time plus the latency that the device's
+// figure gives, and the clock runs as a straight line against real time.
 TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     const SoundServer server;
     setenv("PULSE_SERVER", server.address().c_str(), 1);

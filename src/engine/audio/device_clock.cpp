@@ -46,6 +46,12 @@ double DeviceClock::Line::slope() const {
     return (products + leaning * lean) / (wallSquares + leaning);
 }
 
+// A device that raced or stalled gives no slope worth leaning on: a real one is within a fraction of a percent.
+DeviceClock::Line DeviceClock::Line::restarted() const {
+    constexpr double FARTHEST_RATE = 0.01;  // from real time's
+    return {.lean = std::clamp(slope(), 1 - FARTHEST_RATE, 1 + FARTHEST_RATE)};
+}
+
 std::optional<double> DeviceClock::lineAt(double wall) const {
     if (!onLine_) return std::nullopt;
     return line_.at(wall);
@@ -65,10 +71,10 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
     if (stuckFor_ > PATIENCE) {
         // The device has fallen silent: the game goes on with real time, and the device's count is written off.
         *origin_ -= elapsed;
-        line_ = {.lean = line_.slope()};
+        line_ = line_.restarted();
     } else if (onLine_) {
         const double off = line_.weight > 0 ? std::abs(mixed - line_.at(wall)) : 0;
-        if (off > stepRoom) line_ = {.lean = line_.slope()};
+        if (off > stepRoom) line_ = line_.restarted();
         // A step that a busy machine delayed, or one that made up for it, counts for less.
         const double usual = update_ / 2 + STEP_ROOM;
         const double share =

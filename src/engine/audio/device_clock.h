@@ -21,7 +21,7 @@ public:
     void skipWait() {
         wall_.reset();
         origin_.reset();
-        line_ = {.lean = line_.slope()};
+        line_ = line_.restarted();
     }
 
     double time() const { return time_; }
@@ -40,6 +40,7 @@ private:
         void add(double atWall, double count, double share, double kept);
         double slope() const;
         double at(double atWall) const { return mixed + slope() * (atWall - wall); }
+        Line restarted() const;  // with no counts, leaning on this one's slope
     };
 
     double time_;
