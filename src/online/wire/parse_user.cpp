@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/encoding.h"
 #include "music/song_helper.h"
 #include "online/attl_helper.h"
 #include "online/wire/records.h"
@@ -86,7 +87,9 @@ void ParseUser::addItemsToLocal() const {
     for (const std::string& id : emptyIfNull(pSongs)) SongHelper::setUnlockedToLocal(id);
 }
 
+// The texts are the backend's, so each keeps to its own line.
 std::string ParseUser::ToString() const {
     return fmt::format("name = {}\ngems = {}\nmagic boxes = {}\nxp = {}\nlevel = {}\ncountry = {}\nsticker = {}",
-                       dName.value_or(""), gems, mb, xp, LevelHelper::xpToLevel(xp), cc.value_or(""), vsi);
+                       encoding::escapeControls(dName.value_or("")), gems, mb, xp, LevelHelper::xpToLevel(xp),
+                       encoding::escapeControls(cc.value_or("")), vsi);
 }
