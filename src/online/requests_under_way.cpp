@@ -24,6 +24,12 @@ bool isCarried(const ChallengeRecord& scores) {
     return std::ranges::find(scoresUnderWay, scores, &CarriedScores::scores) != scoresUnderWay.end();
 }
 
+// Newer scores of the same season take over what the ones that they replace in the store had set aside.
+std::optional<ChallengeRecord> takeSetAside(const ChallengeRecord& replaced) {
+    const auto carried = std::ranges::find(scoresUnderWay, replaced, &CarriedScores::scores);
+    return carried == scoresUnderWay.end() ? std::nullopt : std::exchange(carried->setAside, std::nullopt);
+}
+
 }  // namespace
 
 std::vector<SongRecordCompact> RequestsUnderWay::takeRecords(GameMode mode) {
@@ -53,7 +59,7 @@ std::optional<ChallengeRecord> RequestsUnderWay::takeScores() {
 
 void RequestsUnderWay::carryScores(const ChallengeRecord& scores) {
     std::optional<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecord();
-    if (setAside && setAside->ss == scores.ss) setAside.reset();
+    if (setAside && setAside->ss == scores.ss) setAside = takeSetAside(*setAside);
     ATTLHelper::setATTLChallengeRecord(scores);
     scoresUnderWay.push_back({scores, std::move(setAside)});
 }
