@@ -61,7 +61,7 @@ struct Dice {
 
 // The last steps, for a failure to show.
 struct StepLog {
-    static constexpr int KEPT = 80;
+    static constexpr int KEPT = 150;
     char lines[KEPT][160];
     int count;
 

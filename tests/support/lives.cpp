@@ -14,7 +14,7 @@ constexpr int FAILED = 4;
 
 // The text of a failure, for the test to read after the life has gone.
 struct FailureText {
-    char text[16 << 10];
+    char text[64 << 10];
 };
 
 [[noreturn]] void live(const std::function<LifeEnd()>& life, FailureText& failure) {
