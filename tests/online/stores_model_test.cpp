@@ -1,6 +1,7 @@
 // The stores that hold what the player is owed, each walked through a long seeded sequence of steps and held, after
 // every step, against a small model of what must be true. The device is the real one (the player state, the
-// pending-sync store, the backend client), in lives that may be killed at any step (support/lives.h). The network is
+// pending-sync store, the backend client), in lives that may be killed at any step (support/lives.h): between two
+// frames, which stands for any moment, as the writes of a frame reach the disk together or not at all. The network is
 // a stand-in that keeps each request until the walk answers it: accepted, refused, with its answer lost, late, or
 // before an older one. The backend is a small one of the walk's own.
 //
