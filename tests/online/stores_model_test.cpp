@@ -441,8 +441,14 @@ private:
                 const std::size_t chosen = waiting[dice.below(static_cast<int>(waiting.size()))];
                 Held held = std::move(held_[chosen]);
                 held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(chosen));
-                note("the backend refuses request {} ({})", held.number, held.function);
-                held.answer({.status = 500, .body = R"({"code":141,"error":"refused"})", .error = "HTTP status 500"});
+                // Or a portal on the way answers in its place.
+                const bool isPortal = dice.chance(30);
+                note("{} request {} ({})", isPortal ? "a portal answers" : "the backend refuses", held.number,
+                     held.function);
+                held.answer(isPortal ? web::Response{.status = 200, .body = "<html>Welcome</html>"}
+                                     : web::Response{.status = 500,
+                                                     .body = R"({"code":141,"error":"refused"})",
+                                                     .error = "HTTP status 500"});
                 return true;
             }
             case Kind::Frames: {
