@@ -4,6 +4,9 @@
 #include "engine/scene/frame.h"
 #include "gameplay/run/game_controller.h"
 #include "online/challenge/challenge_helper.h"
+#include "platform/hosted_services.h"
+#include "services/ad_manager.h"
+#include "services/admob_adapter.h"
 #include "state/game_progress.h"
 #include "state/gem_helper.h"
 #include "state/level_helper.h"
@@ -184,6 +187,45 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
 
     show(&CanvasGlobal::showPopupResult);
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "Best: 4,812 ");
+}
+
+// A rewarded ad is ready here once the network has loaded it.
+class PopupsOfARunWithAds : public PopupsOfARun {
+protected:
+    PopupsOfARunWithAds() {
+        prefs::setInt("num_sessions", 2);
+        hostedServices::checkDependencies();
+        AdmobAdapter::StartupInit();
+        AdManager::initInstance(scenes::persistent().addChild("Ads").add<AdManager>());
+    }
+
+    void watchAdToItsEnd() {
+        run(5.05f);
+        pressBack();
+        run(1);
+    }
+};
+
+// Whether the screen still shows the grant or has begun to leave, the ad has been watched.
+TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResultIsLeaving) {
+    game.collectedGems = 3;
+    game.distance = 250;
+    for (const bool isLeaving : {false, true}) {
+        SCOPED_TRACE(isLeaving);
+        ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
+        const int xpBefore = LevelHelper::getCurrentXp();
+        show(&CanvasGlobal::showPopupResult, 0.1f);
+        const int xp = LevelHelper::getCurrentXp();
+        const int gems = GemHelper::gems();
+        tap("ButtonDoubleRewards");
+        if (isLeaving) PopupResult::instance->Close();
+        watchAdToItsEnd();
+        EXPECT_EQ(LevelHelper::getCurrentXp(), xp + (xp - xpBefore));
+        EXPECT_EQ(GemHelper::gems(), gems + 3);
+        EXPECT_EQ(shows("Thanks for watching!"), !isLeaving);
+        pressBack();
+        run(1);
+    }
 }
 
 TEST_F(PopupsOfARun, TheResultOffersTheHarderSongOrElseAGemBonusOnceAMinute) {

@@ -33,7 +33,8 @@ public:
     int firstLaid() const { return firstLaid_; }
     /// Moves on to the next beat. True for the wrap: the ball leaves beat 0 of a lap after the first.
     bool takeOff();
-    /// Undoes a take-off that gave no bounce, so that the ball falls. The leg stays, and so does a wrap.
+    /// Undoes a take-off that gave no bounce, so that the ball falls: it flies to the beat before, the last of its lap
+    /// for beat 0, on the leg it was on. A wrap stays, since the music has begun the next lap.
     void giveBack();
     /// After a fall the ball is put back on the platform that it last left, on lap `wraps` + 1: a ball that fell
     /// between laps goes back to that lap's last beat, since the wrap into the next is still to come.
@@ -69,6 +70,7 @@ public:
 private:
     int noteCount_ = 1;
     Leg leg_ = Leg::Resting;
+    Leg legBeforeTakeOff_ = Leg::Resting;
     int currentJumpNote_ = 0;
     int firstLaid_ = 0;
     int wraps_ = 0;

@@ -163,11 +163,12 @@ void GameControllerGeneral::onEnterCompletionGate() {
     const bool isOnWrap = track_.isNextLapLaid() && platformRollingOn == 0;
     if (!isUnderWay() || !isOnWrap) return;  // a gate may be left standing from before a continue
     if (songData->checkLapLimited(currentLap)) return flyToTheEnd();
+    const Vec3 musicPosition = *track_.enterNextLap();
     if (currentLap == 1) ingameCanvas->fadeOutStarInProgressBar();
     setSpeed(++currentLap);
     EnterNewLapEvent::Trigger(currentLap);
 
-    const float timeToMusic = runnerMotion_.secondsTo(track_.enterNextLap());
+    const float timeToMusic = runnerMotion_.secondsTo(musicPosition);
     const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency();
     waitToStartMusic(delayedToStartMusic);
     lockJumpWithDuration(delayedToStartMusic / 2);

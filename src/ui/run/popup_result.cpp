@@ -122,9 +122,17 @@ void PopupResult::saveRecord() {
     LeaderboardHelper::deleteSongLeaderboardCache(run_.song->id, run_.mode);
 }
 
+// The ad's reward is booked whatever has become of the screen meanwhile; only its presentation needs the screen.
 void PopupResult::onClickButtonDoubleRewards() {
     buttonX2Reward->setInteractable(false);
-    watchRewardedAd("popup_result_x2", boundTo(*this, &PopupResult::doubleRewards));
+    watchRewardedAd("popup_result_x2", [popup = Ref(*this), reward = reward()] {
+        if (popup && !popup->isLeaving()) {
+            popup->goTo(Step::Doubled);
+        } else {
+            bookReward(reward);
+        }
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", reward.gems, "GameplayX2", gameModeName(reward.mode));
+    });
 }
 
 void PopupResult::onClickButtonGetGemBonus() {

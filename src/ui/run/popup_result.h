@@ -74,7 +74,16 @@ private:
         float distance = 0;
     };
 
+    /// What a run earns, once more for a watched ad.
+    struct Reward {
+        int gems = 0;
+        int xp = 0;
+        GameMode mode = GameMode::Normal;
+    };
+
     void chooseOffer();
+    Reward reward() const;
+    static void bookReward(Reward reward);
     void saveRewards();
     void saveRecord();
 
@@ -94,6 +103,7 @@ private:
 
     void goTo(Step step);
     bool isLeaving() const { return step_ == Step::Leaving; }
+    /// Books the reward with the player, and readies the presentation of the grant.
     void grantRewards();
     void showEverything();
     Routine showStars();
@@ -103,7 +113,6 @@ private:
     void showEarned(float share);
     void showCounted();
     void showLevelUp();
-    void doubleRewards();
     Routine countDoubledRewards();
 
     Run run_;
