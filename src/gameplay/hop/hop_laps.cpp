@@ -16,7 +16,8 @@ int HopLaps::beatLastLeft() const {
 }
 
 bool HopLaps::takeOff() {
-    currentJumpNote_ = (currentJumpNote_ + 1) % noteCount_;
+    beatLastHeadedFor_ = currentJumpNote_ + 1;
+    currentJumpNote_ = beatLastHeadedFor_ % noteCount_;
     legBeforeTakeOff_ = std::exchange(leg_, currentJumpNote_ == 0 ? Leg::BetweenLaps : Leg::WithinLap);
     const bool wraps = legBeforeTakeOff_ == Leg::BetweenLaps;
     if (wraps) {

@@ -41,6 +41,10 @@ public:
     bool launchingTutorial() const { return tutorialSteps_.isLaunched(); }
 
     const LaidTrack& track() const { return track_; }
+    int lapReached() const override { return track_.lap(); }
+    int noteReached() const override { return track_.note(); }
+    /// Perfect touches in a row.
+    int perfectCombo() const { return perfectCombo_; }
     const TrackMetrics& metrics() const { return metrics_; }
     float runnerSpeed() const { return runnerMotion_.speed(); }
     Vec3 runnerDirection() const { return runnerMotion_.direction(); }
@@ -177,4 +181,5 @@ private:
 
     TutorialSteps tutorialSteps_;
     SoundOnBeatData soundOnBeatData_;
+    int perfectCombo_ = 0;
 };

@@ -1,5 +1,5 @@
 // The platforms from the one that the character is on to the last one laid, in the order it will meet them, and where
-// the laying stands among the laps.
+// the runner and the laying stand among the laps: the one source of a rolling run's lap and note.
 #pragma once
 
 #include <deque>
@@ -43,7 +43,16 @@ public:
     float completionGatePosZ() const { return completionGatePosZ_; }
     /// Tells the platforms of this track from those of one that was cleared.
     int serial() const { return serial_; }
+    /// The lap being played: it goes up as the runner enters the gate of a wrap.
+    int lap() const { return lap_; }
+    /// The note of the platform that the character is on. A track that is cleared is laid again from there.
+    int note() const { return note_; }
 
+    /// A run's start: lap 1, from note 0.
+    void startOver() {
+        lap_ = 1;
+        note_ = 0;
+    }
     /// Takes every platform away; the next is laid from `end`, as of the lap being played.
     void clear(glm::dvec3 end) {
         platforms_.clear();
@@ -60,12 +69,16 @@ public:
     void placeCompletionGate(float platformZ) { completionGatePosZ_ = platformZ; }
     /// At the gate of the wrap, while the next lap is laid: the runner's lap is the one being laid again. Returns where
     /// its music is due; none, with nothing changed, when the next lap is not laid.
-    std::optional<Vec3> enterNextLap() { return std::exchange(startMusicPositionOnNewLap_, std::nullopt); }
+    std::optional<Vec3> enterNextLap() {
+        if (startMusicPositionOnNewLap_) ++lap_;
+        return std::exchange(startMusicPositionOnNewLap_, std::nullopt);
+    }
 
     /// Makes the next platform the current one; false, with nothing changed, when there is none.
     bool moveOn() {
         if (!next()) return false;
         platforms_.pop_front();
+        note_ = platforms_.front().data.noteIndex;
         return true;
     }
 
@@ -77,4 +90,6 @@ private:
     std::optional<Vec3> startMusicPositionOnNewLap_;  // while the next lap is laid
     float completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
     int serial_ = 0;
+    int lap_ = 1;
+    int note_ = 0;
 };

@@ -25,16 +25,16 @@ float startZ(const VirtualPlatform& platform) {
 }  // namespace
 
 void GameControllerGeneral::initStarIndexes() {
-    starIndexes = findStarIndexes(noteCount());
-    ingameCanvas->initUi(shareOfSong(starIndexes[0]), shareOfSong(starIndexes[1]));
+    starIndexes_ = findStarIndexes(noteCount());
+    ingameCanvas->initUi(shareOfSong(starIndexes_[0]), shareOfSong(starIndexes_[1]));
 }
 
 void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Brings brings) {
     if (brings == Brings::LapEnd) {
         track_.placeCompletionGate(platform.node().position().z);
-        if (currentLap == 1 && starCount <= 2 && !isChallengeGame()) {
+        if (track_.lap() == 1 && starCount_ <= 2 && !isChallengeGame()) {
             doAppearStarOnPlatform(platform, true);
-            if (songData->checkLapLimited(currentLap)) brings = Brings::Nothing;  // that star ends the run
+            if (songData->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
         placePickUp(platform);
@@ -68,8 +68,8 @@ void GameControllerGeneral::sortAgainstGate(VirtualPlatform& platform) const {
 }
 
 bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
-    if (currentLap != 1 || track_.isNextLapLaid()) return false;
-    return (noteIndex == starIndexes[0] && starCount == 0) || (noteIndex == starIndexes[1] && starCount < 2);
+    if (track_.lap() != 1 || track_.isNextLapLaid()) return false;
+    return (noteIndex == starIndexes_[0] && starCount_ == 0) || (noteIndex == starIndexes_[1] && starCount_ < 2);
 }
 
 void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
@@ -90,29 +90,29 @@ void GameControllerGeneral::doAppearGemOnPlatform(const VirtualPlatform& platfor
 }
 
 Vec3 GameControllerGeneral::pickUpPosition(const VirtualPlatform& platform) const {
-    if (isModePlanetRush) {
+    if (isModePlanetRush_) {
         return {float(platform.platformData.direction) * RUSH_LANE_SPACE, 0, startZ(platform) + platform.length};
     }
-    const Vec3 middle = (isModeZigZag ? *platform.fillTransfrom : platform.node()).position();
+    const Vec3 middle = (isModeZigZag_ ? *platform.fillTransfrom : platform.node()).position();
     return {middle.x, 0, middle.z};
 }
 
 // The wrap is not on the track yet: its last platform is that of the last note.
 Vec3 GameControllerGeneral::lastStarPosition(const VirtualPlatform& wrap) const {
-    if (isModePlanetRush) return {float(track_.last()->data.direction) * RUSH_LANE_SPACE, 0, startZ(wrap)};
+    if (isModePlanetRush_) return {float(track_.last()->data.direction) * RUSH_LANE_SPACE, 0, startZ(wrap)};
     const Vec3 position = wrap.node().position();
-    if (isModeZigZag) return position + getZigZagDirectionFromLane(wrap.platformData.lane) * LAST_STAR_DISTANCE;
+    if (isModeZigZag_) return position + getZigZagDirectionFromLane(wrap.platformData.lane) * LAST_STAR_DISTANCE;
     return {position.x, 0, startZ(wrap) + LAST_STAR_DISTANCE};
 }
 
 void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) {
     CompletionGate& gate = platformFactory->getCompletionGate();
     tween::kill(gate);  // in a very short song it is still leaving from the lap before
-    gate.setTextLap(currentLap + 1);
+    gate.setTextLap(track_.lap() + 1);
 
     const Vec3 position = wrap.node().position();
     const float distance = completionGateOffsetSec * runnerMotion_.speed();
-    if (isModeZigZag) {
+    if (isModeZigZag_) {
         const int lane = wrap.platformData.lane;
         gate.node().setPosition(position + getZigZagDirectionFromLane(lane) * distance);
         gate.node().setLocalAngles({0, float(lane) * ZIGZAG_LANE_YAW, 0});

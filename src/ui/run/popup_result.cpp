@@ -47,12 +47,8 @@ GameMode firstModeWithoutStars(const SongData& song) {
 
 void PopupResult::onCreate() {
     instance = this;
-    run_ = {.song = GameController::songData,
-            .mode = GameController::mode(),
-            .score = game_->score,
-            .stars = std::clamp(game_->starCount, 0, int(activeStars.size())),
-            .gems = game_->collectedGems,
-            .distance = game_->getTotalPassedDistance()};
+    run_ = game_->summary();
+    run_.stars = std::clamp(run_.stars, 0, int(activeStars.size()));
 
     physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
     MusicPlayback::instance().setMusicSpeed(1);

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "gameplay/run/game_controller.h"
 #include "ui/home/song_start.h"
 #include "ui/run/run_popup.h"
 
@@ -64,16 +65,6 @@ protected:
     void onPreClosed() override;
 
 private:
-    /// Copied from the controller, which a restart resets while the screen is still fading.
-    struct Run {
-        SongRef song;
-        GameMode mode = GameMode::Normal;
-        int score = 0;
-        int stars = 0;
-        int gems = 0;
-        float distance = 0;
-    };
-
     /// What a run earns, once more for a watched ad.
     struct Reward {
         int gems = 0;
@@ -115,7 +106,7 @@ private:
     void showLevelUp();
     Routine countDoubledRewards();
 
-    Run run_;
+    RunSummary run_;  // a copy: a restart resets the run while the screen is still fading
     int rewardedXps_ = 0;
     SongRef songInNextDifficulty_;
     int gemBonusAmount_ = 0;
