@@ -8,6 +8,7 @@
 #include "core/events.h"
 #include "engine/tween/tween.h"
 #include "gameplay/rolling/laid_track.h"
+#include "gameplay/rolling/note_times.h"
 #include "gameplay/rolling/runner_motion.h"
 #include "gameplay/rolling/song_clock.h"
 #include "gameplay/rolling/touches.h"
@@ -114,12 +115,6 @@ private:
     int getRandomDirection();
     void calculateNextLaneModeZigZag(PlatformData& data) const;
     void returnAllPlatformsToPool();
-    /// At the first lap's speed, at which every lap is laid.
-    float timeToDistance(float time) const;
-    float sampleToDistance(int sample) const;
-    float noteTime(int noteIndex) const;
-    float secondsBetween(int earlierNote, int laterNote) const;
-    float shareOfSong(int noteIndex) const;
 
     // Appearance
     void initStarIndexes();
@@ -128,8 +123,7 @@ private:
     void sortAgainstGate(VirtualPlatform& platform) const;
     bool canShowStarOnPlatform(int noteIndex) const;
     void placePickUp(const VirtualPlatform& platform);
-    void doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint);
-    void doAppearGemOnPlatform(const VirtualPlatform& platform);
+    /// Where a star or a gem sits on the platform; the last star lies on the wrap.
     Vec3 pickUpPosition(const VirtualPlatform& platform) const;
     Vec3 lastStarPosition(const VirtualPlatform& wrap) const;
     void doAppearCompletionGate(const VirtualPlatform& wrap);
@@ -167,7 +161,7 @@ private:
     void abandonTutorial();
 
     TrackMetrics metrics_;
-    int sampleRate_ = 1;
+    NoteTimes notes_;
     SongClock songClock_;
     RoutineHandle characterEntry_;
     RunnerMotion runnerMotion_;

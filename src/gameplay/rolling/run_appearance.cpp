@@ -26,14 +26,14 @@ float startZ(const VirtualPlatform& platform) {
 
 void GameControllerGeneral::initStarIndexes() {
     starIndexes_ = findStarIndexes(noteCount());
-    ingameCanvas->initUi(shareOfSong(starIndexes_[0]), shareOfSong(starIndexes_[1]));
+    ingameCanvas->initUi(notes_.shareOfSong(starIndexes_[0]), notes_.shareOfSong(starIndexes_[1]));
 }
 
 void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Brings brings) {
     if (brings == Brings::LapEnd) {
         track_.placeCompletionGate(platform.node().position().z);
         if (track_.lap() == 1 && starCount_ <= 2 && !isChallengeGame()) {
-            doAppearStarOnPlatform(platform, true);
+            showPickUp(*starPooler, lastStarPosition(platform));
             if (songData->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
@@ -75,18 +75,10 @@ bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
 void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
     const int noteIndex = platform.platformData.noteIndex;
     if (canShowStarOnPlatform(noteIndex)) {
-        doAppearStarOnPlatform(platform, false);
+        showPickUp(*starPooler, pickUpPosition(platform));
     } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gameModeInfo->gemRatePercent) {
-        doAppearGemOnPlatform(platform);
+        showPickUp(*gemPooler, pickUpPosition(platform));
     }
-}
-
-void GameControllerGeneral::doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint) {
-    showPickUp(*starPooler, isLastCheckpoint ? lastStarPosition(platform) : pickUpPosition(platform));
-}
-
-void GameControllerGeneral::doAppearGemOnPlatform(const VirtualPlatform& platform) {
-    showPickUp(*gemPooler, pickUpPosition(platform));
 }
 
 Vec3 GameControllerGeneral::pickUpPosition(const VirtualPlatform& platform) const {

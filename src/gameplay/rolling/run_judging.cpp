@@ -136,7 +136,7 @@ bool GameControllerGeneral::moveOntoNextPlatform() {
 }
 
 void GameControllerGeneral::doShowProgressDust(int noteIndex) {
-    ingameCanvas->createProgressDust(noteIndex == 0 ? 1 : shareOfSong(noteIndex));
+    ingameCanvas->createProgressDust(noteIndex == 0 ? 1 : notes_.shareOfSong(noteIndex));
 }
 
 void GameControllerGeneral::replayBufferedTouch() {
@@ -157,7 +157,7 @@ void GameControllerGeneral::doSinkPlatform() {
 void GameControllerGeneral::checkToRotateCameraZigZag() {
     if (frame::time() <= timeToRotateCameraZigZag_) return;
     if (track_.note() < 1 || track_.note() >= noteCount() - 3) return;
-    const float span = secondsBetween(track_.note(), track_.note() + 3);
+    const float span = notes_.secondsBetween(track_.note(), track_.note() + 3);
     if (span <= 1.8f) return;
     postponeCameraTurn();
     player->rotateCameraZigZag(std::min(3.0f, 0.9f * span) / RollingPlayer::INIT_JUMPING_TIME);

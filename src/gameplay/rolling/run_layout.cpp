@@ -18,26 +18,6 @@ constexpr float RUN_OUT_SEC = 2;
 
 }  // namespace
 
-float GameControllerGeneral::timeToDistance(float time) const {
-    return time * metrics_.modeSpeed;
-}
-
-float GameControllerGeneral::sampleToDistance(int sample) const {
-    return timeToDistance(float(sample) / float(sampleRate_));
-}
-
-float GameControllerGeneral::noteTime(int noteIndex) const {
-    return float(double(songNotes_[noteIndex]) / sampleRate_);
-}
-
-float GameControllerGeneral::secondsBetween(int earlierNote, int laterNote) const {
-    return float(songNotes_[laterNote] - songNotes_[earlierNote]) / float(sampleRate_);
-}
-
-float GameControllerGeneral::shareOfSong(int noteIndex) const {
-    return float(songNotes_[noteIndex]) / float(std::max(songNotes_.back(), 1));
-}
-
 void GameControllerGeneral::startSpawning() {
     spawning_.stop();
     if (!songNotes_.empty()) spawning_ = startRoutine(spawnPlatforms());
@@ -61,7 +41,7 @@ bool GameControllerGeneral::needsPlatform() const {
 void GameControllerGeneral::spawnNextPlatform() {
     const LaidPlatform* last = track_.last();
     if (!last) {
-        spawnFirstPlatform(0, timeToDistance(INIT_MUSIC_DELAYED_SECOND) + sampleToDistance(songNotes_[0]));
+        spawnFirstPlatform(0, notes_.timeToDistance(INIT_MUSIC_DELAYED_SECOND) + notes_.leadLength());
     } else if (last->data.noteIndex + 1 < noteCount()) {
         spawnNotePlatform(last->data.noteIndex + 1);
     } else if (!track_.isNextLapLaid()) {
@@ -78,7 +58,7 @@ void GameControllerGeneral::spawnFirstPlatform(int noteIndex, float runUp) {
 }
 
 void GameControllerGeneral::spawnNotePlatform(int noteIndex) {
-    const float noteLength = sampleToDistance(songNotes_[noteIndex] - songNotes_[noteIndex - 1]);
+    const float noteLength = notes_.noteLength(noteIndex);
     const int direction = chooseDirection(noteIndex, noteLength);
     spawnPlatform(noteLength, {noteIndex, track_.last()->data.lane + direction, direction}, Brings::Nothing);
 }
@@ -93,7 +73,7 @@ void GameControllerGeneral::spawnLapWrap() {
     const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag_ ? data.lane : 0);
     track_.beginNextLap(Vec3(track_.end()) + heading * toMusic);
 
-    const float toFirstNote = toMusic + sampleToDistance(songNotes_[0]) + (isModePlanetRush_ ? RUSH_LATENCY_LENGTH : 0);
+    const float toFirstNote = toMusic + notes_.leadLength() + (isModePlanetRush_ ? RUSH_LATENCY_LENGTH : 0);
     const bool endsSong = songData->checkLapLimited(track_.lap()) && !isChallengeGame();
     spawnPlatform(endsSong ? RUN_OUT_SEC * runnerMotion_.speed() : toFirstNote, data, Brings::LapEnd);
 }
@@ -105,7 +85,8 @@ int GameControllerGeneral::chooseDirection(int noteIndex, float noteLength) {
         const bool staysOnSide = noteLength < metrics_.minPlatformLength && !last.isRapid;
         return staysOnSide ? last.data.direction : getRandomDirection();
     }
-    const bool followsQuickNote = noteIndex >= 3 && secondsBetween(noteIndex - 2, noteIndex - 1) < EM_THRESHOLD_SEC;
+    const bool followsQuickNote =
+        noteIndex >= 3 && notes_.secondsBetween(noteIndex - 2, noteIndex - 1) < EM_THRESHOLD_SEC;
     return followsQuickNote && lastDirection_ != 0 ? lastDirection_ : getRandomDirection();
 }
 
@@ -122,7 +103,7 @@ void GameControllerGeneral::calculateNextLaneModeZigZag(PlatformData& data) cons
     const int note = data.noteIndex;
     const auto hasRoomForDash = [&] {
         if (note == noteCount() - 1) return true;
-        const float shorterGap = std::min(secondsBetween(note - 1, note), secondsBetween(note, note + 1));
+        const float shorterGap = std::min(notes_.secondsBetween(note - 1, note), notes_.secondsBetween(note, note + 1));
         return shorterGap > ZIGZAG_DASH_MIN_PLATFORM_LENGTH_SEC;
     };
     if (note >= 4 && rng::range(0, 10) < 2 && hasRoomForDash()) {

@@ -60,7 +60,7 @@ void GameControllerGeneral::setupGameMode() {
 
 void GameControllerGeneral::prepareRun() {
     songNotes_ = SongLoader::instance().notes();
-    sampleRate_ = SongLoader::instance().sampleRate();
+    notes_ = NoteTimes(songNotes_, SongLoader::instance().sampleRate(), metrics_.modeSpeed);
     if (songNotes_.empty()) return;
     initStarIndexes();
     ingameCanvas->updateUiOnRestart(0, 0, EMPTY_BAR);
@@ -258,12 +258,12 @@ void GameControllerGeneral::continueGame() {
         starCount_ = 3;
         setSpeed(track_.lap());
     }
-    ingameCanvas->updateUiOnRestart(starCount_, score(), shareOfSong(note));
+    ingameCanvas->updateUiOnRestart(starCount_, score(), notes_.shareOfSong(note));
     soundOnBeatData_ = {note, note};
 
     spawnFirstPlatform(note, offsetTimeOnRestart * runnerMotion_.speed());
     player->resetCameraRotation();
-    songClock_.cue(songTimeOnContinue(noteTime(note), track_.lap(), GameSetting::musicLatency()));
+    songClock_.cue(songTimeOnContinue(notes_.noteTime(note), track_.lap(), GameSetting::musicLatency()));
     startSpawning();
 }
 

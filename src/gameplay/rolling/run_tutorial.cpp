@@ -25,11 +25,11 @@ void GameControllerGeneral::stepAutoplay() {
     if (!songClock_.isSongPlaying()) return;
     const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
     auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
-    if (currentNoteIndex < noteCount() && heard >= noteTime(currentNoteIndex)) {
+    if (currentNoteIndex < noteCount() && heard >= notes_.noteTime(currentNoteIndex)) {
         ++currentNoteIndex;
         doPlayerJump(TouchReceiver::TOUCH_RIGHT, frame::moment());
     }
-    if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex)) {
+    if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= notes_.noteTime(tutorialNoteIndex)) {
         ++tutorialNoteIndex;
         TutorialHandTapEvent::Trigger();
     }
