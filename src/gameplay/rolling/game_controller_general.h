@@ -1,6 +1,6 @@
 // The run controller of the floating, rush and zigzag modes. Each concern has a file of its own: run_lifecycle,
 // run_layout, run_appearance, run_judging and run_tutorial; the state that one concern owns is a class of its own:
-// the runner's motion, the laid track with its laps, the touches and the tutorial's steps.
+// the runner's motion, the laid track with its laps and note, the notes' times, the touches and the tutorial's steps.
 #pragma once
 
 #include <functional>
