@@ -120,18 +120,13 @@ private:
     void initStarIndexes();
     void applyAppearanceEffect(VirtualPlatform& platform, Brings brings);
     void onPlatformAppeared(VirtualPlatform& platform, Brings brings);
-    void sortAgainstGate(VirtualPlatform& platform) const;
     bool canShowStarOnPlatform(int noteIndex) const;
     void placePickUp(const VirtualPlatform& platform);
-    /// Where a star or a gem sits on the platform; the last star lies on the wrap.
-    Vec3 pickUpPosition(const VirtualPlatform& platform) const;
-    Vec3 lastStarPosition(const VirtualPlatform& wrap) const;
     void doAppearCompletionGate(const VirtualPlatform& wrap);
 
     // Judging
     void moveRunner();
     void passRushSegment();
-    bool checkGrounded() const;
     /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then, and the jump has
     /// been under way for `begunAgo` seconds when the frame's tweens first move it.
     void doPlayerJump(int side, double moment, float begunAgo = 0);

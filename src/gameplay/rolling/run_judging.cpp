@@ -18,6 +18,11 @@ PerfectPoint* markerOf(const LaidPlatform* laid) {
     return laid && laid->perfectPoint ? laid->platform->perfectPoint : nullptr;
 }
 
+/// A short ray down from the character finds a platform beneath it.
+bool checkGrounded(const RollingPlayer& player) {
+    return physics::raycastDown(player.groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
+}
+
 }  // namespace
 
 void GameControllerGeneral::update() {
@@ -25,7 +30,7 @@ void GameControllerGeneral::update() {
     moveRunner();
     if (isModePlanetRush_) {
         if (runnerMotion_.exactPosition().z > track_.current()->endZ) passRushSegment();
-    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded()) {
+    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded(*player)) {
         doGameOver();
     }
     if (tutorialAutoplay) stepAutoplay();
@@ -35,10 +40,6 @@ void GameControllerGeneral::moveRunner() {
     runnerMotion_.roll(frame::delta());
     songClock_.advance(frame::delta());
     if (isModeZigZag_) player->setCamFollowPlayer();
-}
-
-bool GameControllerGeneral::checkGrounded() const {
-    return physics::raycastDown(player->groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
 }
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
@@ -111,7 +112,7 @@ void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy, floa
 
 void GameControllerGeneral::onPlayerJumpDone() {
     if (isModePlanetRush_) return replayBufferedTouch();
-    if (!checkGrounded() || !moveOntoNextPlatform()) return doGameOver();
+    if (!checkGrounded(*player) || !moveOntoNextPlatform()) return doGameOver();
     if (!isModeZigZag_) doSinkPlatform();
     replayBufferedTouch();
     track_.current()->platform->showLandingFx();
