@@ -37,7 +37,7 @@ TEST_F(Hud, TheBarAndItsStarsFollowTheRunAndARestartEmptiesThem) {
     EXPECT_EQ(litStars(), 2);
     EXPECT_NEAR(fill(), 0.75f, 0.08f);  // the dust is two notes behind
     EXPECT_TRUE(shows("PERFECT"));
-    EXPECT_TRUE(shows(std::to_string(game().score)));
+    EXPECT_TRUE(shows(std::to_string(game().score())));
 
     tap("ButtonPause");
     EXPECT_EQ(popups.asked, Asked{"pause"});

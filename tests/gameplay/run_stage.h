@@ -63,10 +63,10 @@ public:
         return runUntil(holdsOrPlays, seconds);
     }
     [[nodiscard]] static bool botPlaysUntilState(GameState state) {
-        return botPlaysUntil([state] { return game().gameState == state; });
+        return botPlaysUntil([state] { return game().gameState() == state; });
     }
     [[nodiscard]] static bool botPlaysUntilNote(int note) {
-        return botPlaysUntil([note] { return game().platformRollingOn == note; });
+        return botPlaysUntil([note] { return game().noteReached() == note; });
     }
     [[nodiscard]] bool waitsForPopup(size_t count) {
         return runUntil([&] { return popups.asked.size() == count; }, 15);

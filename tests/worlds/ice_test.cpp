@@ -121,7 +121,7 @@ TEST_F(IceSea, InvisibleBlocksShowOnceLandedOn) {
     ASSERT_TRUE(botPlaysUntilNote(30));  // by now, blocks are used again
     runFrames(2);
     for (const IcePlatform* block : active<IcePlatform>()) {
-        const bool isAhead = block->platformData.noteIndex > game().platformRollingOn;
+        const bool isAhead = block->platformData.noteIndex > game().noteReached();
         EXPECT_FLOAT_EQ(block->cube->alpha(), isAhead ? 0.05f : 0.3f) << block->platformData.noteIndex;
     }
 }

@@ -82,8 +82,8 @@ void Spawner::Spawn(PlatformHop& block) {
 void Spawner::placeCompletionGate(PlatformHop& block) {
     CompletionGate& gate = controller->platformFactory->getCompletionGate();
     gate.node().setParent(*block.container);
-    controller->currentLap = lapBeingLaid();
-    gate.setTextLap(controller->currentLap);
+    laps.gateLaid(lapBeingLaid());
+    gate.setTextLap(laps.lapOfLastGate());
     gate.doAppear();
 }
 
@@ -98,8 +98,8 @@ void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
 
 bool Spawner::canShowStarOnPlatform(int beat) const {
     if (lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
-    const auto& stars = controller->starIndexes;
-    return std::find(stars.begin() + controller->starCount, stars.end(), beat) != stars.end();
+    const auto& stars = controller->starIndexes();
+    return std::find(stars.begin() + controller->starCount(), stars.end(), beat) != stars.end();
 }
 
 void Spawner::checkToSpeedUp() {

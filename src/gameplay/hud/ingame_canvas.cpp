@@ -156,7 +156,7 @@ void IngameCanvas::createProgressStar(int checkpointCount) {
 
 // The last star of a song arrives after the run has ended. One from before a restart must light nothing.
 void IngameCanvas::updateStarCount(int starIndex) {
-    const bool isStillHeld = GameController::instance && starIndex < GameController::instance->starCount;
+    const bool isStillHeld = GameController::instance && starIndex < GameController::instance->starCount();
     if (!showsStars() || !(isRunPlaying() || isStillHeld)) return;
     for (int i = 0; i <= starIndex && i < std::ssize(progressBarStars); ++i) progressBarStars[i]->setState2();
 }
