@@ -43,6 +43,7 @@ ParticleSystem& buildScreenTapFx(Node& parent) {
 }
 
 void ScreenTapPool::setFirst(ParticleSystem& first) {
+    first.node().setActive(false);
     bursts_ = {&first};
 }
 

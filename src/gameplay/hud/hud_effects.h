@@ -29,7 +29,7 @@ ParticleSystem& buildScreenTapFx(Node& parent);
 /// again. A spent burst is played again; when all are busy, one more is built beside the first.
 class ScreenTapPool {
 public:
-    /// The pool's first member, which the others are built beside.
+    /// The pool's first member, which the others are built beside. It waits switched off.
     void setFirst(ParticleSystem& first);
     /// An idle burst, at that position in the world when one is given.
     void play(std::optional<Vec3> position = std::nullopt);
