@@ -1,5 +1,6 @@
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/ball_hop.h"
+#include "gameplay/hop/follow.h"
 #include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_scene.h"
 #include "gameplay/hop/platform_hop.h"
@@ -93,6 +94,18 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
     EXPECT_EQ(log.laps, (std::vector{2, 3, 4}));
     EXPECT_EQ(ball().endlessMode(), 3);
     EXPECT_EQ(game().starCount(), 3);
+}
+
+// A platform that the ball has passed is laid again ahead, and a continue puts the camera behind the ball: no picture
+// shows either on its way.
+TEST_F(HopStage, PlatformsLaidAgainAndTheCameraAtAContinueAreLeaps) {
+    start(GameMode::Hop, SONG);
+    EXPECT_GE(watchLeaps(spawner().blockList[0]->node(), 120, 5, true), 1);
+    playTo(4);
+    steerOffTheTrack();
+    ASSERT_TRUE(waitsForPopup(1));
+    raiseInFrame(GameEvent::CONTINUE_PLAYING);
+    EXPECT_EQ(watchLeaps(spawner().followCamera->node(), 10, 1), 1);
 }
 
 TEST_F(HopStage, ContinuesThatBeginOnALaterLapKeepItsDistanceAndItsNumber) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "gameplay/character/character.h"
 #include "gameplay/run_stage.h"
@@ -126,6 +127,28 @@ TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
         EXPECT_EQ(game().starCount(), 1);
         ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
         EXPECT_EQ(game().score(), 4 * 5 / 2 + 8 * 9 / 2);
+    }
+}
+
+// The restart takes the runner back to the start, camera and all, and the continue takes the character back to the
+// middle lane: no picture shows either on its way.
+TEST_F(RunStage, ARestartAndAContinueAreLeapsThatThePicturesShowAtOnce) {
+    for (const GameMode mode : LAYOUTS) {
+        SCOPED_TRACE(gameModeName(mode));
+        start(mode, SONG);
+        const Node& camera = game().player->playerCamera->node();
+        ASSERT_TRUE(botPlaysUntilNote(6));
+        raiseInFrame(GameEvent::RESTART_GAME);
+        EXPECT_GE(watchLeaps(camera, 10), 1);
+        if (mode != GameMode::Normal) continue;  // the lanes are the floating modes'
+
+        const auto offTheMiddle = [] { return game().player->node().localPosition().x != 0; };
+        ASSERT_TRUE(botPlaysUntil([&] { return offTheMiddle() && !game().player->isJumping(); }));
+        ASSERT_TRUE(runUntil([] { return game().gameState == GameState::GameOver; }));
+        run(4);
+        ASSERT_TRUE(offTheMiddle());
+        raiseInFrame(GameEvent::CONTINUE_PLAYING);
+        EXPECT_GE(watchLeaps(camera, 10), 1);
     }
 }
 

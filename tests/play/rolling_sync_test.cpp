@@ -108,6 +108,30 @@ TEST_F(RollingSync, AFallAfterThePlatformOfTheThirdStarContinuesTheSecondLapInTi
     for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
 }
 
+// The run that plays itself jumps at each note's own moment, between frames, and the rush's Perfect tick is cued then:
+// on its beat, as the music has it. The song is silent but for one click before its notes, which places the music in
+// the mix.
+TEST_F(RollingSync, TheRunThatPlaysItselfTicksOnItsBeats) {
+    const ClickTrack notes = ClickTrack::steady(0.613, 24, 1.5);
+    const ClickTrack marker{.beats = {0.5}, .length = notes.length};
+    installClickSong(game, marker);
+    files::write(game.dataFolder() / "TrackData/clicks.bytes", notes.beatFile());
+    game.config["autoplayFirstLap"] = true;
+    game.play("run clicks PlanetRush Theme1; until gameState PrePlay 5; wait 3; tap TapToStart; until stars 2 40");
+    const auto ticks = beats();
+    game.quit();
+
+    const std::vector<double> clicks = clickTimes(game.recording);
+    ASSERT_EQ(clicks.size(), 1);
+    ASSERT_GE(ticks.size(), 12);
+    for (const auto& tick : ticks) {
+        const double time = tick["time"];
+        EXPECT_EQ(tick["accuracy"], "Perfect") << time;
+        const double sinceBeat = offsetFromNearest(notes.beats, time - clicks[0] + marker.beats[0]);
+        EXPECT_NEAR(sinceBeat, 0, 0.001) << time;
+    }
+}
+
 TEST_F(RollingRun, ASongOfOneNoteGoesRoundAndRound) {
     installClickSong(game, ClickTrack::steady(0.5, 1, 0));
     for (const char* mode : {"Normal", "LeftOrRight", "ZigZag"}) {

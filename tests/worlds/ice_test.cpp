@@ -46,7 +46,7 @@ TEST_F(IceSea, PerfectsStarsAndLapsChangeTheLight) {
     EXPECT_TRUE(changesLight([] { EnterNewLapEvent::Trigger(2); }));
     run(1.9f);
     const Color wanted = director().ambientColors[director().currentColorIndex];
-    EXPECT_LT(glm::distance(director().lighting->light.ambient.vector(), wanted.vector()), 0.001f);
+    EXPECT_LT(glm::distance(director().lighting->light.ambient.value().vector(), wanted.vector()), 0.001f);
     EXPECT_FALSE(director().isSwitchingLightColor);
 }
 

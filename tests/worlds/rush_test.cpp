@@ -74,8 +74,8 @@ TEST_F(Rush, TheRoadKeepsTheGatesColourUntilTheNewLapEvenIfAChangeWasUnderWay) {
     run(10);
     EXPECT_FALSE(beatChangesColor(Perfect));
     EXPECT_FALSE(changesColor([] { UpdateStarCount::Trigger(2); }));
-    const Vec4 gate = director().completionGate->gateMaterial->color.vector();
-    EXPECT_LT(glm::distance(gate, director().roadMaterial->color.vector()), 0.001f);
+    const Vec4 gate = director().completionGate->gateMaterial->color.value().vector();
+    EXPECT_LT(glm::distance(gate, director().roadMaterial->color.value().vector()), 0.001f);
     EXPECT_TRUE(changesColor([] { EnterNewLapEvent::Trigger(2); }));
 }
 

@@ -127,7 +127,7 @@ void Ball::onTriggerEnter(Collider& other) {
     if (other.hasTag(VirtualPlatform::TAG)) {
         if (Jump()) land(other.node());
     } else if (other.hasTag(CLONE_TAG)) {
-        brokenEffect->node().setPosition(node().position()).setActive(true);
+        brokenEffect->node().setPosition(node().position()).cutMotion().setActive(true);
         brokenEffect->play();
         platformOf(other.node()).setActive(false);
     }
@@ -170,7 +170,7 @@ void Ball::showBurst() const {
     brustEffect->node().setActive(isFirstLap);
     burnedEffect->node().setActive(!isFirstLap);
     ParticleSystem& burst = isFirstLap ? *brustEffect : *burnedEffect;
-    burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z});
+    burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z}).cutMotion();
     burst.stop();
     burst.play();
 }

@@ -62,7 +62,7 @@ void Spawner::Spawn(PlatformHop& block) {
     const bool isMoving = odds > 0 && rng::range(0, odds) == 0 && !beginsLap;
 
     const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, spawnCount));
-    block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z});
+    block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z}).cutMotion();  // from behind the ball
     block.enablePerfectPoint();
     if (spawnCount != laps.firstLaid()) {  // the ball has had what that one carried
         if (beginsLap) placeCompletionGate(block);

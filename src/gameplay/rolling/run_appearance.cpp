@@ -120,5 +120,6 @@ void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) 
         const float z = startZ(wrap) + metrics_.tailExtension + distance;
         gate.node().setPosition({position.x, gate.node().position().y, z});
     }
+    gate.node().cutMotion();  // the one gate may still be standing where the lap before had it
     gate.doAppear();
 }

@@ -26,8 +26,10 @@ void GameControllerGeneral::stepAutoplay() {
     const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
     auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
     if (currentNoteIndex < noteCount() && heard >= notes_.noteTime(currentNoteIndex)) {
+        // The note came between frames: it is touched at its own moment, as a player's touch would be.
+        const double moment = frame::moment() - (heard - notes_.noteTime(currentNoteIndex)) / songClock_.speed();
         ++currentNoteIndex;
-        doPlayerJump(TouchReceiver::TOUCH_RIGHT, frame::moment());
+        doPlayerJump(TouchReceiver::TOUCH_RIGHT, moment, float(frame::moment() - frame::STEP - moment));
     }
     if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= notes_.noteTime(tutorialNoteIndex)) {
         ++tutorialNoteIndex;

@@ -166,7 +166,7 @@ void GameController::celebrateEnd(Vec3 characterPosition) const {
     playSound("fly_to_end");
     announceEnd();
     if (!fxFirework) return;
-    fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).setActive(true);
+    fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).cutMotion().setActive(true);
     fxFirework->play();
 }
 
