@@ -144,7 +144,7 @@ TEST_F(RunStage, ARestartAndAContinueAreLeapsThatThePicturesShowAtOnce) {
 
         const auto offTheMiddle = [] { return game().player->node().localPosition().x != 0; };
         ASSERT_TRUE(botPlaysUntil([&] { return offTheMiddle() && !game().player->isJumping(); }));
-        ASSERT_TRUE(runUntil([] { return game().gameState == GameState::GameOver; }));
+        ASSERT_TRUE(runUntil([] { return game().gameState() == GameState::GameOver; }));
         run(4);
         ASSERT_TRUE(offTheMiddle());
         raiseInFrame(GameEvent::CONTINUE_PLAYING);
