@@ -73,6 +73,7 @@ private:
     struct SoundOnBeatData {
         int currentNoteIndex = 0;   // the next note to jump on
         int tutorialNoteIndex = 0;  // the next note for which the hand taps
+        int playedNoteIndex = 0;    // the next note that the music has yet to play, a latency before it is heard
     };
 
     // Lifecycle

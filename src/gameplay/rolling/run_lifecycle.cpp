@@ -259,7 +259,7 @@ void GameControllerGeneral::continueGame() {
         setSpeed(track_.lap());
     }
     ingameCanvas->updateUiOnRestart(starCount_, score(), notes_.shareOfSong(note));
-    soundOnBeatData_ = {note, note};
+    soundOnBeatData_ = {note, note, note};
 
     spawnFirstPlatform(note, offsetTimeOnRestart * runnerMotion_.speed());
     player->resetCameraRotation();

@@ -24,7 +24,12 @@ Vec3 guideOffset(GameMode mode, int nextDirection) {
 void GameControllerGeneral::stepAutoplay() {
     if (!songClock_.isSongPlaying()) return;
     const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
-    auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
+    auto& [currentNoteIndex, tutorialNoteIndex, playedNoteIndex] = soundOnBeatData_;
+    const float played = songClock_.currentSongTime();
+    if (playedNoteIndex < noteCount() && played >= notes_.noteTime(playedNoteIndex)) {
+        AutoplayNoteEvent::Trigger(frame::moment() - (played - notes_.noteTime(playedNoteIndex)) / songClock_.speed());
+        ++playedNoteIndex;
+    }
     if (currentNoteIndex < noteCount() && heard >= notes_.noteTime(currentNoteIndex)) {
         // The note came between frames: it is touched at its own moment, as a player's touch would be.
         const double moment = frame::moment() - (heard - notes_.noteTime(currentNoteIndex)) / songClock_.speed();
