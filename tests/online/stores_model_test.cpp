@@ -27,6 +27,7 @@
 #include "online/attl_helper.h"
 #include "online/backend_player_sync.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/online_stage.h"
 #include "online/parse_client.h"
 #include "platform/config.h"
 #include "state/client_user.h"
@@ -207,14 +208,7 @@ public:
         prefs::open();
         config::set("backend.url", "http://backend.test");
         ClientUser::initMainUser();
-        PlanetHelper::initPlanetId();
-        RoadHelper::initRoadId();
-        LevelHelper::initLevel();
-        GemHelper::initGems();
-        ThemeHelper::initThemeId();
-        MagicBoxHelper::initMagicBoxes();
-        SongData::buildListSong();
-        PlayerSync::bind(sync_);
+        loadPlayer(sync_);
         web::setStandIn([this](const web::Request& request, web::Answer answer) {
             held_.push_back({nextNumber_++, functionOf(request), request, std::move(answer)});
         });

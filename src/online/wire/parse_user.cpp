@@ -18,11 +18,16 @@
 
 namespace {
 
-// The device knows best where it is, and the account learns it with the next upload.
+// The device knows best where it is, and the account learns it with the next upload. A code that an account or an
+// older version kept in capitals is the same country.
 std::string settleCountry(const std::string& ofDevice, const std::string& ofAccount) {
-    if (!LocationHelper::isValidCountry(ofDevice)) return LocationHelper::isValidCountry(ofAccount) ? ofAccount : "";
-    if (ofDevice != ofAccount) ATTLHelper::setATTLCountryCode(ofDevice);
-    return ofDevice;
+    const std::string device = encoding::toLower(ofDevice);
+    if (!LocationHelper::isValidCountry(device)) {
+        const std::string account = encoding::toLower(ofAccount);
+        return LocationHelper::isValidCountry(account) ? account : "";
+    }
+    if (device != ofAccount) ATTLHelper::setATTLCountryCode(device);
+    return device;
 }
 
 }  // namespace
