@@ -226,10 +226,11 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
         }
     }
     const Spread dating(afterSent), datingBeyond(beyondHad), datingOnClock(onClock);
-    std::printf("dated less sent: %s; beyond the server's having it: %s; on the clock: %s\n", figures(dating).c_str(),
-                figures(datingBeyond).c_str(), figures(datingOnClock).c_str());
+    const double farthest = std::ranges::max(beyondHad, {}, [](double error) { return std::abs(error); });
+    std::printf("dated less sent: %s; beyond the server's having it: %s, farthest %.1f ms; on the clock: %s\n",
+                figures(dating).c_str(), figures(datingBeyond).c_str(), 1e3 * farthest, figures(datingOnClock).c_str());
 
-    EXPECT_LE(std::abs(datingBeyond.worst), DATING_BOUND);
+    EXPECT_LE(std::abs(farthest), DATING_BOUND);
     EXPECT_LE(answer.median, ANSWER_BOUND);
     EXPECT_LE(answer.p95 - answer.p5, ANSWER_SPREAD_BOUND);
     EXPECT_LE(clockWander.p95 - clockWander.p5, CLOCK_SPREAD_BOUND);
