@@ -77,6 +77,11 @@ private:
 /// Forgets the moves of the frame before. The loop's to call as a frame begins.
 void beginFrame();
 
+/// The moment that the picture on screen shows, on the frame clock; the window's loop notes each that it draws. Until
+/// then, infinitely late: every picture shows the latest frame.
+void noteShown(double moment);
+double shownMoment();
+
 // What `Node` reports.
 struct Pose {
     Vec3 position;
