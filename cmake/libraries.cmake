@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 openal libmpg123 freetype2 raqm libcurl libcrypto sqlite3 fmt spdlog nlohmann_json)
+    sdl2 SDL2_image x11 glesv2 openal libmpg123 freetype2 raqm libcurl libcrypto sqlite3 fmt spdlog nlohmann_json)
 
 add_library(zumbrel_base INTERFACE)
 target_include_directories(zumbrel_base INTERFACE ${CMAKE_SOURCE_DIR}/src)

@@ -74,6 +74,13 @@ struct TutorialHandTapEvent {
     static void Trigger() { EventManager::TriggerEvent(TutorialHandTapEvent{}); }
 };
 
+// A run that plays itself reaches a note in the music as it is played, one latency before that note is heard and
+// jumped on: a sound that answers the note is heard on it when it is played at this moment.
+struct AutoplayNoteEvent {
+    double moment = 0;  // on the frame clock
+    static void Trigger(double moment) { EventManager::TriggerEvent(AutoplayNoteEvent{moment}); }
+};
+
 // The song preview.
 
 struct PreviewBeatEvent {

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
 
 const LanguageInfo& languageOf(std::string_view code) {
@@ -24,7 +25,7 @@ const std::vector<LanguageInfo>& LanguageHelper::listLanguage() {
         {"pt-BR", "Português-BR", "."},
         {"es", "Español", ".", 2},
         {"fr", "Français", NARROW_NO_BREAK_SPACE},
-        {"ru", "русский", NARROW_NO_BREAK_SPACE},
+        {"ru", "русский", NO_BREAK_SPACE},
         {"de-DE", "Deutsch", "."},
         {"it", "Italiano", "."},
         {"id", "Bahasa Indonesia", "."},

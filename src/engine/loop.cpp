@@ -20,9 +20,19 @@ namespace {
 
 bool quitting = false;
 
+// A press hits what the picture showed when it came: the latest picture drawn before it, as far back as the moves of
+// the latest frame reach.
+void aimPointer() {
+    const auto change = input::nextChange(double(frame::count()) / frame::RATE);  // the moment of the next frame
+    if (!change) return;
+    const motion::Between shown(shareAt(std::min(change->moment, motion::shownMoment())));
+    ui::aimPointer(change->position);
+}
+
 }  // namespace
 
 void runFrame(const std::function<void()>& draw) {
+    aimPointer();
     frame::advance();
     motion::beginFrame();
     input::beginFrame(frame::moment());

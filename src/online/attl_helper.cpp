@@ -22,6 +22,7 @@ constexpr const char* PURCHASED_SONGS = "ATTL_purchased_songs";
 constexpr const char* COUNTRY_CODE = "ATTL_country_code";
 constexpr const char* VIP_STICKER = "ATTL_vip_sticker";
 constexpr const char* CHALLENGE_RECORD = "ATTL_challenge_record";
+constexpr const char* CHALLENGE_RECORDS_SET_ASIDE = "ATTL_challenge_records_set_aside";
 
 void storeInt(std::string_view key, int value, bool isPending) {
     if (isPending) {
@@ -248,4 +249,13 @@ std::optional<ChallengeRecord> ATTLHelper::getATTLChallengeRecord() {
 
 void ATTLHelper::setATTLChallengeRecord(const std::optional<ChallengeRecord>& record) {
     storeText(CHALLENGE_RECORD, record ? json::write(*record) : "");
+}
+
+std::vector<ChallengeRecord> ATTLHelper::getATTLChallengeRecordsSetAside() {
+    return json::read<std::vector<ChallengeRecord>>(prefs::getString(CHALLENGE_RECORDS_SET_ASIDE))
+        .value_or(std::vector<ChallengeRecord>());
+}
+
+void ATTLHelper::setATTLChallengeRecordsSetAside(const std::vector<ChallengeRecord>& records) {
+    storeText(CHALLENGE_RECORDS_SET_ASIDE, records.empty() ? "" : json::write(records));
 }

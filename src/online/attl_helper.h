@@ -75,4 +75,7 @@ public:
 
     static std::optional<ChallengeRecord> getATTLChallengeRecord();
     static void setATTLChallengeRecord(const std::optional<ChallengeRecord>& record);
+    // The scores of other seasons, one record for each, that newer ones took the place of while these were pending.
+    static std::vector<ChallengeRecord> getATTLChallengeRecordsSetAside();
+    static void setATTLChallengeRecordsSetAside(const std::vector<ChallengeRecord>& records);
 };

@@ -1,6 +1,7 @@
 #include "online/requests_under_way.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 
@@ -10,18 +11,31 @@ namespace {
 
 std::set<std::tuple<GameMode, std::string, int>> recordsUnderWay;
 
-// Scores on their way, oldest first, as the queue answers them, each with the scores of another season that it set
-// aside in the store.
-struct CarriedScores {
-    ChallengeRecord scores;
-    std::optional<ChallengeRecord> setAside;
-};
-std::vector<CarriedScores> scoresUnderWay;
+// Scores on their way, oldest first, as the queue answers them.
+std::vector<ChallengeRecord> scoresUnderWay;
 
 bool isClaiming = false;
 
-bool isCarried(const ChallengeRecord& scores) {
-    return std::ranges::find(scoresUnderWay, scores, &CarriedScores::scores) != scoresUnderWay.end();
+// Where each song's three digits sit in a completion.
+constexpr std::array GROUP_UNITS{1, 1000, 1'000'000};
+
+int scoreOf(const ChallengeRecord& record, int song) {
+    return std::array{record.s1, record.s2, record.s3}[song];
+}
+
+// The scores of one season only grow: each song keeps its best, and the completion of the record that brought it
+// (unless that one has none), as the backend keeps them.
+ChallengeRecord joined(const ChallengeRecord& kept, ChallengeRecord newer) {
+    int completion = 0;
+    std::array scores{&newer.s1, &newer.s2, &newer.s3};
+    for (int song = 0; song < 3; ++song) {
+        const int unit = GROUP_UNITS[song];
+        const bool isNewer = *scores[song] > scoreOf(kept, song) || kept.cp / unit % 1000 == 0;
+        *scores[song] = std::max(*scores[song], scoreOf(kept, song));
+        completion += (isNewer ? newer.cp : kept.cp) / unit % 1000 * unit;
+    }
+    newer.cp = completion;
+    return newer;
 }
 
 }  // namespace
@@ -46,26 +60,36 @@ void RequestsUnderWay::settleRecord(GameMode mode, const std::string& songId, in
 
 std::optional<ChallengeRecord> RequestsUnderWay::takeScores() {
     std::optional<ChallengeRecord> pending = ATTLHelper::getATTLChallengeRecord();
-    if (!pending || isCarried(*pending)) return std::nullopt;
-    scoresUnderWay.push_back({*pending, std::nullopt});
+    if (!pending || std::ranges::count(scoresUnderWay, *pending) > 0) return std::nullopt;
+    scoresUnderWay.push_back(*pending);
     return pending;
 }
 
-void RequestsUnderWay::carryScores(const ChallengeRecord& scores) {
-    std::optional<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecord();
-    if (setAside && setAside->ss == scores.ss) setAside.reset();
-    ATTLHelper::setATTLChallengeRecord(scores);
-    scoresUnderWay.push_back({scores, std::move(setAside)});
+ChallengeRecord RequestsUnderWay::carryScores(const ChallengeRecord& scores) {
+    std::vector<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecordsSetAside();
+    if (const std::optional<ChallengeRecord> pending = ATTLHelper::getATTLChallengeRecord())
+        setAside.push_back(*pending);
+    ChallengeRecord carried = scores;
+    for (const ChallengeRecord& kept : setAside) {
+        if (kept.ss == carried.ss) carried = joined(kept, carried);
+    }
+    std::erase_if(setAside, [&](const ChallengeRecord& kept) { return kept.ss == carried.ss; });
+    ATTLHelper::setATTLChallengeRecordsSetAside(setAside);
+    ATTLHelper::setATTLChallengeRecord(carried);
+    scoresUnderWay.push_back(carried);
+    return carried;
 }
 
 bool RequestsUnderWay::settleScores(const ChallengeRecord& scores, bool accepted) {
-    const auto carried = std::ranges::find(scoresUnderWay, scores, &CarriedScores::scores);
+    const auto carried = std::ranges::find(scoresUnderWay, scores);
     if (carried == scoresUnderWay.end()) return false;
-    const std::optional<ChallengeRecord> setAside = carried->setAside;
     scoresUnderWay.erase(carried);
     // Newer scores in the store are on their way, and their answer will settle them.
     if (!accepted || ATTLHelper::getATTLChallengeRecord() != scores) return false;
-    ATTLHelper::setATTLChallengeRecord(setAside);
+    std::vector<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecordsSetAside();
+    ATTLHelper::setATTLChallengeRecord(setAside.empty() ? std::nullopt : std::optional(setAside.back()));
+    if (!setAside.empty()) setAside.pop_back();
+    ATTLHelper::setATTLChallengeRecordsSetAside(setAside);
     return true;
 }
 

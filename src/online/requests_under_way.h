@@ -23,12 +23,14 @@ public:
     static void settleRecord(GameMode mode, const std::string& songId, int score, bool accepted);
 
     // The player's scores in a season. The store holds one such record: a season's scores set those of another
-    // season aside, and these come back once the new ones are accepted.
+    // season aside, where they wait until the new ones are accepted and then come back. Of one season the scores
+    // only grow.
 
     /// The pending scores, if no request carries them yet; now carried by the caller's.
     static std::optional<ChallengeRecord> takeScores();
-    /// Puts the scores into the store, carried by the caller's request.
-    static void carryScores(const ChallengeRecord& scores);
+    /// Puts the scores into the store, carried by the caller's request, and gives what that request must carry: with
+    /// any better ones of the season that the store held.
+    static ChallengeRecord carryScores(const ChallengeRecord& scores);
     /// Says whether these were the latest scores sent, which an accepted answer may then show.
     static bool settleScores(const ChallengeRecord& scores, bool accepted);
 

@@ -63,8 +63,9 @@ void ask(Component& owner, size_t step) {
         .OnSuccess([&owner, &service, step](const std::string& body) {
             const std::optional<std::string> code = service.readCode(body);
             if (!code) return;
+            // Any other text is left out of the log too: it is the peer's, and may be anything.
+            if (!saveIfValid(*code)) return ask(owner, step + 1);
             Log::debug("{}: code = {}", service.logName, *code);
-            if (!saveIfValid(*code)) ask(owner, step + 1);
         })
         .OnError([&service] { Log::debug("{}: no answer", service.logName); });
 }
@@ -91,12 +92,13 @@ void LocationHelper::saveCountryCode(const std::string& code) {
 }
 
 bool LocationHelper::isValidCountry(const std::string& code) {
-    return !code.empty() && code != "xx";
+    const bool isTwoLetters =
+        code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
+    return isTwoLetters && code != "xx";  // "xx" stands for a country that a service does not know
 }
 
 std::string LocationHelper::getFlagDownloadUrl(const std::string& code) {
     const std::string lower = encoding::toLower(code);
-    const bool isPlain = lower.size() == 2 && std::ranges::all_of(lower, [](char c) { return c >= 'a' && c <= 'z'; });
-    if (!isPlain || !isValidCountry(lower)) return {};
+    if (!isValidCountry(lower)) return {};
     return config::getAddress("pictures.flagsUrl", fmt::format(DOWNLOAD_FLAG_URL, lower));
 }

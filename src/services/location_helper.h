@@ -40,7 +40,8 @@ public:
     static bool needToDetectCountry();
     static void saveCountryCode(const std::string& code);
 
+    // Two lower-case letters of the Latin alphabet, other than "xx".
     static bool isValidCountry(const std::string& code);
-    // Empty for a code that is not two letters, and when no flag site is configured.
+    // Empty for a code that is not valid in any case, and when no flag site is configured.
     static std::string getFlagDownloadUrl(const std::string& code);
 };

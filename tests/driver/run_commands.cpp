@@ -111,8 +111,7 @@ void dropWhatIsGoingOn() {
         MusicPlayback::instance().stop();
         tween::killAll();
         frame::setTimeScale(1);
-        GameController::instance->gameState = GameState::GameOver;
-        GameController::instance->node().setActive(false);
+        GameController::instance->abandon();
     }
     removePopups();
     Screens::get().hideIndicator();
@@ -151,13 +150,13 @@ void describeRun(Answer& state) {
     if (!run || !GameController::songData) return;
     state["song"] = GameController::songData->id;
     state["mode"] = gameModeName(GameController::mode());
-    state["gameState"] = GAME_STATE_NAMES.at(size_t(run->gameState));
-    state["lap"] = run->currentLap;
-    state["score"] = run->score;
-    state["stars"] = run->starCount;
+    state["gameState"] = GAME_STATE_NAMES.at(size_t(run->gameState()));
+    state["lap"] = run->lapReached();
+    state["score"] = run->score();
+    state["stars"] = run->starCount();
     state["notes"] = run->noteCount();
-    state["note"] = run->platformRollingOn;
-    state["collectedGems"] = run->collectedGems;
+    state["note"] = run->noteReached();
+    state["collectedGems"] = run->collectedGems();
     if (const SongRef& loaded = SongLoader::instance().songData()) state["loadedSong"] = loaded->id;
 }
 

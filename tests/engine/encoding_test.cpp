@@ -35,6 +35,17 @@ TEST(Encoding, EscapesEveryControlCharacterOfAPeersText) {
         {"\u009b31m\u0085", "\\u009b31m\\u0085"},
         {"back\\slash", "back\\\\slash"},
         {"\xC2", "\xC2"},
+        {"\x9b"
+         "31m \x80\x9f \xA0\xFF",
+         "\\x9b31m \\x80\\x9f \xA0\xFF"},
+        {"\xE2\x80"
+         "a \xC2\x9b",
+         "\xE2\\x80a \\u009b"},
+        {"a\u2028b\u2029", "a\\u2028b\\u2029"},
+        {"\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069",
+         "\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067\\u2068\\u2069"},
+        {"\u2027\u202f\u2065\u206a", "\u2027\u202f\u2065\u206a"},
+        {"Ệ ü مرحبا 🎵 日本", "Ệ ü مرحبا 🎵 日本"},
     };
     for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeControls(text), escaped) << escaped;
 }

@@ -1,7 +1,10 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/io/encoding.h"
 #include "engine/io/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 #include "engine/ui/build.h"
 #include "support/finger.h"
 #include "support/meter.h"
@@ -116,6 +119,36 @@ TEST_F(Interface, APressReachesTheTopmostThingThatTakesIt) {
     CanvasGroup::of(above).takesTouches = false;
     Finger().tap(Vec2(200, 500));
     EXPECT_EQ(clicks, "Outer ");
+}
+
+// Starts its sound when pressed.
+class SoundPad : public Component, public PointerHandler {
+public:
+    void onPointerDown(const PointerEvent& /*event*/) override {
+        ++presses;
+        sound.play();
+    }
+
+    AudioSource& sound = node().addChild("Sound").add<AudioSource>("metronome");
+    int presses = 0;
+};
+
+// A press that came while the picture showed the latest frame's move a quarter done hits what was shown there, and a
+// sound that it starts begins at its moment, not at that of the frame that handles it.
+TEST_F(Interface, APressHitsWhatThePictureShowedAndSoundsFromItsMoment) {
+    SoundPad& pad = ui::box(canvas, "Pad").size(100).node().add<SoundPad>();
+    runFrames(2);
+    const Vec2 before = Box::of(pad.node()).screenRect().centre();
+    pad.node().setPosition(pad.node().localPosition() + Vec3(300, 0, 0));  // a move of the latest frame
+    const Vec2 shown = glm::mix(before, Box::of(pad.node()).screenRect().centre(), 0.25f);
+
+    motion::noteShown(frame::moment() - 0.75 * frame::STEP);
+    const double pressed = frame::moment() + 0.006;
+    input::reportPress(shown, pressed);
+    runFrames(1);
+    motion::noteShown(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(pad.presses, 1);
+    EXPECT_NEAR(pad.sound.time(), audio::now() - pressed, 1e-6);
 }
 
 TEST_F(Interface, ALongPressFiresOnceAndIsNoClick) {

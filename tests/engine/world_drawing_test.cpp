@@ -2,8 +2,11 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/motion.h"
+#include "engine/tween/tween.h"
 #include "support/render_stage.h"
 
 namespace {
@@ -159,6 +162,46 @@ TEST_F(WorldDrawing, ATrailHasAGapWhereItDidNotEmitAndFadesAway) {
     trail.emitting = false;
     run(2.1f);
     EXPECT_TRUE(trail.isEmpty());
+}
+
+// Between frames, a particle is drawn back along its flight by the part of the frame still to come: one born in the
+// latest frame is not there yet, rather than drawn behind its emitter.
+TEST_F(WorldDrawing, AParticleBornInTheLatestFrameIsNotDrawnBeforeItsMoment) {
+    Node& emitter = at({0, 0, 6}).setLocalAngles({0, 90, 0});  // it emits to the right
+    emitter.add<ParticleSystem>(
+        ParticleSettings{.loop = false, .burst = 1, .shape = EmitterShape::Box, .box = Vec3(0), .speed = 3, .size = 1});
+    runFrames();
+    const auto shownAt = [&](float share) {
+        const motion::Between between(share);
+        shot = window.capture();
+        return colorAt(onScreen({0, 0, 6}));
+    };
+    EXPECT_EQ(shownAt(0.5f), 0u);
+    EXPECT_EQ(shownAt(1), 0xffffffu);
+}
+
+// A node that leaps leaves neither a wake of particles nor a ribbon along the way it did not travel.
+TEST_F(WorldDrawing, ALeapLeavesNoWakeNorRibbon) {
+    Node& node = at({-3, 0, 6});
+    node.add<TrailRenderer>(TrailSettings{.width = 1, .widthOverLength = {}, .colorOverLength = {}});
+    auto& wake = node.add<ParticleSystem>(ParticleSettings{.space = ParticleSpace::World, .rateOverDistance = 4});
+    for (int i = 0; i < 10; ++i) {
+        node.translate({0.1f, 0, 0});
+        runFrames();
+    }
+    const size_t laid = wake.particles().size();
+    tween::after(0, [&node] { node.translate({4, 0, 0}).cutMotion(); });  // within a frame, as the rules leap
+    runFrames();
+    EXPECT_EQ(wake.particles().size(), laid);
+    for (int i = 0; i < 10; ++i) {
+        node.translate({0.1f, 0, 0});
+        runFrames();
+    }
+    wake.clear();
+    shoot();
+    EXPECT_TRUE(shows(onScreen({-2.5f, 0, 6}), 0xffffff));
+    EXPECT_TRUE(shows(onScreen({0, 0, 6}), 0));
+    EXPECT_TRUE(shows(onScreen({2.5f, 0, 6}), 0xffffff));
 }
 
 TEST_F(WorldDrawing, ATrailFadesWhereItWouldFoldOver) {

@@ -26,6 +26,27 @@ TEST(HopLaps, AContinueAfterAnyTakeOffGoesOnFromThePlatformLastLeftAndCountsEach
     }
 }
 
+// A take-off that gives no bounce is given back, and the ball falls through the platform that it had landed on.
+TEST(HopLaps, ATakeOffGivenBackFliesToTheBeatBeforeAndAContinueGoesOnFromThePlatformLastLeft) {
+    for (int takeOffs = 2; takeOffs <= 2 * BEATS + 1; ++takeOffs) {
+        SCOPED_TRACE(takeOffs);
+        HopLaps laps(BEATS);
+        for (int platform = 0; platform < takeOffs - 1; ++platform) laps.takeOff();
+        const int flyingTo = laps.currentJumpNote();
+        const HopLaps::Leg leg = laps.leg();
+        const bool isWrap = laps.takeOff();
+        laps.giveBack();
+        EXPECT_EQ(laps.currentJumpNote(), flyingTo);
+        if (isWrap) continue;  // the next lap has begun with its music
+        EXPECT_EQ(laps.leg(), leg);
+
+        laps.restOnLastLeft();
+        EXPECT_EQ(laps.firstLaid(), takeOffs - 2);
+        laps.takeOff();
+        EXPECT_EQ(laps.currentJumpNote(), flyingTo);
+    }
+}
+
 TEST(HopLaps, TheFlightClockBeginsAgainAtEveryWrapAndTheFirstContinueForgetsOnlyTheSpeedsLaps) {
     HopLaps laps(2);
     laps.startClock(-0.1);

@@ -1,5 +1,6 @@
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/ball_hop.h"
+#include "gameplay/hop/follow.h"
 #include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_scene.h"
 #include "gameplay/hop/platform_hop.h"
@@ -54,16 +55,16 @@ public:
 
 TEST_F(HopStage, PerfectsScoreAndGrowThePlatformsAndTheFirstLapEndsInAQuestion) {
     start(GameMode::Hop, SONG);
-    EXPECT_EQ(game().numberFreeContinueLeft, 0);
+    EXPECT_EQ(game().continueOffer().freeLeft(), 0);
     ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
     EXPECT_EQ(popups.asked, Asked{"first lap at once"});
-    EXPECT_EQ(game().starCount, 3);
+    EXPECT_EQ(game().starCount(), 3);
     EXPECT_NEAR(spawner().blockList[0]->sq->scale().x, 4.9f, 0.01f);
 
     run(3);
     raise(GameEvent::RESUME_GAME);
     playTo(2 * BEATS + 1);
-    EXPECT_EQ(game().score, 2 * BEATS * (2 * BEATS + 1) / 2);
+    EXPECT_EQ(game().score(), 2 * BEATS * (2 * BEATS + 1) / 2);
     EXPECT_EQ(ball().endlessMode(), 2);
 }
 
@@ -72,7 +73,7 @@ TEST_F(HopStage, SixLandingsOffCentreShrinkThePlatformsOnce) {
     liftHopFinger();
     ASSERT_TRUE(runUntil([] {
         for (PlatformHop* block : spawner().blockList) block->node().setLocalX(1.5f);
-        return game().score == 7;
+        return game().score() == 7;
     }));
     EXPECT_EQ(ball().perfectCount, -1);
     EXPECT_NEAR(spawner().blockList[3]->sq->scale().x, 4.1f, 0.01f);
@@ -92,7 +93,19 @@ TEST_F(HopStage, AContinueAtAnyBeatGoesOnFromThatPlatformAndMeetsEveryGateOnce) 
     }
     EXPECT_EQ(log.laps, (std::vector{2, 3, 4}));
     EXPECT_EQ(ball().endlessMode(), 3);
-    EXPECT_EQ(game().starCount, 3);
+    EXPECT_EQ(game().starCount(), 3);
+}
+
+// A platform that the ball has passed is laid again ahead, and a continue puts the camera behind the ball: no picture
+// shows either on its way.
+TEST_F(HopStage, PlatformsLaidAgainAndTheCameraAtAContinueAreLeaps) {
+    start(GameMode::Hop, SONG);
+    EXPECT_GE(watchLeaps(spawner().blockList[0]->node(), 120, 5, true), 1);
+    playTo(4);
+    steerOffTheTrack();
+    ASSERT_TRUE(waitsForPopup(1));
+    raiseInFrame(GameEvent::CONTINUE_PLAYING);
+    EXPECT_EQ(watchLeaps(spawner().followCamera->node(), 10, 1), 1);
 }
 
 TEST_F(HopStage, ContinuesThatBeginOnALaterLapKeepItsDistanceAndItsNumber) {
@@ -123,7 +136,7 @@ TEST_F(HopStage, AResumeNeverRevivesAFallenBallAndAlwaysEndsABackgroundPause) {
     start(GameMode::Hop, SONG);
     playTo(3);
     Lifecycle::notifyApplicationPause(true);
-    EXPECT_EQ(game().gameState, GameState::Pause);
+    EXPECT_EQ(game().gameState(), GameState::Pause);
     EXPECT_EQ(popups.asked, Asked{});
     Lifecycle::notifyApplicationPause(false);
     run(2);
@@ -135,7 +148,7 @@ TEST_F(HopStage, AResumeNeverRevivesAFallenBallAndAlwaysEndsABackgroundPause) {
     raise(GameEvent::PAUSE_GAME);
     run(2);
     raise(GameEvent::RESUME_GAME);
-    EXPECT_EQ(game().gameState, GameState::GameOver);
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
     EXPECT_EQ(popups.asked, (Asked{"pause at once", "pause at once", "continue"}));
 }
 
@@ -160,8 +173,8 @@ TEST_F(HopStage, AChallengeRunHasNoStarsNorGemsAndReturnsToTheChallenge) {
     start(GameMode::Hop, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
     ASSERT_TRUE(waitsForPopup(1));
-    EXPECT_EQ(game().starCount + game().collectedGems, 0);
-    EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score)});
+    EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
+    EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score())});
 }
 
 TEST_F(HopStage, ABallRollsOnlyIfItsPlanetCan) {
@@ -181,7 +194,7 @@ TEST_F(HopStage, AGemThatWasMissedDoesNotComeRoundAgain) {
     gem.setLocalX(20);
     playTo(5);
     EXPECT_FALSE(gem.isActive());
-    EXPECT_EQ(game().collectedGems, 0);
+    EXPECT_EQ(game().collectedGems(), 0);
 }
 
 TEST_F(HopStage, TheQuickestGeneratedBeatsCanBePlayedAtSpeed) {

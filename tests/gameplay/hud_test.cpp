@@ -10,6 +10,7 @@
 #include "gameplay/character/character_view.h"
 #include "gameplay/effects/light_tunnel.h"
 #include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/hud/tutorial_autoplay.h"
 #include "gameplay/run_stage.h"
 #include "support/finger.h"
 
@@ -37,7 +38,7 @@ TEST_F(Hud, TheBarAndItsStarsFollowTheRunAndARestartEmptiesThem) {
     EXPECT_EQ(litStars(), 2);
     EXPECT_NEAR(fill(), 0.75f, 0.08f);  // the dust is two notes behind
     EXPECT_TRUE(shows("PERFECT"));
-    EXPECT_TRUE(shows(std::to_string(game().score)));
+    EXPECT_TRUE(shows(std::to_string(game().score())));
 
     tap("ButtonPause");
     EXPECT_EQ(popups.asked, Asked{"pause"});
@@ -109,34 +110,48 @@ TEST_F(Hud, ALaterLapTellsItsSpeedAndGemsInQuickSuccessionEachShow) {
     EXPECT_FALSE(shows("CounterItem"));
 }
 
+// The touches' bursts and the tutorial hand's taps each draw on a pool of their own, the same kind of pool.
 TEST_F(Hud, QuickTouchesEachShowAWholeBurstAndSpentBurstsAreUsedAgain) {
     startSong();
-    // Particles of the ring and its sparks, for each burst that has any.
-    const auto bursts = [] {
-        std::vector<size_t> counts;
-        for (const ParticleSystem* burst : hud().listScreenTapFx) {
-            size_t count = 0;
-            burst->node().forEach<ParticleSystem>(
-                [&count](const ParticleSystem& part) { count += part.particles().size(); });
-            if (count > 0) counts.push_back(count);
-        }
-        return counts;
+    const TutorialAutoplay& autoplay = *root().getInChildren<TutorialAutoplay>();
+    const struct {
+        const char* what;
+        const ScreenTapPool& pool;
+        void (*tap)(Vec3 at);
+    } pools[] = {
+        {"touch", hud().listScreenTapFx, [](Vec3 at) { TouchScreenPositionEvent::Trigger(at); }},
+        {"hand", autoplay.listScreenTapFx, [](Vec3 /*at*/) { TutorialHandTapEvent::Trigger(); }},
     };
-    TouchScreenPositionEvent::Trigger({-1, 0, 0});
-    TouchScreenPositionEvent::Trigger({1, 0, 0});
-    runFrames(1);
-    EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8}));
-    run(0.1f);
-    TouchScreenPositionEvent::Trigger({0, 1, 0});
-    runFrames(1);
-    EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8, 8}));
+    for (const auto& [what, pool, tap] : pools) {
+        SCOPED_TRACE(what);
+        // Particles of the ring and its sparks, for each burst that has any.
+        const auto bursts = [&pool] {
+            std::vector<size_t> counts;
+            for (const ParticleSystem* burst : pool) {
+                size_t count = 0;
+                burst->node().forEach<ParticleSystem>(
+                    [&count](const ParticleSystem& part) { count += part.particles().size(); });
+                if (count > 0) counts.push_back(count);
+            }
+            return counts;
+        };
+        tap({-1, 0, 0});
+        tap({1, 0, 0});
+        runFrames(1);
+        EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8}));
+        run(0.1f);
+        tap({0, 1, 0});
+        runFrames(1);
+        EXPECT_EQ(bursts(), (std::vector<size_t>{8, 8, 8}));
 
-    run(1);
-    EXPECT_EQ(bursts(), std::vector<size_t>{});
-    TouchScreenPositionEvent::Trigger({0, 2, 0});
-    runFrames(1);
-    EXPECT_EQ(bursts(), std::vector<size_t>{8});
-    EXPECT_EQ(hud().listScreenTapFx.size(), 3u);
+        run(1);
+        EXPECT_EQ(bursts(), std::vector<size_t>{});
+        tap({0, 2, 0});
+        runFrames(1);
+        EXPECT_EQ(bursts(), std::vector<size_t>{8});
+        EXPECT_EQ(pool.size(), 3u);
+        run(1);
+    }
 }
 
 TEST_F(Effects, EveryCharacterHasColoursOfItsOwnAndLeavesNothingWithTheTrailOff) {

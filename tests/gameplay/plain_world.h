@@ -34,9 +34,9 @@ public:
 private:
     VirtualPlatform& buildPlatform(Node& parent) {
         Node& node = parent.addChild("Platform");
-        if (GameController::instance->isModePlanetRush) {
+        if (GameController::instance->isModePlanetRush()) {
             wireRushPlatform(node.add<RushPlatform>(), {}, 1.2f);
-        } else if (GameController::instance->isModeZigZag) {
+        } else if (GameController::instance->isModeZigZag()) {
             auto& leg = node.add<ZigZagPlatform>();
             leg.setBridgeFactory(*this);
             wireZigZagPlatform(leg, {});

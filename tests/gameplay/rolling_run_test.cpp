@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "gameplay/character/character.h"
 #include "gameplay/run_stage.h"
@@ -27,12 +28,12 @@ TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
         start(mode, SONG);
         ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
         EXPECT_EQ(popups.asked, Asked{"first lap"});
-        EXPECT_EQ(game().starCount, 3);
-        EXPECT_EQ(game().score, 12 * 13 / 2);
+        EXPECT_EQ(game().starCount(), 3);
+        EXPECT_EQ(game().score(), 12 * 13 / 2);
 
         raise(GameEvent::RESUME_GAME);
-        ASSERT_TRUE(botPlaysUntil([] { return game().currentLap == 3; }));
-        EXPECT_EQ(game().perfectCombo, 24);
+        ASSERT_TRUE(botPlaysUntil([] { return game().lapReached() == 3; }));
+        EXPECT_EQ(game().perfectCombo(), 24);
         EXPECT_FLOAT_EQ(game().runnerSpeed(), 1.4f * game().metrics().modeSpeed);
         EXPECT_FLOAT_EQ(game().player->jumpingTime, 0.2f / 1.4f);
     }
@@ -53,16 +54,16 @@ TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
         SCOPED_TRACE(gameModeName(mode));
         popups.asked.clear();
         start(mode, SONG);
-        ASSERT_TRUE(runUntil([] { return game().gameState == GameState::GameOver; }, 4));
-        EXPECT_EQ(game().platformRollingOn, 0);
+        ASSERT_TRUE(runUntil([] { return game().gameState() == GameState::GameOver; }, 4));
+        EXPECT_EQ(game().noteReached(), 0);
 
         game().doGameOver();
         game().starPooler->getPooledObject().node().setPosition(game().player->node().position());
         raise(GameEvent::ENTER_COMPLETION_GATE);
         run(10);
         EXPECT_EQ(popups.asked, Asked{"continue"});
-        EXPECT_EQ(game().starCount, 0);
-        EXPECT_EQ(game().currentLap, 1);
+        EXPECT_EQ(game().starCount(), 0);
+        EXPECT_EQ(game().lapReached(), 1);
     }
 }
 
@@ -73,7 +74,7 @@ TEST_F(RunStage, TheWrongSideMattersOnlyWhereThePlayerChoosesIt) {
         run(2.2f + 1);
         tapAt(pointOnSide(-game().track().next()->data.direction));
         run(0.3f);
-        EXPECT_EQ(game().perfectCombo, 1);
+        EXPECT_EQ(game().perfectCombo(), 1);
         EXPECT_EQ(game().isPlaying(), survives) << gameModeName(mode);
     }
 }
@@ -84,8 +85,8 @@ TEST_F(RunStage, TouchesInTheAirAreOneJumpAtTheLanding) {
     tapAt(pointOnSide(1));
     tapAt(pointOnSide(-1));
     run(0.45f);
-    EXPECT_EQ(game().platformRollingOn, 2);
-    EXPECT_EQ(game().score, 1 + 2);
+    EXPECT_EQ(game().noteReached(), 2);
+    EXPECT_EQ(game().score(), 1 + 2);
     EXPECT_FALSE(game().player->isJumping());
 }
 
@@ -104,10 +105,10 @@ TEST_F(RunStage, APauseInMidAirNeitherDropsTheCharacterNorOutlivesARestart) {
     pauseInMidAir();
     raise(GameEvent::RESTART_GAME);
     run(4);
-    EXPECT_EQ(game().gameState, GameState::PrePlay);
-    EXPECT_EQ(game().score + game().starCount + game().platformRollingOn, 0);
-    ASSERT_TRUE(botPlaysUntil([] { return game().starCount == 3; }));
-    EXPECT_EQ(game().score, 12 * 13 / 2);
+    EXPECT_EQ(game().gameState(), GameState::PrePlay);
+    EXPECT_EQ(game().score() + game().starCount() + game().noteReached(), 0);
+    ASSERT_TRUE(botPlaysUntil([] { return game().starCount() == 3; }));
+    EXPECT_EQ(game().score(), 12 * 13 / 2);
 }
 
 TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
@@ -122,10 +123,32 @@ TEST_F(RunStage, AContinueKeepsTheRunAndTakesUpTheNoteOfTheFall) {
         raise(GameEvent::CONTINUE_PLAYING);
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
         EXPECT_GT(ordersOfCharacter().first, FloatingPlatform::GATE_UPPER_ORDER + 4);
-        EXPECT_EQ(game().platformRollingOn, 4);
-        EXPECT_EQ(game().starCount, 1);
+        EXPECT_EQ(game().noteReached(), 4);
+        EXPECT_EQ(game().starCount(), 1);
         ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
-        EXPECT_EQ(game().score, 4 * 5 / 2 + 8 * 9 / 2);
+        EXPECT_EQ(game().score(), 4 * 5 / 2 + 8 * 9 / 2);
+    }
+}
+
+// The restart takes the runner back to the start, camera and all, and the continue takes the character back to the
+// middle lane: no picture shows either on its way.
+TEST_F(RunStage, ARestartAndAContinueAreLeapsThatThePicturesShowAtOnce) {
+    for (const GameMode mode : LAYOUTS) {
+        SCOPED_TRACE(gameModeName(mode));
+        start(mode, SONG);
+        const Node& camera = game().player->playerCamera->node();
+        ASSERT_TRUE(botPlaysUntilNote(6));
+        raiseInFrame(GameEvent::RESTART_GAME);
+        EXPECT_GE(watchLeaps(camera, 10), 1);
+        if (mode != GameMode::Normal) continue;  // the lanes are the floating modes'
+
+        const auto offTheMiddle = [] { return game().player->node().localPosition().x != 0; };
+        ASSERT_TRUE(botPlaysUntil([&] { return offTheMiddle() && !game().player->isJumping(); }));
+        ASSERT_TRUE(runUntil([] { return game().gameState() == GameState::GameOver; }));
+        run(4);
+        ASSERT_TRUE(offTheMiddle());
+        raiseInFrame(GameEvent::CONTINUE_PLAYING);
+        EXPECT_GE(watchLeaps(camera, 10), 1);
     }
 }
 
@@ -140,8 +163,8 @@ TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
         ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
         run(10);
         EXPECT_EQ(popups.asked, Asked{"result"}) << lapLimit;
-        EXPECT_EQ(game().currentLap, laps);
-        EXPECT_EQ(game().starCount, 3);
+        EXPECT_EQ(game().lapReached(), laps);
+        EXPECT_EQ(game().starCount(), 3);
     }
 }
 
@@ -154,7 +177,7 @@ TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
     ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
     ASSERT_TRUE(waitsForPopup(2));
     EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%"}));
-    EXPECT_EQ(game().starCount + game().collectedGems, 0);
+    EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
 
     GameController::songData->lyricType = 1;
     start(GameMode::Normal, SONG);
@@ -166,7 +189,7 @@ TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {
     GameModeInfo::find(GameMode::Normal)->gemRatePercent = 100;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
-    EXPECT_EQ(game().collectedGems, 5);
+    EXPECT_EQ(game().collectedGems(), 5);
 }
 
 TEST_F(RunStage, APickUpLeftBehindGoesBackToItsPoolUncounted) {
@@ -174,7 +197,7 @@ TEST_F(RunStage, APickUpLeftBehindGoesBackToItsPoolUncounted) {
     IngameFloatingItem& gem = game().gemPooler->getPooledObject();
     gem.node().setPosition(game().player->node().position() + Vec3(6, 0, 2));
     ASSERT_TRUE(botPlaysUntil([&] { return !gem.node().isActiveSelf(); }, 5));
-    EXPECT_EQ(game().collectedGems, 0);
+    EXPECT_EQ(game().collectedGems(), 0);
 }
 
 TEST_F(RunStage, FreeContinuesBeginAtLevelThreeOrWithAMembership) {
@@ -182,7 +205,7 @@ TEST_F(RunStage, FreeContinuesBeginAtLevelThreeOrWithAMembership) {
         LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(level)) + 1);
         ClientUser::main().stickerId = stickerId;
         start(GameMode::Normal, SONG);
-        EXPECT_EQ(game().numberFreeContinueLeft, free) << level;
+        EXPECT_EQ(game().continueOffer().freeLeft(), free) << level;
     }
 }
 
@@ -194,7 +217,7 @@ TEST_F(RunStage, OfTwoShortRushSegmentsOnlyTheSecondNeedsATouch) {
     EXPECT_TRUE(track.next()->perfectPoint);
     EXPECT_EQ(track.next()->data.direction, -track.current()->data.direction);
     EXPECT_FALSE(static_cast<RushPlatform*>(track.current()->platform)->rushObstacle->node().isActive());
-    EXPECT_TRUE(botPlaysUntil([] { return game().starCount == 3; }));
+    EXPECT_TRUE(botPlaysUntil([] { return game().starCount() == 3; }));
 }
 
 TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
@@ -209,7 +232,7 @@ TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
             tapAt(pointOnSide(1));
             run(0.3f);
         }
-        EXPECT_EQ(game().perfectCombo, game().platformRollingOn);
+        EXPECT_EQ(game().perfectCombo(), game().noteReached());
     }
     EXPECT_EQ(popups.asked, Asked{});
 }
@@ -221,9 +244,9 @@ TEST_F(RunStage, TheAutoplayIgnoresTouchesAndScoresNothing) {
         tapAt(pointOnSide(1));
         run(0.1f);
     }
-    EXPECT_EQ(game().perfectCombo, 12);
-    EXPECT_EQ(game().starCount, 3);
-    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(game().perfectCombo(), 12);
+    EXPECT_EQ(game().starCount(), 3);
+    EXPECT_EQ(game().score(), 0);
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ public:
 
     static Controller& game() { return static_cast<Controller&>(*GameController::instance); }
     static void raise(int code) { EventManager::TriggerEvent(code); }
+    /// In the next frame, as a button would.
+    static void raiseInFrame(int code) {
+        tween::after(0, [code] { raise(code); });
+    }
 
     [[nodiscard]] static bool botPlaysUntil(const std::function<bool()>& holds, float seconds = 60) {
         const auto holdsOrPlays = [&] {
@@ -63,10 +67,27 @@ public:
         return runUntil(holdsOrPlays, seconds);
     }
     [[nodiscard]] static bool botPlaysUntilState(GameState state) {
-        return botPlaysUntil([state] { return game().gameState == state; });
+        return botPlaysUntil([state] { return game().gameState() == state; });
     }
     [[nodiscard]] static bool botPlaysUntilNote(int note) {
-        return botPlaysUntil([note] { return game().platformRollingOn == note; });
+        return botPlaysUntil([note] { return game().noteReached() == note; });
+    }
+    /// Runs that many frames watching `node`: in any frame that takes it farther than `leap` units, the pictures
+    /// between that frame and the one before already show it near where it landed, not part of the way there. Gives
+    /// how many such leaps it saw.
+    static int watchLeaps(const Node& node, int frames, float leap = 0.5f, bool botPlays = false) {
+        int leaps = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Vec3 before = node.position();
+            if (botPlays) playAsBot(Bot{}, game());
+            runFrames();
+            const Vec3 after = node.position();
+            if (glm::distance(before, after) <= leap) continue;
+            ++leaps;
+            const motion::Between between(0.5f);
+            EXPECT_LT(glm::distance(node.position(), after), leap / 2) << "frame " << frame;
+        }
+        return leaps;
     }
     [[nodiscard]] bool waitsForPopup(size_t count) {
         return runUntil([&] { return popups.asked.size() == count; }, 15);

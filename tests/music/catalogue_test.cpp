@@ -69,7 +69,13 @@ TEST_F(Catalogue, NoEntryReachesOutsideTheSongFolders) {
 
 TEST(SongIds, CarryTheirDifficultyOrAreEmptyForAnUnknownOne) {
     const std::pair<int, const char*> cases[] = {{0, "abc_e"}, {1, "abc_n"}, {2, "abc_h"}, {3, ""}, {5, ""}, {-1, ""}};
-    for (const auto& [difficulty, id] : cases) EXPECT_EQ(SongData::idOf("abc", SongDifficulty(difficulty)), id);
+    for (const auto& [difficulty, id] : cases) {
+        EXPECT_EQ(SongData::idOf("abc", SongDifficulty(difficulty)), id);
+        // As the player's own songs are listed: one of an unknown difficulty is left out.
+        const SongRef song = SongData::cloudSongToLocalSong(
+            {.sId = SongData::idOf("abc", SongDifficulty(difficulty)), .fAudio = "abc", .dif = difficulty});
+        EXPECT_EQ(song ? song->id : "left out", *id ? id : "left out");
+    }
 }
 
 TEST_F(Catalogue, TheNextDifficultyStaysInItsSeries) {

@@ -131,6 +131,21 @@ TEST_F(Challenge, AcceptedScoresReplaceAPendingRecordOfTheirSeasonOnly) {
     }
 }
 
+TEST_F(Challenge, PendingScoresOfTheLastSeasonOutliveTwoUploadsOfTheNext) {
+    signIn();
+    answer("updateChallengeRecordAndGetLeaderboard", R"({"myRecord":{"s1":500}})");
+    const ChallengeRecord lastSeason{.ss = 3, .s1 = 300, .cp = 100};
+    ATTLHelper::setATTLChallengeRecord(lastSeason);
+    ChallengeHelper::setChallengeData(season(4));
+    ChallengeHelper::recordRun("one", 500, 60);
+    ChallengeHelper::setSongUnlocked("two");
+    EXPECT_EQ(ATTLHelper::getATTLChallengeRecord().value().cp, 200'060);
+    settle();
+    EXPECT_EQ(bodiesSentTo("updateChallengeRecordAndGetLeaderboard").size(), 2u);
+    EXPECT_EQ(prefs::getString("ATTL_challenge_record"), json::write(lastSeason))
+        << "set aside while both were under way";
+}
+
 TEST_F(Challenge, ScoresOnTheirWayAreNotReplayedAndRefusedOnesWaitForTheReplay) {
     signIn();
     answer("updateUserData", R"({"user":{"objectId":"me"}})");

@@ -42,17 +42,22 @@ struct Heard : EventListener<Event> {
     std::vector<Event> events;
 };
 
+/// Loads the player's state from the preferences, as a start does, with the backend client to tell of its changes.
+inline void loadPlayer(BackendPlayerSync& sync) {
+    PlanetHelper::initPlanetId();
+    RoadHelper::initRoadId();
+    LevelHelper::initLevel();
+    GemHelper::initGems();
+    ThemeHelper::initThemeId();
+    MagicBoxHelper::initMagicBoxes();
+    SongData::buildListSong();
+    PlayerSync::bind(sync);
+}
+
 class OnlineStage : public Stage {
 public:
     OnlineStage() {
-        PlanetHelper::initPlanetId();
-        RoadHelper::initRoadId();
-        LevelHelper::initLevel();
-        GemHelper::initGems();
-        ThemeHelper::initThemeId();
-        MagicBoxHelper::initMagicBoxes();
-        SongData::buildListSong();
-        PlayerSync::bind(sync_);
+        loadPlayer(sync_);
         Screens::bind(screens);
     }
 

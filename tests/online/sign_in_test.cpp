@@ -124,6 +124,26 @@ TEST_F(SignIn, ADeviceWithProgressAsksBeforeItIsReplaced) {
     EXPECT_TRUE(runUntil([] { return GameProgress::getSongScore("paper_comet_e", GameMode::Normal) == 70; }, 120));
 }
 
+TEST_F(SignIn, TheDeviceOrElseTheAccountGivesTheCountryInAnyCase) {
+    struct Case {
+        const char* device;
+        std::optional<std::string> account;
+        const char* country;
+        const char* uploaded;
+    };
+    const Case cases[]{
+        {"", "DE", "de", ""},     {"", "xx", "", ""},     {"", "d\x1b", "", ""},  {"xx", std::nullopt, "", ""},
+        {"fr", "DE", "fr", "fr"}, {"de", "de", "de", ""}, {"DE", "de", "de", ""},
+    };
+    for (const auto& [device, account, country, uploaded] : cases) {
+        ATTLHelper::deleteATTLCountryCode();
+        ClientUser::main().country = device;
+        ParseUser{.objectId = "old", .cc = account}.castToMainUser();
+        EXPECT_EQ(ClientUser::main().country, country) << device << " and " << account.value_or("none");
+        EXPECT_EQ(ATTLHelper::getATTLCountryCode(), uploaded) << device << " and " << account.value_or("none");
+    }
+}
+
 TEST_F(SignIn, EveryFailureLeavesThePlayerSignedOutAndFreeToGoOn) {
     struct Case {
         const char* name;

@@ -100,6 +100,22 @@ TEST_F(MagicBox, OpensInThreeSeparateTapsAndIsSpentOnlyWithItsPrize) {
     EXPECT_TRUE(game.shows("Something went wrong"));
 }
 
+TEST_F(MagicBox, ATapWhileItBurstsOpenNeitherLosesNorHastensItsPrize) {
+    game.setPref("magic_boxes", 2);
+    launch();
+    game.play("tap ButtonMagicBox; wait 0.5");
+    tapOpen();
+    game.play("wait 1.1; tap ButtonBox; wait 1");  // the prize appears 1.2 s after the last tap
+    EXPECT_EQ(game.pref("magic_boxes"), 1);
+    EXPECT_TRUE(game.shows("OpenBox") && game.shows("Boxes left: 1"));
+    EXPECT_NE(find("TextReward")["text"], "");
+
+    game.play("wait 1.5; tap OpenBox; wait 1.6");  // the prize has been shown for 2 s
+    tapOpen();
+    game.play("wait 3.4");
+    EXPECT_EQ(game.pref("magic_boxes"), 0);
+}
+
 TEST_F(MagicBox, HandsOutWhatIsMissingAndTheOpenShopShowsIt) {
     game.setPref("magic_boxes", 12);
     launch();

@@ -108,6 +108,65 @@ TEST_F(RollingSync, AFallAfterThePlatformOfTheThirdStarContinuesTheSecondLapInTi
     for (size_t note = 0; note < found.size(); ++note) EXPECT_NEAR(found[note], 0, 0.025) << "note " << note;
 }
 
+// The run that plays itself jumps at each note's own moment, between frames, and the rush's Perfect tick is cued then:
+// on its beat, as the music has it. The song is silent but for one click before its notes, which places the music in
+// the mix.
+TEST_F(RollingSync, TheRunThatPlaysItselfTicksOnItsBeats) {
+    const ClickTrack notes = ClickTrack::steady(0.613, 24, 1.5);
+    const ClickTrack marker{.beats = {0.5}, .length = notes.length};
+    installClickSong(game, marker);
+    files::write(game.dataFolder() / "TrackData/clicks.bytes", notes.beatFile());
+    game.config["autoplayFirstLap"] = true;
+    game.play("run clicks PlanetRush Theme1; until gameState PrePlay 5; wait 3; tap TapToStart; until stars 2 40");
+    const auto ticks = beats();
+    game.quit();
+
+    const std::vector<double> clicks = clickTimes(game.recording);
+    ASSERT_EQ(clicks.size(), 1);
+    ASSERT_GE(ticks.size(), 12);
+    for (const auto& tick : ticks) {
+        const double time = tick["time"];
+        EXPECT_EQ(tick["accuracy"], "Perfect") << time;
+        const double sinceBeat = offsetFromNearest(notes.beats, time - clicks[0] + marker.beats[0]);
+        EXPECT_NEAR(sinceBeat, 0, 0.001) << time;
+    }
+}
+
+// With a latency set, the music is started that much earlier so as to be heard in time with the track, and the run
+// that plays itself jumps when a note is heard. Its tick is played with the note's music, a latency before the jump,
+// so that it too is heard on the note. The mix here has no latency, so the ticks fall on the notes as played.
+TEST_F(RollingSync, TheTickOfTheRunThatPlaysItselfIsHeardOnItsNoteWhateverTheLatency) {
+    const ClickTrack notes = ClickTrack::steady(0.613, 24, 1.5);
+    const ClickTrack marker{.beats = {0.5}, .length = notes.length};
+    installClickSong(game, marker);
+    files::write(game.dataFolder() / "TrackData/clicks.bytes", notes.beatFile());
+    game.setPref("sound", 1);
+    game.setPref("music_latency", 0.1f);
+    game.config["autoplayFirstLap"] = true;
+    game.play("run clicks PlanetRush Theme1; until gameState PrePlay 5; wait 3; tap TapToStart; until stars 2 40");
+    game.quit();
+
+    // The marker is the one click of the song's own pitch; the ticks are the run's sounds nearest the notes.
+    const std::vector<double> heard = clickTimes(game.recording);
+    const auto isMarker = [&](double time) {
+        return std::abs(clickPitch(game.recording, time) - ClickTrack::toneHz) < 50;
+    };
+    const auto marked = std::ranges::find_if(heard, isMarker);
+    ASSERT_NE(marked, heard.end());
+    const double songStart = *marked - marker.beats[0];
+    std::size_t ticks = 0;
+    for (const double time : heard) {
+        const double sinceNote = offsetFromNearest(notes.beats, time - songStart);
+        if (std::abs(sinceNote) > 0.05) continue;
+        ++ticks;
+        // The loopback device starts a sound of a moment between frames at its frame, and the tick's clip takes 2 ms
+        // to rise.
+        EXPECT_GE(sinceNote, 0) << time;
+        EXPECT_LE(sinceNote, 1.0 / 60 + 0.003) << time;
+    }
+    EXPECT_GE(ticks, 12);
+}
+
 TEST_F(RollingRun, ASongOfOneNoteGoesRoundAndRound) {
     installClickSong(game, ClickTrack::steady(0.5, 1, 0));
     for (const char* mode : {"Normal", "LeftOrRight", "ZigZag"}) {

@@ -165,7 +165,7 @@ TEST_F(Settings, ALanguageTranslatesEveryOpenScreenAtOnceAsARelaunchWould) {
     EXPECT_TRUE(game.shows("MusicList"));
     const auto atOnce = textsOfAllGroups();
     EXPECT_TRUE(atOnce.contains("Об игре") && atOnce.contains("Solar Flare") && atOnce.contains("Кристаллы"));
-    EXPECT_TRUE(atOnce.contains("12\u202F345"));
+    EXPECT_TRUE(atOnce.contains("12\u00A0345"));
     launch();
     EXPECT_EQ(atOnce, textsOfAllGroups());
 }

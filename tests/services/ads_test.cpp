@@ -144,9 +144,17 @@ TEST_F(Ads, BannersComeAndGoAndMembersSeeOnlyRewardedAds) {
 }
 
 TEST_F(Ads, TheEditorSwitchSkipsEveryAd) {
+    const auto ready = [] { return AdManager::isInterstitialAdReady() && AdManager::isRewardedAdReady(); };
     config::set("editor", true);
     launch();
-    EXPECT_TRUE(AdManager::isInterstitialAdReady() && AdManager::isRewardedAdReady());
+    EXPECT_TRUE(ready()) << "before any ad has loaded";
+
+    // Real ads stand ready behind the switch, so that the switch alone keeps them off the screen.
+    config::set("editor", false);
+    run(3.5f);
+    AdManager::loadInterstitialAd("challenge");
+    ASSERT_TRUE(runUntil(ready));
+    config::set("editor", true);
     bool finished = false;
     AdManager::showInterstitialAd([&finished] { finished = true; });
     AdManager::showRewardedVideo([this](bool earned) { rewards.push_back(earned); });

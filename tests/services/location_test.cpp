@@ -26,6 +26,8 @@ TEST_F(Location, AsksTheNextServiceOnlyAfterAnAnswerWithoutACountry) {
         {"({})", R"({"status":"fail"})", R"({"country_code":"IT"})", "it"},
         {nowhere, R"({"countryCode":"xx"})", R"({"country_code":"xx"})", "at"},
         {nowhere, "<html>", R"({"country_code":"BR"})", ""},
+        {R"(({"address":{"country_code":"\u001b]0;x\u0007"}}))", R"({"countryCode":"d\u0007"})",
+         R"({"country_code":"ÉS"})", "at"},
     };
     for (const auto& [first, second, third, country] : cases) {
         prefs::deleteAll();
@@ -37,6 +39,8 @@ TEST_F(Location, AsksTheNextServiceOnlyAfterAnAnswerWithoutACountry) {
         EXPECT_EQ(prefs::getString("user_country_code"), country);
         EXPECT_EQ(LocationHelper::needToDetectCountry(), *country == '\0');
     }
+    EXPECT_TRUE(logged("detectCountryV2: code = vn"));
+    EXPECT_FALSE(logged("code = xx") || logged("\x1b") || logged("\x07") || logged("és"));
 }
 
 TEST_F(Location, IsDetectedOnceAWeek) {

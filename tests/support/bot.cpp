@@ -18,7 +18,7 @@ void tapAt(Vec2 point, double moment) {
 }
 
 void playAsBot(const Bot& bot, const GameController& run) {
-    if (run.gameState == GameState::PrePlay) {
+    if (run.gameState() == GameState::PrePlay) {
         const Node* target = ui::pressTargetAt(pointOnSide(1));
         if (target && target->getInParents<TapToStart>()) tapAt(pointOnSide(1));
     } else if (const auto* rolling = dynamic_cast<const GameControllerGeneral*>(&run)) {

@@ -21,8 +21,9 @@ Process& Desktop::launch(const DrivenGame& player, const std::vector<std::string
     std::ofstream(player.folder / "config.json") << player.config;
     std::vector<std::string> variables{display_, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LC_ALL=C.UTF-8"};
     variables.insert(variables.end(), environment.begin(), environment.end());
-    const std::vector<std::string> command{program, "--data", player.dataFolder(), "--config",
-                                           player.folder / "config.json"};
+    std::vector<std::string> command{program, "--data", player.dataFolder(), "--config", player.folder / "config.json"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    if (logsToOutput) command.insert(command.begin(), {"sh", "-c", R"(exec "$0" "$@" 2>&1)"});
     game_.emplace(command, variables);
     const bool opened = eventually([this] {
         window_ = xdotool({"search", "--onlyvisible", "--name", "^Zumbrel$"});

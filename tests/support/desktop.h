@@ -25,6 +25,10 @@ public:
     const std::string& display() const { return display_; }
 
     std::filesystem::path program = builtProgram("zumbrel");
+    /// Added to the program's command line.
+    std::vector<std::string> arguments;
+    /// Its log comes on its standard output too, for a test that reads every line of it.
+    bool logsToOutput = false;
 
 private:
     Process server_;

@@ -8,12 +8,14 @@
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
+#include "state/level_helper.h"
 #include "support/finger.h"
 #include "support/http_peer.h"
 #include "support/stage.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/challenge/ilv_challenge_song.h"
 #include "ui/challenge/popup_claim_challenge_prize.h"
+#include "ui/home/songbook.h"
 #include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
 
@@ -171,6 +173,22 @@ TEST_F(OnlineScreens, ASeasonThatRunsOutOnScreenTurnsIntoItsSummary) {
     run(0.5f);
     EXPECT_TRUE(shows("ItemSummary1") && !shows("ItemSong1"));
     EXPECT_TRUE(shows("#100+"));
+}
+
+TEST_F(OnlineScreens, ASeasonIsFetchedUnderTheSameWordsFromHomeAndAtItsEnd) {
+    const auto busyText = [] { return canvas().isBusy() ? canvas().textIndicator->text() : "not busy"; };
+    LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(Songbook::CHALLENGE_LEVEL)));
+    scenes::define("Songbook", buildSongbookScene);
+    scenes::load("Songbook");
+    run(0.5f);
+    Songbook::instance->onClickButtonEnterChallenge();  // nothing is cached, so the season is asked for
+    EXPECT_EQ(busyText(), "Loading ...");
+    run(0.5f);
+    EXPECT_EQ(busyText(), "not busy") << "without a backend the request fails at once";
+
+    openSeason(true);
+    EventManager::TriggerEvent(ChallengeEndingEvent{ChallengeEndingEventType::Ended});  // as its countdown ends
+    EXPECT_EQ(busyText(), "Loading ...");
 }
 
 }  // namespace

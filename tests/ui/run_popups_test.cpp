@@ -4,6 +4,9 @@
 #include "engine/scene/frame.h"
 #include "gameplay/run/game_controller.h"
 #include "online/challenge/challenge_helper.h"
+#include "platform/hosted_services.h"
+#include "services/ad_manager.h"
+#include "services/admob_adapter.h"
 #include "state/game_progress.h"
 #include "state/gem_helper.h"
 #include "state/level_helper.h"
@@ -23,10 +26,26 @@ public:
     void OnEvent(int code) override { codes.push_back(code); }
     void returnPlatformToPool(VirtualPlatform& /*platform*/) override {}
     float getTotalPassedDistance() const override { return distance; }
+    int lapReached() const override { return lap; }
+    int noteReached() const override { return note; }
     void pauseGame() override {}
     void prepareRun() override {}
 
+    void setResult(int score, int stars, int gems) {
+        score_ = score;
+        starCount_ = stars;
+        collectedGems_ = gems;
+    }
+    void setStars(int stars) { starCount_ = stars; }
+    void setNotes(int count) { songNotes_.resize(size_t(count)); }
+    void setFreeContinues(int count) {
+        continueOffer_ = ContinueOffer::forPlayer(3, false);
+        while (continueOffer_.freeLeft() > count) continueOffer_.pay(ContinueOffer::Payment::Free);
+    }
+
     float distance = 0;
+    int lap = 1;
+    int note = 0;
     std::vector<int> codes;
 };
 
@@ -77,9 +96,9 @@ TEST_F(PopupsOfARun, TheOfferToContinueFollowsLapStarsCountersAndChallenge) {
                  {1, 3, 0, false, "ContinueGem "},
                  {1, 3, 5, true, "ContinueAd "}};
     for (const auto& [lap, stars, freeLeft, isChallenge, buttons] : cases) {
-        game.currentLap = lap;
-        game.starCount = stars;
-        game.numberFreeContinueLeft = freeLeft;
+        game.lap = lap;
+        game.setStars(stars);
+        game.setFreeContinues(freeLeft);
         GameController::gameModeInfo->isChallengeGame = isChallenge;
         show(&CanvasGlobal::showPopupContinueGame);
         EXPECT_EQ(shownOf({"ContinueFree", "ContinueAd", "ContinueGem", "NoThank"}, "Button"), buttons);
@@ -90,7 +109,7 @@ TEST_F(PopupsOfARun, APressAtTheVeryEndOfTheCountdownContinuesOrShowsTheResultBu
     int continues = 0;
     constexpr int TRIES = 12;
     for (int late = 0; late < TRIES; ++late) {
-        game.numberFreeContinueLeft = 1;
+        game.setFreeContinues(1);
         game.codes.clear();
         show(&CanvasGlobal::showPopupContinueGame);
         const Vec2 button = reach("ButtonContinueFree").value();
@@ -101,7 +120,7 @@ TEST_F(PopupsOfARun, APressAtTheVeryEndOfTheCountdownContinuesOrShowsTheResultBu
         run(1);
         const auto continued = std::ranges::count(game.codes, GameEvent::CONTINUE_PLAYING);
         EXPECT_EQ(continued + shows("PopupResult"), 1) << late;
-        EXPECT_EQ(game.numberFreeContinueLeft, 1 - continued);
+        EXPECT_EQ(game.continueOffer().freeLeft(), 1 - continued);
         continues += int(continued);
     }
     EXPECT_GT(continues, 0);
@@ -112,9 +131,9 @@ TEST_F(PopupsOfARun, AChallengeRunThatIsNotContinuedIsRecordedAndReturnsToTheCha
     ChallengeHelper::setChallengeData(ChallengeData{.song1 = Song{.sId = "far_side_e"}, .season = 1});
     GameController::gameModeInfo->isChallengeGame = true;
     scenes::define("Songbook", [](Node&) {});
-    game.songNotes.resize(200);
-    game.platformRollingOn = 75;
-    game.score = 640;
+    game.setNotes(200);
+    game.note = 75;
+    game.setResult(640, 0, 0);
 
     show(&CanvasGlobal::showPopupContinueGame);
     tap("ButtonContinueAd");
@@ -158,9 +177,7 @@ TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
 }
 
 TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
-    game.score = 4812;
-    game.starCount = 3;
-    game.collectedGems = 3;
+    game.setResult(4812, 3, 3);
     game.distance = 250;
     const int xp = 10 + LevelHelper::calculateRewardedXpFromPassedDistance("far_side_e", *game.gameModeInfo, 250);
     const auto presented = [&] {
@@ -186,10 +203,49 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "Best: 4,812 ");
 }
 
+// A rewarded ad is ready here once the network has loaded it.
+class PopupsOfARunWithAds : public PopupsOfARun {
+protected:
+    PopupsOfARunWithAds() {
+        prefs::setInt("num_sessions", 2);
+        hostedServices::checkDependencies();
+        AdmobAdapter::StartupInit();
+        AdManager::initInstance(scenes::persistent().addChild("Ads").add<AdManager>());
+    }
+
+    void watchAdToItsEnd() {
+        run(5.05f);
+        pressBack();
+        run(1);
+    }
+};
+
+// Whether the screen still shows the grant or has begun to leave, the ad has been watched.
+TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResultIsLeaving) {
+    game.setResult(0, 0, 3);
+    game.distance = 250;
+    for (const bool isLeaving : {false, true}) {
+        SCOPED_TRACE(isLeaving);
+        ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
+        const int xpBefore = LevelHelper::getCurrentXp();
+        show(&CanvasGlobal::showPopupResult, 0.1f);
+        const int xp = LevelHelper::getCurrentXp();
+        const int gems = GemHelper::gems();
+        tap("ButtonDoubleRewards");
+        if (isLeaving) PopupResult::instance->Close();
+        watchAdToItsEnd();
+        EXPECT_EQ(LevelHelper::getCurrentXp(), xp + (xp - xpBefore));
+        EXPECT_EQ(GemHelper::gems(), gems + 3);
+        EXPECT_EQ(shows("Thanks for watching!"), !isLeaving);
+        pressBack();
+        run(1);
+    }
+}
+
 TEST_F(PopupsOfARun, TheResultOffersTheHarderSongOrElseAGemBonusOnceAMinute) {
     const auto offerFor = [&](const char* song, int stars) {
         GameController::songData = SongData::find(song);
-        game.starCount = stars;
+        game.setStars(stars);
         show(&CanvasGlobal::showPopupResult);
         return shownOf({"TextUnlockedNormal", "TextUnlockedHard", "+10", "+15"});
     };

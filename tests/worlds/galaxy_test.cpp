@@ -63,12 +63,12 @@ TEST_F(Galaxy, AWorldOfOnePackKeepsItsSkyAndGoesOnSwitching) {
 TEST_F(Galaxy, InvisiblePlatformsShowOnlyOnceLandedOnAlsoAfterASwitch) {
     start(GameMode::InvisibleSpace, ClickTrack::steady(0.5, 60));
     ASSERT_TRUE(botPlaysThroughSwitch(1));
-    ASSERT_TRUE(botPlaysUntilNote(game().platformRollingOn + 2));
+    ASSERT_TRUE(botPlaysUntilNote(game().noteReached() + 2));
     run(0.22f);
     for (const auto* platform : active<Theme1FloatingPlatform>()) {
         EXPECT_EQ(platform->fill->alpha() + platform->outline->alpha(), 0);
         EXPECT_FALSE(platform->outline2->node().isActive());
-        const int ahead = platform->platformData.noteIndex - game().platformRollingOn;
+        const int ahead = platform->platformData.noteIndex - game().noteReached();
         if (ahead >= 0) {
             EXPECT_EQ(platform->glow->alpha(), ahead == 0 ? 1 : 0);
         }
@@ -77,12 +77,12 @@ TEST_F(Galaxy, InvisiblePlatformsShowOnlyOnceLandedOnAlsoAfterASwitch) {
 
 TEST_F(Galaxy, StarsBendTheWorldAFallFreezesItAndARestartFlattensIt) {
     start(GameMode::Normal, ClickTrack::steady(0.5, 60));
-    ASSERT_TRUE(botPlaysUntil([] { return game().starCount == 1; }));
-    ASSERT_TRUE(botPlaysUntilNote(game().starIndexes[1] - 1));
+    ASSERT_TRUE(botPlaysUntil([] { return game().starCount() == 1; }));
+    ASSERT_TRUE(botPlaysUntilNote(game().starIndexes()[1] - 1));
     EXPECT_NEAR(std::abs(bend().leftRightSize), 0.75 * 7.6, 0.25 * 7.6 + 2);
 
-    ASSERT_TRUE(botPlaysUntil([] { return game().starCount == 2; }));
-    ASSERT_TRUE(runUntil([] { return game().gameState == GameState::GameOver; }));
+    ASSERT_TRUE(botPlaysUntil([] { return game().starCount() == 2; }));
+    ASSERT_TRUE(runUntil([] { return game().gameState() == GameState::GameOver; }));
     const float frozen = bend().leftRightSize;
     ASSERT_TRUE(waitsForPopup(1));
     EXPECT_EQ(bend().leftRightSize, frozen);
@@ -104,7 +104,7 @@ TEST_F(Galaxy, EveryZigZagPieceBelongsToOneLegThroughLapsAndRestarts) {
         EXPECT_FALSE(shown.empty());
         EXPECT_EQ(used, std::multiset<const ZigZagBridge*>(shown.begin(), shown.end()));
     };
-    ASSERT_TRUE(botPlaysUntil([] { return game().currentLap == 2; }));
+    ASSERT_TRUE(botPlaysUntil([] { return game().lapReached() == 2; }));
     expectNoPieceSharedOrLost();
     EXPECT_EQ(bend().leftRightSize, 0);
     ASSERT_EQ(active<CompletionGateHexagon>().size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(Galaxy, PlaysWithoutDustAndGateSound) {
     EXPECT_EQ(root().find("SpaceDust"), nullptr);
     EXPECT_FALSE(director().particleStar);
     EXPECT_FALSE(director().soundEnterGate);
-    EXPECT_TRUE(botPlaysUntil([] { return game().currentLap == 3; }));
+    EXPECT_TRUE(botPlaysUntil([] { return game().lapReached() == 3; }));
 }
 
 TEST_F(Galaxy, TheAuthoringAidsSwapAndShowPacks) {

@@ -46,7 +46,7 @@ TEST_F(IceSea, PerfectsStarsAndLapsChangeTheLight) {
     EXPECT_TRUE(changesLight([] { EnterNewLapEvent::Trigger(2); }));
     run(1.9f);
     const Color wanted = director().ambientColors[director().currentColorIndex];
-    EXPECT_LT(glm::distance(director().lighting->light.ambient.vector(), wanted.vector()), 0.001f);
+    EXPECT_LT(glm::distance(director().lighting->light.ambient.value().vector(), wanted.vector()), 0.001f);
     EXPECT_FALSE(director().isSwitchingLightColor);
 }
 
@@ -121,7 +121,7 @@ TEST_F(IceSea, InvisibleBlocksShowOnceLandedOn) {
     ASSERT_TRUE(botPlaysUntilNote(30));  // by now, blocks are used again
     runFrames(2);
     for (const IcePlatform* block : active<IcePlatform>()) {
-        const bool isAhead = block->platformData.noteIndex > game().platformRollingOn;
+        const bool isAhead = block->platformData.noteIndex > game().noteReached();
         EXPECT_FLOAT_EQ(block->cube->alpha(), isAhead ? 0.05f : 0.3f) << block->platformData.noteIndex;
     }
 }

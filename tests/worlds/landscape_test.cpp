@@ -55,16 +55,16 @@ TEST_F(Desert, TheFirstTwoStarsAndTheGateChangeThePack) {
     int shown = 1;
     for (const int stars : {1, 2}) {
         ASSERT_TRUE(botPlaysUntil([&] { return director().currentColorIndex != shown; }));
-        EXPECT_EQ(game().starCount, stars);
+        EXPECT_EQ(game().starCount(), stars);
         shown = director().currentColorIndex;
     }
 
     ASSERT_TRUE(botPlaysUntil(isNextPackDrawn));
     const int coming = director().renderingColorIndex;
-    ASSERT_TRUE(botPlaysUntil([] { return game().gameState == GameState::Pause; }));
+    ASSERT_TRUE(botPlaysUntil([] { return game().gameState() == GameState::Pause; }));
     EXPECT_EQ(director().currentColorIndex, shown);
     raise(GameEvent::RESUME_GAME);
-    ASSERT_TRUE(botPlaysUntil([] { return game().currentLap == 2 && !director().isSwitchingBackground; }));
+    ASSERT_TRUE(botPlaysUntil([] { return game().lapReached() == 2 && !director().isSwitchingBackground; }));
     EXPECT_EQ(director().currentColorIndex, coming);
     EXPECT_EQ(active<ThemeLandscape>().size(), 1u);
     EXPECT_TRUE(switches.empty());
@@ -81,7 +81,7 @@ TEST_F(Desert, AContinueBeforeTheGateTakesBackTheNextPack) {
 TEST_F(Desert, InTheZigZagModeALapSwitchesEvenDuringASwitch) {
     start(GameMode::ZigZag, ClickTrack::steady(0.5, 120));
     ASSERT_TRUE(botPlaysUntil([] { return director().isSwitchingBackground; }));
-    EXPECT_EQ(game().starCount, 0);
+    EXPECT_EQ(game().starCount(), 0);
     const int shown = director().currentColorIndex;
     EnterNewLapEvent::Trigger(2);
     EXPECT_NE(director().currentColorIndex, shown);

@@ -3,6 +3,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "gameplay/effects/on_beat_sound_fx.h"
 #include "gameplay/run_stage.h"
 #include "state/road_helper.h"
@@ -20,10 +21,11 @@ class Rush : public RunStage {
 public:
     Rush() { scenes::define("Plain", buildRushScene); }
 
-    /// With the runner standing still, so that the test alone raises events.
+    /// With the runner standing still, so that the test alone raises events: the run is paused, and the world is not.
     void startStanding() {
         start(GameMode::PlanetRush, ClickTrack::steady(0.5, 20));
-        game().gameState = GameState::PrePlay;
+        game().pauseGame();
+        tween::playAll();
     }
 
     static ThemeRushDirector& director() { return *root().getInChildren<ThemeRushDirector>(); }
@@ -72,8 +74,8 @@ TEST_F(Rush, TheRoadKeepsTheGatesColourUntilTheNewLapEvenIfAChangeWasUnderWay) {
     run(10);
     EXPECT_FALSE(beatChangesColor(Perfect));
     EXPECT_FALSE(changesColor([] { UpdateStarCount::Trigger(2); }));
-    const Vec4 gate = director().completionGate->gateMaterial->color.vector();
-    EXPECT_LT(glm::distance(gate, director().roadMaterial->color.vector()), 0.001f);
+    const Vec4 gate = director().completionGate->gateMaterial->color.value().vector();
+    EXPECT_LT(glm::distance(gate, director().roadMaterial->color.value().vector()), 0.001f);
     EXPECT_TRUE(changesColor([] { EnterNewLapEvent::Trigger(2); }));
 }
 
@@ -107,7 +109,7 @@ TEST_F(Rush, WithNoTouchTheCharacterCrashesIntoTheFirstObstacleOnTheSideThatIsLi
     start(GameMode::PlanetRush, ClickTrack::steady(0.5, 20));
     ASSERT_TRUE(waitsForPopup(1));
     EXPECT_EQ(popups.asked, Asked{"continue"});
-    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(game().score(), 0);
 
     const auto* first = root().find("PlatformContainer")->children().back()->get<RoadSegment>();
     const Vec3 crash = game().player->groupRolling->position();

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double LONGEST_CATCH_UP = 1;  // seconds
 
+std::optional<double> heldMoment;  // of the innermost SoundsAt
+
 // A frame runs up to a frame before its time, and a moment given to a sound (a touch's) may lie a frame before the
 // frame's own, by when the device's count may be an update ahead of the clock's line, with its steps' jitter: the lead
 // covers both, with room for a frame that is run a little late.
@@ -174,8 +176,18 @@ double now() {
     return mixer().now();
 }
 
+SoundsAt::SoundsAt(double moment) : outer_(std::exchange(heldMoment, moment)) {}
+
+SoundsAt::~SoundsAt() {
+    heldMoment = outer_;
+}
+
+double soundMoment() {
+    return heldMoment.value_or(now());
+}
+
 void play(std::string_view name, float volume, float pitch) {
-    play(name, volume, pitch, now());
+    play(name, volume, pitch, soundMoment());
 }
 
 void play(std::string_view name, float volume, float pitch, double at) {

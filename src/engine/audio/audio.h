@@ -49,9 +49,25 @@ bool isDecoding();
 // The time of the frame being run, on the line of clock(). A sound played in a frame belongs to this moment.
 double now();
 
+// While one lives, a sound started without a moment of its own, an effect or a source, belongs to `moment` rather than
+// to the frame's: that of the press or the key being handled, say. The innermost one counts.
+class SoundsAt {
+public:
+    explicit SoundsAt(double moment);
+    ~SoundsAt();
+    SoundsAt(const SoundsAt&) = delete;
+    SoundsAt& operator=(const SoundsAt&) = delete;
+
+private:
+    std::optional<double> outer_;
+};
+
+// The moment that a sound started now belongs to: that of the innermost SoundsAt, or now().
+double soundMoment();
+
 // Plays the effect "sounds/<name>.wav" once, heard at the moment it belongs to plus outputLatency(): by default the
-// frame's, or `at`, a moment on the line of clock() such as when a touch came. A moment later than now() counts as
-// now(); one whose sample has been mixed already (a frame caught up late) starts at once.
+// frame's (or a SoundsAt's), or `at`, a moment on the line of clock() such as when a touch came. A moment later than
+// now() counts as now(); one whose sample has been mixed already (a frame caught up late) starts at once.
 void play(std::string_view name, float volume = 1, float pitch = 1);
 void play(std::string_view name, float volume, float pitch, double at);
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio.h"
+
 AudioSource::AudioSource(std::string_view effect, float volume) {
     setClip(AudioClip::effect(effect));
     setVolume(volume);
@@ -10,7 +12,7 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::play() {
-    voice_.play();
+    voice_.play(audio::soundMoment());
 }
 
 void AudioSource::playAt(double moment) {

@@ -16,7 +16,7 @@ public:
     const std::shared_ptr<AudioClip>& clip() const { return voice_.clip(); }
     void setClip(std::shared_ptr<AudioClip> clip);  // stops what was playing
 
-    void play();  // from time(); a source that is already playing starts over
+    void play();  // from time(), at audio::soundMoment(); a source that is already playing starts over
     // The same, for a sound that belongs to an earlier moment than this frame's, on the line of audio::clock(): it is
     // heard as if it had begun then (see audio::play).
     void playAt(double moment);

@@ -44,11 +44,12 @@ void Voice::pause() {
     state_ = State::Paused;
 }
 
-// What is sounding is cut where this frame's moment is heard, like a start.
+// What is sounding is cut where the moment of the stop is heard, like a start: the frame's, or a press's.
 void Voice::stop() {
     if (channel_ && state_ == State::Playing) {
         Mixer& state = mixer();
-        state.device->stopAt(*channel_, state.toDevice(state.now(), state.device->mixedSeconds()));
+        const double moment = std::min(soundMoment(), state.now());
+        state.device->stopAt(*channel_, state.toDevice(moment, state.device->mixedSeconds()));
         channel_ = nullptr;
     }
     seek(0);

@@ -32,6 +32,12 @@ char32_t takeCodePoint(std::string_view& text) {
     return point;
 }
 
+// The line and paragraph separators, and the marks that turn the direction of the text after them.
+bool isLayoutControl(char32_t point) {
+    return point == 0x2028 || point == 0x2029 || (point >= 0x202A && point <= 0x202E) ||
+           (point >= 0x2066 && point <= 0x2069);
+}
+
 std::size_t utf16Units(char32_t point) {
     return point > 0xFFFF ? 2 : 1;
 }
@@ -179,23 +185,26 @@ std::string toLower(std::string_view text) {
 
 std::string escapeControls(std::string_view text) {
     std::string escaped;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-        if (byte == '\\') {
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view from = rest;
+        const char32_t point = takeCodePoint(rest);
+        const std::string_view taken = from.substr(0, from.size() - rest.size());
+        const auto lead = static_cast<unsigned char>(taken.front());
+        if (point == U'\\') {
             escaped += "\\\\";
-        } else if (byte == '\n') {
+        } else if (point == U'\n') {
             escaped += "\\n";
-        } else if (byte == '\r') {
+        } else if (point == U'\r') {
             escaped += "\\r";
-        } else if (byte == '\t') {
+        } else if (point == U'\t') {
             escaped += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            escaped += "\\x" + toHex({&text[at], 1});
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F
-            escaped += "\\u00" + toHex({&text[++at], 1});
+        } else if (point < 0x20 || point == 0x7F || (taken.size() == 1 && lead >= 0x80 && lead <= 0x9F)) {
+            escaped += "\\x" + toHex(taken);  // a lone byte of 0x80 to 0x9F is a C1 control to an 8-bit terminal
+        } else if ((point >= 0x80 && point <= 0x9F) || isLayoutControl(point)) {
+            const char bytes[] = {static_cast<char>(point >> 8), static_cast<char>(point & 0xFF)};
+            escaped += "\\u" + toHex({bytes, 2});
         } else {
-            escaped += text[at];
+            escaped += taken;
         }
     }
     return escaped;

@@ -30,8 +30,9 @@ std::string utf16Prefix(std::string_view text, std::size_t units);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
-// Text from a peer, fit for one line of a log: line breaks, tabs, other control characters (C1 ones too) and the
-// backslash are written as escapes, such as "\n", "\x1b" and "\u009b".
+// Text from a peer, fit for one line of a log: line breaks, tabs, other control characters (C1 ones too, and a lone
+// byte of 0x80 to 0x9F), the line and paragraph separators, the marks of writing direction and the backslash are
+// written as escapes, such as "\n", "\x1b", "\x9b", "\u009b" and "\u202e". Other text, valid or not, stays as it is.
 std::string escapeControls(std::string_view text);
 
 // Percent-escapes everything but letters, digits and "-._~".

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/frame.h"
 
 namespace input {
@@ -53,6 +54,7 @@ void divertCapturedKeys() {
     std::erase_if(captures, [](const Capture& capture) { return capture.owner.isOver(); });
     if (captures.empty() || !std::exchange(keys, {})[size_t(Key::Back)]) return;
     const auto onBack = captures.back().onBack;  // a copy, as it may capture again
+    const audio::SoundsAt atThePress(keyMoments[size_t(Key::Back)]);
     onBack();
 }
 
@@ -114,9 +116,22 @@ void beginFrame(double frameMoment) {
         state.wentDown = report->kind == PointerReport::Kind::Press && !state.isDown;
         if (state.wentDown) state.pressMoment = momentFor(report->moment, frameMoment);
         state.wentUp = report->kind == PointerReport::Kind::Release && state.isDown;
+        if (state.wentUp) state.releaseMoment = momentFor(report->moment, frameMoment);
         if (state.wentDown || state.wentUp) state.isDown = state.wentDown;
     }
     reports.erase(reports.begin(), report);
+}
+
+std::optional<Change> nextChange(double frameMoment) {
+    for (const PointerReport& report : reports) {
+        if (!isDue(report.moment, frameMoment)) break;
+        if (report.kind == PointerReport::Kind::Move) continue;
+        // A press while down, or a release while up, changes nothing (see beginFrame).
+        if ((report.kind == PointerReport::Kind::Press) != state.isDown) {
+            return Change{report.position, momentFor(report.moment, frameMoment)};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace input

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
@@ -12,7 +13,8 @@ namespace input {
 
 struct Pointer {
     Vec2 position{0};
-    double pressMoment = 0;  // of the latest press, on the frame clock (frame::moment)
+    double pressMoment = 0;    // of the latest press, on the frame clock (frame::moment)
+    double releaseMoment = 0;  // of the latest release, likewise
     bool isDown = false;
     bool wentDown = false;  // in this frame
     bool wentUp = false;    // in this frame; never in the same one as `wentDown`
@@ -40,5 +42,12 @@ void reportKey(Key key, double moment = AT_ONCE);
 
 /// The loop's to call, with the moment of the frame that begins.
 void beginFrame(double frameMoment);
+
+/// The press or release that the frame of that moment will take, if any, with its moment as the frame will see it.
+struct Change {
+    Vec2 position;
+    double moment;
+};
+std::optional<Change> nextChange(double frameMoment);
 
 }  // namespace input

@@ -21,6 +21,7 @@ struct Transfer {
     bool isFinished = false;  // the outcome is known
     bool isDelivered = false;
     bool isTooLong = false;
+    bool isStoodIn = false;  // answered by the stand-in, which has no progress to tell
     float progress = 0;
     curl_off_t bytesMoved = 0;
     Clock::time_point lastProgress = Clock::now();
@@ -142,6 +143,14 @@ public:
     void start(const std::shared_ptr<Transfer>& transfer) {
         open_.push_back(transfer);
         if (const auto cause = objection(transfer->request); !cause.empty()) return fail(*transfer, cause);
+        if (standIn_) {
+            transfer->isStoodIn = true;
+            standIn_(transfer->request, [this, weak = std::weak_ptr(transfer)](Response response) {
+                const std::shared_ptr<Transfer> answered = weak.lock();
+                if (answered && !answered->isFinished) finish(*answered, std::move(response));
+            });
+            return;
+        }
         if (isFileAddress(transfer->request)) {
             transfer->file = std::async(std::launch::async, readFile, transfer->request);
             return;
@@ -155,6 +164,8 @@ public:
 
     void fail(Transfer& transfer, std::string_view cause) { finish(transfer, {.error = std::string(cause)}); }
 
+    void setStandIn(StandIn standIn) { standIn_ = std::move(standIn); }
+
     void poll() {
         const auto now = Clock::now();
         const bool wasAway = now - std::exchange(lastPoll_, now) > LONGEST_POLL_GAP;
@@ -167,7 +178,7 @@ public:
         if (multi_) moveBytes();
         for (const auto& transfer : open_) {
             collectFile(*transfer);
-            const bool isStalled = Clock::now() - transfer->lastProgress > stallTimeout;
+            const bool isStalled = !transfer->isStoodIn && Clock::now() - transfer->lastProgress > stallTimeout;
             if (isStalled && !transfer->isFinished) fail(*transfer, "the server does not answer");
         }
         deliver();
@@ -240,6 +251,7 @@ private:
     CURLM* multi_ = nullptr;
     Clock::time_point lastPoll_ = Clock::now();
     std::vector<std::shared_ptr<Transfer>> open_;
+    StandIn standIn_;
 };
 
 Session& session() {
@@ -291,6 +303,10 @@ void poll() {
 
 bool isBusy() {
     return session().isBusy();
+}
+
+void setStandIn(StandIn standIn) {
+    session().setStandIn(std::move(standIn));
 }
 
 void setStallTimeout(double seconds) {

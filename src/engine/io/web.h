@@ -74,6 +74,13 @@ bool isBusy();
 // Real seconds without progress after which a request fails; 15 unless set.
 void setStallTimeout(double seconds);
 
+// A test may stand in for the network, to answer each request when and how it likes. While one is set, every request
+// with a usable address goes to it, waits for as long as it likes, and the answer it gives is delivered by the next
+// poll. An empty stand-in gives the network back.
+using Answer = std::function<void(Response)>;
+using StandIn = std::function<void(const Request&, Answer)>;
+void setStandIn(StandIn standIn);
+
 // "a=1&b=2", escaped: a form body or a query.
 std::string form(const Fields& fields);
 

@@ -33,7 +33,7 @@ void MeshRenderer::setMaterial(std::shared_ptr<Material> material) {
 }
 
 bool MeshRenderer::isSolid() const {
-    return !additive && !material_->transparent && !material_->softEdge && material_->color.a * alpha() >= 1;
+    return !additive && !material_->transparent && !material_->softEdge && material_->color.shown().a * alpha() >= 1;
 }
 
 void MeshRenderer::draw(CameraPass& pass) const {

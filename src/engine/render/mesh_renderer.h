@@ -8,7 +8,7 @@
 #include "engine/render/renderer.h"
 
 struct Material {
-    Color color;
+    motion::Shown<Color> color;
     Picture texture;  // repeats
     Vec2 tiling{1, 1};
     Vec2 offset{0, 0};

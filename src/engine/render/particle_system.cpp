@@ -126,7 +126,9 @@ void ParticleSystem::moveParticles(float seconds) {
 void ParticleSystem::emitDue(float seconds) {
     if (std::exchange(burstDue_, false)) emit(settings.burst);
 
-    // Births are spread over the time and the way since the last step, so a fast emitter leaves no clumps.
+    // Births are spread over the time and the way since the last step, so a fast emitter leaves no clumps. A leap
+    // is no way travelled.
+    if (node().leapt()) lastPosition_.reset();
     const Vec3 back = lastPosition_.value_or(node().position()) - node().position();
     lastPosition_ = node().position();
     const float due = settings.rate * seconds + settings.rateOverDistance * glm::length(back);
@@ -174,10 +176,12 @@ void ParticleSystem::draw(CameraPass& pass) const {
     const Vec3 right = settings.faceCamera ? pass.right() : node().rotation() * Vec3(1, 0, 0);
     const Vec3 up = settings.faceCamera ? pass.up() : node().rotation() * Vec3(0, 1, 0);
 
-    // Between frames, each particle is drawn back along its flight by the part of the frame that is still to come.
+    // Between frames, each particle is drawn back along its flight by the part of the frame that is still to come;
+    // one born in that part is not there yet.
     const float stillToCome = (motion::share() - 1) * frame::delta();
     for (const Particle& particle : particles_) {
-        const float life = std::max(0.0f, particle.age + stillToCome) / particle.lifetime;
+        if (particle.age + stillToCome < 0) continue;
+        const float life = (particle.age + stillToCome) / particle.lifetime;
         const Color tint = particle.color * settings.colorOverLife(life) * color();
         if (tint.a <= 0) continue;
         const float half = particle.size * settings.sizeOverLife(life) * halfScale;

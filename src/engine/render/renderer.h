@@ -6,6 +6,7 @@
 
 #include "engine/render/roster.h"
 #include "engine/scene/math.h"
+#include "engine/scene/motion.h"
 
 class CameraPass;
 
@@ -21,11 +22,11 @@ public:
     /// Whether it follows the `WorldBend`.
     bool bends = true;
 
-    /// Multiplies everything that it draws.
-    Color color() const { return color_; }
+    /// Multiplies everything that it draws. Between frames, as the picture being drawn shows it.
+    Color color() const;
     void setColor(Color color) { color_ = color; }
-    float alpha() const { return color_.a; }
-    void setAlpha(float alpha) { color_.a = alpha; }
+    float alpha() const { return color().a; }
+    void setAlpha(float alpha) { color_ = color_.value().withAlpha(alpha); }
 
 private:
     friend class CameraPass;
@@ -33,6 +34,6 @@ private:
     virtual bool isSolid() const { return false; }
     virtual void draw(CameraPass& pass) const = 0;
 
-    Color color_;
+    motion::Shown<Color> color_;
     uint64_t serial_;  // settles ties: what was made later is on top
 };

@@ -106,12 +106,14 @@ void SpriteRenderer::drawRectangle(CameraPass& pass, const Plane& plane) const {
     cut(rows, {size().y, pixels.y, borders.bottom, borders.top, bentLength.y}, pixelsPerUnit);
 
     const Region region = pass.regionOf(picture_);
-    const auto hides = [this](Color corner) { return corner.a * alpha() >= 1; };
+    const Color tint = color();
+    const std::array<Color, 4> corners = cornerColors.shown(node().wasCut());
+    const auto hides = [tint](Color corner) { return corner.a * tint.a >= 1; };
     SpriteBatch& batch = pass.sprites();
-    batch.begin(region, !additive && std::ranges::all_of(cornerColors, hides));
+    batch.begin(region, !additive && std::ranges::all_of(corners, hides));
     for (const Cut row : rows) {
-        const Color left = mix(cornerColors[0], cornerColors[2], row.place) * color();
-        const Color right = mix(cornerColors[1], cornerColors[3], row.place) * color();
+        const Color left = mix(corners[0], corners[2], row.place) * tint;
+        const Color right = mix(corners[1], corners[3], row.place) * tint;
         for (const Cut column : columns) {
             batch.add({plane.at({column.place, row.place}), float(bends), region.at({column.picture, row.picture}),
                        premultiplied(mix(left, right, column.place), additive)});

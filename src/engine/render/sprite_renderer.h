@@ -8,6 +8,12 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 
+/// For the pictures between frames.
+inline std::array<Color, 4> mix(const std::array<Color, 4>& from, const std::array<Color, 4>& to, float share) {
+    return {mix(from[0], to[0], share), mix(from[1], to[1], share), mix(from[2], to[2], share),
+            mix(from[3], to[3], share)};
+}
+
 class SpriteRenderer : public Renderer {
 public:
     /// Without a picture it is a plain rectangle, once it has a size.
@@ -32,7 +38,7 @@ public:
     /// Lies parallel to the camera's view plane, keeping only the node's local roll.
     bool billboard = false;
     /// Bottom left, bottom right, top left, top right.
-    std::array<Color, 4> cornerColors{};
+    motion::Shown<std::array<Color, 4>> cornerColors = std::array<Color, 4>{};
 
     /// Draws the picture's inscribed circle as a whirlpool.
     struct BlackHole {

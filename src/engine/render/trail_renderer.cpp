@@ -30,6 +30,7 @@ void TrailRenderer::lateUpdate() {
 
 void TrailRenderer::follow() {
     const Vec3 position = node().position();
+    if (node().leapt()) attached_ = false;  // a leap is no way travelled: a new ribbon begins where it landed
     if (!std::exchange(attached_, true)) {
         joints_.push_back({position, 0, true});
         joints_.push_back({position});

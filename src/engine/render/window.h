@@ -28,6 +28,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     static Window* current();  // null when there is none
+    SDL_Window* handle() const { return window_; }
 
     /// Brings screen::size() up to date after a resize. A window far wider or taller than a phone gets bars.
     void syncSize();

@@ -1,6 +1,7 @@
 #include "engine/scene/motion.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/node.h"
 
@@ -11,6 +12,7 @@ std::vector<Node*> moved;     // in the latest frame; a node that is gone leaves
 std::vector<Pose> shownFrom;  // while a `Between` lives: the poses that the latest frame left
 std::vector<Node*> blended;
 float currentShare = 1;
+double shown = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -38,6 +40,14 @@ Between::~Between() {
 
 void beginFrame() {
     moved.clear();
+}
+
+void noteShown(double moment) {
+    shown = moment;
+}
+
+double shownMoment() {
+    return shown;
 }
 
 size_t noteMoved(Node& node) {

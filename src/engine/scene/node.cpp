@@ -212,6 +212,10 @@ Node& Node::cutMotion() {
     return *this;
 }
 
+bool Node::leapt() const {
+    return wasCut() || (parent_ && parent_->leapt());
+}
+
 bool Node::blendsMotion() const {
     return movedInFrame_ == frame::count() && !cut_ && active_;
 }

@@ -140,6 +140,11 @@ public:
 
     /// The latest change of pose was a cut: the pictures before the next frame show it at once, not on its way.
     Node& cutMotion();
+    /// The latest frame made it, switched it on, moved it to another parent or cut its motion: what it shows (its
+    /// colours too) is shown at once.
+    bool wasCut() const { return cut_ && movedInFrame_ == frame::count(); }
+    /// It or a node above it was cut in the latest frame: it came to where it is in the world by a leap.
+    bool leapt() const;
     bool blendsMotion() const;
     motion::Pose pose() const { return {position_, rotation_, scale_, origin_}; }
     void setPose(const motion::Pose& pose);

@@ -29,7 +29,7 @@ Shape& Shape::glow(Color color, float spread) {
 void Shape::paint(Painter& painter, const Rect& rect) {
     if (rect.isEmpty()) return;
     if (glowSpread_ > 0) painter.glow(rect, radius_, glowSpread_, glow_);
-    if (paint_.from.a > 0 || paint_.to.a > 0) painter.roundedRect(rect, radius_, paint_);
+    if (const Paint paint = shownPaint(); paint.from.a > 0 || paint.to.a > 0) painter.roundedRect(rect, radius_, paint);
     if (outlineWidth_ > 0) painter.outline(rect, radius_, outlineWidth_, outline_);
 }
 
@@ -40,14 +40,16 @@ void Image::setPicture(Picture picture) {
 }
 
 Image& Image::tint(const Paint& paint) {
-    const bool additive = paint_.additive || paint.additive;
-    paint_ = paint;
-    paint_.additive = additive;
+    Paint tinted = paint;
+    tinted.additive = paint_.value().additive || paint.additive;
+    paint_ = tinted;
     return *this;
 }
 
 Image& Image::additive() {
-    paint_.additive = true;
+    Paint paint = paint_.value();
+    paint.additive = true;
+    paint_ = paint;
     return *this;
 }
 
@@ -77,13 +79,14 @@ float Image::alphaAt(Vec2 point) {
 }
 
 void Image::paint(Painter& painter, const Rect& rect) {
-    if (!picture_ || rect.isEmpty() || (paint_.from.a <= 0 && paint_.to.a <= 0)) return;
+    const Paint paint = shownPaint();
+    if (!picture_ || rect.isEmpty() || (paint.from.a <= 0 && paint.to.a <= 0)) return;
     if (mode_ == Mode::Cover) {
-        painter.roundedPicture(picture_, rect, radius_, paint_);
+        painter.roundedPicture(picture_, rect, radius_, paint);
     } else if (picture_.borders() != Borders{}) {
-        painter.slicedPicture(picture_, rect, paint_);
+        painter.slicedPicture(picture_, rect, paint);
     } else {
-        painter.picture(picture_, shownIn(rect), paint_);
+        painter.picture(picture_, shownIn(rect), paint);
     }
 }
 
@@ -108,7 +111,7 @@ void ProgressBar::paint(Painter& painter, const Rect& rect) {
     const float shortSide = std::min(rect.width(), rect.height());
     if (ringThickness_ > 0) {
         painter.arc(rect.centre(), shortSide / 2, ringThickness_, 1, track_);
-        if (value_ > 0) painter.arc(rect.centre(), shortSide / 2, ringThickness_, value_, paint_);
+        if (value_ > 0) painter.arc(rect.centre(), shortSide / 2, ringThickness_, value_, shownPaint());
         return;
     }
     painter.roundedRect(rect, ROUND, track_);
@@ -116,7 +119,7 @@ void ProgressBar::paint(Painter& painter, const Rect& rect) {
     const int axis = rect.width() >= rect.height() ? 0 : 1;
     Rect filled = rect;
     filled.max[axis] = rect.min[axis] + std::max(shortSide, rect.size()[axis] * value_);
-    painter.roundedRect(filled, ROUND, paint_);
+    painter.roundedRect(filled, ROUND, shownPaint());
 }
 
 void Spin::adjustLook(Look& look) const {

@@ -75,7 +75,7 @@ public:
 
 private:
     Color track_;
-    float value_ = 0;
+    motion::Shown<float> value_ = 0;
     float ringThickness_ = 0;
 };
 

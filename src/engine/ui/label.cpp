@@ -131,8 +131,9 @@ void Label::fitTo(Vec2 room) {
 }
 
 void Label::paint(Painter& painter, const Rect& rect) {
-    if (text().empty() || rect.isEmpty() || (paint_.from.a <= 0 && paint_.to.a <= 0)) return;
+    const Paint paint = shownPaint();
+    if (text().empty() || rect.isEmpty() || (paint.from.a <= 0 && paint.to.a <= 0)) return;
     if (fittedTo_ != rect.size()) fitTo(rect.size());
-    if (glow_) painter.textGlow(lines_, rect, glow_->withAlpha(glow_->a * alpha()));
-    painter.text(lines_, rect, paint_);
+    if (glow_) painter.textGlow(lines_, rect, glow_->withAlpha(glow_->a * paint.from.a));
+    painter.text(lines_, rect, paint);
 }

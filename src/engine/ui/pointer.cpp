@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/walk.h"
@@ -21,6 +22,15 @@ struct Gesture {
 };
 
 Gesture gesture;
+
+// What a press or release of the next frame hits, found on the poses that were shown.
+struct Aim {
+    Vec2 point{0};
+    Ref<Node> under;
+    int64_t frame = -1;
+};
+
+Aim aim;
 
 bool stopsPointerAt(Box& box, Vec2 point) {
     bool stops = box.layout().solid;
@@ -57,6 +67,11 @@ Node* nodeAt(Vec2 screenPoint) {
     return box ? &box->node() : nullptr;
 }
 
+Node* aimedAt(Vec2 screenPoint) {
+    if (aim.frame == frame::count() && aim.point == screenPoint) return aim.under.get();
+    return nodeAt(screenPoint);
+}
+
 void send(Ref<Node> node, void (PointerHandler::*call)(const PointerEvent&)) {
     if (!node || !node->isActive()) return;
     forEachEnabled<PointerHandler>(*node, [&](PointerHandler& handler) { (handler.*call)(gesture.event); });
@@ -66,7 +81,7 @@ void press() {
     gesture.event.pressPosition = gesture.event.position;
     gesture.event.delta = Vec2(0);
     gesture.event.heldFor = 0;
-    gesture.hit = nodeAt(gesture.event.screenPosition);
+    gesture.hit = aimedAt(gesture.event.screenPosition);
     gesture.mayBecomeDrag = true;
     if (bubble(gesture.hit.get(), std::mem_fn(&PointerHandler::swallowsPress))) return;
     gesture.pressed = bubble(gesture.hit.get(), std::mem_fn(&PointerHandler::takesPress));
@@ -95,7 +110,8 @@ void release() {
     gesture.mayBecomeDrag = false;
     send(dragged, &PointerHandler::onDragEnd);
     send(pressed, &PointerHandler::onPointerUp);
-    if (pressed && !dragged && pressed.get() == pressTargetAt(gesture.event.screenPosition)) {
+    const Node* target = bubble(aimedAt(gesture.event.screenPosition), std::mem_fn(&PointerHandler::takesPress));
+    if (pressed && !dragged && pressed.get() == target) {
         send(pressed, &PointerHandler::onPointerClick);
     }
 }
@@ -121,6 +137,10 @@ Node* pressTargetAt(Vec2 screenPoint) {
     return bubble(nodeAt(screenPoint), std::mem_fn(&PointerHandler::takesPress));
 }
 
+void aimPointer(Vec2 screenPoint) {
+    aim = {screenPoint, nodeAt(screenPoint), frame::count() + 1};
+}
+
 void dispatchPointer() {
     const input::Pointer& pointer = input::pointer();
     const Vec2 position = Canvas::fromScreen(pointer.position);
@@ -128,10 +148,12 @@ void dispatchPointer() {
     gesture.event.screenPosition = pointer.position;
 
     if (pointer.wentDown) {
+        const audio::SoundsAt atThePress(pointer.pressMoment);
         press();
     } else if (pointer.isDown) {
         hold();
     } else if (pointer.wentUp) {
+        const audio::SoundsAt atTheRelease(pointer.releaseMoment);
         if (gesture.event.delta != Vec2(0)) hold();
         release();
     }

@@ -45,6 +45,9 @@ public:
 
 namespace ui {
 
+/// The loop's to call before a frame begins, with the poses standing where the picture was when the frame's press or
+/// release came: that press or release hits what is under `screenPoint` now.
+void aimPointer(Vec2 screenPoint);
 /// The loop's to call, at the start of a frame.
 void dispatchPointer();
 

@@ -29,16 +29,35 @@ private:
     Box& box_;
 };
 
+/// For the pictures between frames: the colours move, the rest is the latest.
+inline Paint mix(const Paint& from, const Paint& to, float share) {
+    Paint between = to;
+    between.from = mix(from.from, to.from, share);
+    between.to = mix(from.to, to.to, share);
+    return between;
+}
+
 class Graphic : public Widget {
 public:
-    Color color() const { return paint_.from; }
-    void setColor(Color color) { paint_.from = paint_.to = color; }
-    float alpha() const { return paint_.from.a; }
+    Color color() const { return shownPaint().from; }
+    void setColor(Color color) {
+        Paint paint = paint_.value();
+        paint.from = paint.to = color;
+        paint_ = paint;
+    }
+    float alpha() const { return shownPaint().from.a; }
     /// Keeps a gradient.
-    void setAlpha(float alpha) { paint_.from.a = paint_.to.a = alpha; }
+    void setAlpha(float alpha) {
+        Paint paint = paint_.value();
+        paint.from.a = paint.to.a = alpha;
+        paint_ = paint;
+    }
 
 protected:
-    Paint paint_;
+    /// Between frames, as the picture being drawn shows it.
+    Paint shownPaint() const { return paint_.shown(node().wasCut()); }
+
+    motion::Shown<Paint> paint_;
 };
 
 /// Fades a subtree as one, and switches its input.
@@ -50,15 +69,16 @@ public:
         return group ? *group : node.add<CanvasGroup>();
     }
 
-    float alpha() const { return alpha_; }
+    /// Between frames, as the picture being drawn shows it.
+    float alpha() const { return alpha_.shown(node().wasCut()); }
     void setAlpha(float alpha) { alpha_ = alpha; }
-    void adjustLook(Look& look) const override { look.opacity *= alpha_; }
+    void adjustLook(Look& look) const override { look.opacity *= alpha(); }
 
     bool takesTouches = true;  // false: presses pass through to what lies beneath
     bool interactable = true;  // false: presses stop here and do nothing
 
 private:
-    float alpha_ = 1;
+    motion::Shown<float> alpha_ = 1;
 };
 
 /// Visits the enabled components of the node that are a `T`.

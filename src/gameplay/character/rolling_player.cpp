@@ -60,7 +60,7 @@ void RollingPlayer::OnEvent(int code) {
         case GameEvent::CONTINUE_PLAYING:
         case GameEvent::RESTART_GAME:
             hideCharacter();
-            node().setLocalPosition(Vec3(0));
+            node().setLocalPosition(Vec3(0)).cutMotion();  // back on the middle lane at once
             break;
         case GameEvent::PAUSE_GAME: stopRolling(); break;
     }

@@ -33,11 +33,13 @@ void RollingPlayer::resetCameraTransform(GameMode gameMode) {
     } else {
         camera.setLocalPosition(floatingCamGroupOffset).setLocalAngles({21, 0, 0});
     }
+    camera.cutMotion();
+    cameraRig().cutMotion();
 }
 
 void RollingPlayer::resetCameraRotation() {
     tween::kill(cameraRig());
-    cameraRig().setLocalAngles(Vec3(0));
+    cameraRig().setLocalAngles(Vec3(0)).cutMotion();
 }
 
 void RollingPlayer::setCamFollowPlayer() {

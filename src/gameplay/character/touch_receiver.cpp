@@ -1,6 +1,7 @@
 #include "gameplay/character/touch_receiver.h"
 
 #include "core/events.h"
+#include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -16,8 +17,11 @@ void TouchReceiver::onCreate() {
 }
 
 void TouchReceiver::physicsUpdate() {
-    if (input::wentDown(Key::Left)) TouchScreenSideEvent::Trigger(TOUCH_LEFT, input::keyMoment(Key::Left));
-    if (input::wentDown(Key::Right)) TouchScreenSideEvent::Trigger(TOUCH_RIGHT, input::keyMoment(Key::Right));
+    for (const auto& [key, side] : {std::pair(Key::Left, TOUCH_LEFT), std::pair(Key::Right, TOUCH_RIGHT)}) {
+        if (!input::wentDown(key)) continue;
+        const audio::SoundsAt atThePress(input::keyMoment(key));
+        TouchScreenSideEvent::Trigger(side, input::keyMoment(key));
+    }
 }
 
 void TouchReceiver::onPointerDown(const PointerEvent& event) {

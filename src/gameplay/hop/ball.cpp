@@ -47,7 +47,7 @@ void Ball::OnEvent(int code) {
 }
 
 void Ball::EnableBall(Vec3 pos) {
-    if (GameController::instance->continueCount == 0) {
+    if (GameController::instance->continueCount() == 0) {
         UpdateTimeScale(1);
         timeScaleRoot_ = 1;
         laps().restartEndlessMode();
@@ -72,7 +72,7 @@ void Ball::RunBall() {
 // The clock and the way forward move with the body's own steps, so no pause can part them.
 void Ball::physicsUpdate() {
     const GameController& run = *GameController::instance;
-    if (rb) rb->setEnabled(run.gameState != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
+    if (rb) rb->setEnabled(run.gameState() != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
     if (!run.isPlaying()) return;
     laps().tick(frame::delta());
     node().translate({0, 0, forwardSpeed() * frame::delta()});
@@ -127,7 +127,7 @@ void Ball::onTriggerEnter(Collider& other) {
     if (other.hasTag(VirtualPlatform::TAG)) {
         if (Jump()) land(other.node());
     } else if (other.hasTag(CLONE_TAG)) {
-        brokenEffect->node().setPosition(node().position()).setActive(true);
+        brokenEffect->node().setPosition(node().position()).cutMotion().setActive(true);
         brokenEffect->play();
         platformOf(other.node()).setActive(false);
     }
@@ -157,9 +157,7 @@ BeatActionAccuracy Ball::determineBeatActionAccuracy(Vec3 perfectPoint) const {
 }
 
 void Ball::updateScore(int amount) const {
-    GameController& run = *GameController::instance;
-    run.score += amount;
-    run.ingameCanvas->setTextScore(run.score);
+    GameController::instance->addScore(amount);
 }
 
 void Ball::doShowProgressDust() const {
@@ -172,7 +170,7 @@ void Ball::showBurst() const {
     brustEffect->node().setActive(isFirstLap);
     burnedEffect->node().setActive(!isFirstLap);
     ParticleSystem& burst = isFirstLap ? *brustEffect : *burnedEffect;
-    burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z});
+    burst.node().setPosition({node().position().x, burst.node().position().y, node().position().z}).cutMotion();
     burst.stop();
     burst.play();
 }

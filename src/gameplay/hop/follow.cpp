@@ -26,6 +26,8 @@ void Follow::lateUpdate() {
 
 void Follow::placeBehind(Vec3 ball) {
     moveTo({0, node().position().y, ball.z - 7});
+    node().cutMotion();
+    if (overlay) overlay->cutMotion();
 }
 
 void Follow::moveTo(Vec3 position) {

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/follow.h"
+#include "gameplay/hop/hop_rules.h"
 #include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/spawner.h"
 #include "gameplay/hud/ingame_canvas.h"
@@ -29,7 +30,7 @@ constexpr float PAUSE_FADE_SEC = 0.5f;
 void GameControllerHop::onCreate() {
     GameController::onCreate();
     resetRunValues();
-    numberFreeContinueLeft = 0;
+    continueOffer_ = ContinueOffer::withoutFreeContinues();
     if (!songData) gameModeInfo = GameModeInfo::find(GameMode::Hop);
 }
 
@@ -47,12 +48,13 @@ void GameControllerHop::onDestroy() {
 void GameControllerHop::prepareRun() {
     auto beats = SongLoader::instance().addNecessaryNotes();
     if (!beats) {
-        gameState = GameState::GameOver;
+        gameState_ = GameState::GameOver;
         enableGlobalCanvas();
         Screens::get().showDialogUnknownError();
         return SceneHelper::performSceneTransition(SceneHelper::HOME_SCENE, 1);
     }
-    songNotes = beats->notes;
+    songNotes_ = beats->notes;
+    starIndexes_ = findHopStarIndexes(noteCount());
     logPlaySong();
     spawner->gamePrepare(std::move(*beats));
     GamePrepare();
@@ -82,7 +84,7 @@ void GameControllerHop::OnEvent(int code) {
 }
 
 void GameControllerHop::GameStart() {
-    gameState = GameState::Playing;
+    gameState_ = GameState::Playing;
     takeHold();
     destination = 0;
     ball->RunBall();
@@ -108,6 +110,14 @@ void GameControllerHop::update() {
     ball->node().setLocalX(std::lerp(ball->node().position().x, destination, pull));
 }
 
+int GameControllerHop::lapReached() const {
+    return spawner->laps.lapOfLastGate();
+}
+
+int GameControllerHop::noteReached() const {
+    return spawner->laps.beatLastHeadedFor();
+}
+
 float GameControllerHop::getTotalPassedDistance() const {
     return ball->node().position().z;
 }
@@ -123,7 +133,7 @@ void GameControllerHop::doGameOver() {
 }
 
 void GameControllerHop::continueGame() {
-    if (gameState == GameState::GameOver && ball->rb) countContinue();
+    if (gameState_ == GameState::GameOver && ball->rb) countContinue();
 }
 
 void GameControllerHop::restartGame() const {
@@ -131,7 +141,7 @@ void GameControllerHop::restartGame() const {
 }
 
 void GameControllerHop::showPopupPauseGame() {
-    if (gameState == GameState::GameOver) return;
+    if (gameState_ == GameState::GameOver) return;
     isPausedUnseen_ = false;
     enableGlobalCanvas();
     RunPopups::get().showPopupPauseGameImmediately();
@@ -157,21 +167,21 @@ void GameControllerHop::onApplicationPause(bool paused) {
 
 void GameControllerHop::pauseGame() {
     const bool isFalling = ball->node().position().y <= spawner->blockPosition.y;
-    if (frame::timeScale() != 1 || isFalling || gameState == GameState::GameOver || gameState == GameState::Pause)
+    if (frame::timeScale() != 1 || isFalling || gameState_ == GameState::GameOver || gameState_ == GameState::Pause)
         return;
     if (MusicPlayback& music = MusicPlayback::instance(); music.isPlaying()) {
         pauseTime_ = music.getPosition();
         music.smoothPause(PAUSE_FADE_SEC);
     }
     frame::setTimeScale(0);
-    gameStateBeforePause = std::exchange(gameState, GameState::Pause);
+    gameStateBeforePause_ = std::exchange(gameState_, GameState::Pause);
 }
 
 void GameControllerHop::gameResume() {
-    if (gameState == GameState::GameOver) return;  // it fell behind the popup, and the continue offer is showing
+    if (gameState_ == GameState::GameOver) return;  // it fell behind the popup, and the continue offer is showing
     disableGlobalCanvas();
-    if (gameState != GameState::Pause) return;
-    gameState = gameStateBeforePause;
+    if (gameState_ != GameState::Pause) return;
+    gameState_ = gameStateBeforePause_;
     isPausedUnseen_ = false;
     frame::setTimeScale(1);
     if (pauseTime_ > 0) {

@@ -21,7 +21,7 @@ public:
     /// World units for a pixel of the finger's way.
     static float fingerSpeed();
 
-    GameControllerHop() { isModeHop = true; }
+    GameControllerHop() { isModeHop_ = true; }
     void onCreate() override;
     void onStart() override;
     void update() override;
@@ -32,6 +32,8 @@ public:
     void doGameOver() override;
     void returnPlatformToPool(VirtualPlatform&) override {}
     float getTotalPassedDistance() const override;
+    int lapReached() const override;
+    int noteReached() const override;
     /// Does nothing to a ball that is already falling.
     void pauseGame() override;
 

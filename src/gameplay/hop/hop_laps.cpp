@@ -16,9 +16,10 @@ int HopLaps::beatLastLeft() const {
 }
 
 bool HopLaps::takeOff() {
-    currentJumpNote_ = (currentJumpNote_ + 1) % noteCount_;
-    const bool wraps =
-        std::exchange(leg_, currentJumpNote_ == 0 ? Leg::BetweenLaps : Leg::WithinLap) == Leg::BetweenLaps;
+    beatLastHeadedFor_ = currentJumpNote_ + 1;
+    currentJumpNote_ = beatLastHeadedFor_ % noteCount_;
+    legBeforeTakeOff_ = std::exchange(leg_, currentJumpNote_ == 0 ? Leg::BetweenLaps : Leg::WithinLap);
+    const bool wraps = legBeforeTakeOff_ == Leg::BetweenLaps;
     if (wraps) {
         ++wraps_;
         ++endlessMode_;
@@ -28,7 +29,12 @@ bool HopLaps::takeOff() {
 }
 
 void HopLaps::giveBack() {
-    currentJumpNote_ = std::max(currentJumpNote_ - 1, 0);
+    if (leg_ == Leg::BetweenLaps) {  // into beat 0, before the next lap has begun
+        currentJumpNote_ = noteCount_ - 1;
+        leg_ = legBeforeTakeOff_;
+    } else {
+        currentJumpNote_ = std::max(currentJumpNote_ - 1, 0);
+    }
 }
 
 void HopLaps::restOnLastLeft() {

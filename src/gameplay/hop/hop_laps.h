@@ -1,6 +1,6 @@
-// Where a hop run stands among the laps of its song: the beat that the ball flies to, the laps it has wrapped, the
-// clock that times its flights, the music's start and where a continue takes up. The spawner keeps it; the ball moves
-// it on.
+// Where a hop run stands among the laps of its song: the beat that the ball flies to, the laps it has wrapped and the
+// lap whose gate is laid, the clock that times its flights, the music's start and where a continue takes up. The
+// spawner keeps it; the ball moves it on. It is the one source of a hop run's lap and note.
 #pragma once
 
 class HopLaps {
@@ -28,12 +28,16 @@ public:
     int currentJumpNote() const { return currentJumpNote_; }
     /// Of the platform that the ball last took off from.
     int beatLastLeft() const;
+    /// The beat of the last take-off, n for beat 0 of the next lap: how far into its lap the run has come. A take-off
+    /// given back and a continue keep it.
+    int beatLastHeadedFor() const { return beatLastHeadedFor_; }
     /// The platform that the ball was put on: `wraps` × n + `currentJumpNote` while it rests there. What that one
     /// carried is not laid again.
     int firstLaid() const { return firstLaid_; }
     /// Moves on to the next beat. True for the wrap: the ball leaves beat 0 of a lap after the first.
     bool takeOff();
-    /// Undoes a take-off that gave no bounce, so that the ball falls. The leg stays, and so does a wrap.
+    /// Undoes a take-off that gave no bounce, so that the ball falls: it flies to the beat before, the last of its lap
+    /// for beat 0, on the leg it was on. A wrap stays, since the music has begun the next lap.
     void giveBack();
     /// After a fall the ball is put back on the platform that it last left, on lap `wraps` + 1: a ball that fell
     /// between laps goes back to that lap's last beat, since the wrap into the next is still to come.
@@ -47,6 +51,9 @@ public:
     int endlessMode() const { return endlessMode_; }
     /// The first continue sets the speed back, and with it the looks of the first lap.
     void restartEndlessMode() { endlessMode_ = 0; }
+    /// The lap that begins at the last gate laid, ahead of the ball; 1 before any. A continue keeps it.
+    int lapOfLastGate() const { return lapOfLastGate_; }
+    void gateLaid(int lap) { lapOfLastGate_ = lap; }
 
     // The clock of the flights. Both times count from the same moment, the touch or the last wrap, where the music
     // began again at beat 0, so that the landings keep to the music however long the run.
@@ -69,10 +76,13 @@ public:
 private:
     int noteCount_ = 1;
     Leg leg_ = Leg::Resting;
+    Leg legBeforeTakeOff_ = Leg::Resting;
     int currentJumpNote_ = 0;
+    int beatLastHeadedFor_ = 0;
     int firstLaid_ = 0;
     int wraps_ = 0;
     int endlessMode_ = 0;
+    int lapOfLastGate_ = 1;
     double trustTime_ = 0;  // when the next landing is due
     double flownTime_ = 0;  // how long the ball has been moving
     bool isSpeedUpDue_ = false;

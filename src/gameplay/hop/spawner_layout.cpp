@@ -62,7 +62,7 @@ void Spawner::Spawn(PlatformHop& block) {
     const bool isMoving = odds > 0 && rng::range(0, odds) == 0 && !beginsLap;
 
     const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, spawnCount));
-    block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z});
+    block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z}).cutMotion();  // from behind the ball
     block.enablePerfectPoint();
     if (spawnCount != laps.firstLaid()) {  // the ball has had what that one carried
         if (beginsLap) placeCompletionGate(block);
@@ -82,8 +82,8 @@ void Spawner::Spawn(PlatformHop& block) {
 void Spawner::placeCompletionGate(PlatformHop& block) {
     CompletionGate& gate = controller->platformFactory->getCompletionGate();
     gate.node().setParent(*block.container);
-    controller->currentLap = lapBeingLaid();
-    gate.setTextLap(controller->currentLap);
+    laps.gateLaid(lapBeingLaid());
+    gate.setTextLap(laps.lapOfLastGate());
     gate.doAppear();
 }
 
@@ -98,8 +98,8 @@ void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
 
 bool Spawner::canShowStarOnPlatform(int beat) const {
     if (lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
-    const auto& stars = controller->starIndexes;
-    return std::find(stars.begin() + controller->starCount, stars.end(), beat) != stars.end();
+    const auto& stars = controller->starIndexes();
+    return std::find(stars.begin() + controller->starCount(), stars.end(), beat) != stars.end();
 }
 
 void Spawner::checkToSpeedUp() {

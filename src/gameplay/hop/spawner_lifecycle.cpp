@@ -50,9 +50,8 @@ void Spawner::gamePrepare(HopBeats beats) {
     stopRoutines();
     laps = HopLaps(noteCount());
 
-    controller->starIndexes = findHopStarIndexes(noteCount());
     const auto markOf = [this](int star) {
-        return float(beats_.notes[controller->starIndexes[star]]) / float(std::max(beats_.notes.back(), 1));
+        return float(beats_.notes[controller->starIndexes()[size_t(star)]]) / float(std::max(beats_.notes.back(), 1));
     };
     controller->ingameCanvas->initUi(markOf(0), markOf(1));
     ResetGame();
@@ -72,7 +71,7 @@ void Spawner::ResetGame() {
 }
 
 void Spawner::gameStart() {
-    PlayMusic(controller->continueCount > 0);
+    PlayMusic(controller->continueCount() > 0);
     ball->startRolling();
 }
 
@@ -87,15 +86,15 @@ void Spawner::onEnterCompletionGate() {
 
 void Spawner::onCollectStar() {
     if (!controller->isUnderWay() || controller->countStar(currentJumpNote()) < 3) return;
-    controller->completeFirstLapChoice = getCompleteFirstLapChoice();
+    controller->rereadFirstLapChoice();
     if (controller->endsAtThirdStar()) return flyToTheEnd();
-    if (controller->completeFirstLapChoice == CompleteFirstLapChoice::NoRemember) {
+    if (controller->completeFirstLapChoice() == CompleteFirstLapChoice::NoRemember) {
         tween::after(*this, 0.1f, [this] { controller->showPopupCongratFirstLap(); }).unscaled();
     }
 }
 
 void Spawner::gameContinue() {
-    if (controller->gameState != GameState::GameOver || hasFlownOff_) return;
+    if (controller->gameState() != GameState::GameOver || hasFlownOff_) return;
     laps.restOnLastLeft();
     ResetGame();
     for (PlatformHop* block : blockList) {

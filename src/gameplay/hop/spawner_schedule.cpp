@@ -8,10 +8,7 @@
 #include "music/music_playback.h"
 
 float Spawner::GetCurrentJumpTime(bool count) {
-    if (count) {
-        controller->platformRollingOn = laps.currentJumpNote() + 1;
-        if (laps.takeOff()) ball->SetEndlessMode();
-    }
+    if (count && laps.takeOff()) ball->SetEndlessMode();
     return hopGapBefore(beats_, laps.currentJumpNote());
 }
 

@@ -10,7 +10,7 @@ constexpr float COMBO_AT_FULL_FLARE = 50;
 }  // namespace
 
 void AccuracyFxCounter::show() {
-    if (!hasAlreadyHide()) node().setScale(0.7f);  // so that each beat of a streak pops
+    if (!hasAlreadyHide()) node().setScale(0.7f).cutMotion();  // so that each beat of a streak pops
     node().setActive(true);
     stopTweens();
     tween::scale(node(), 1, 0.15f).ease(Ease::OutBack);
@@ -76,7 +76,7 @@ void TitleFxOnCombo::hide() {
 void TitleFxOnCombo::resetFx() {
     tween::kill(node());
     tween::kill(*fxSprite);
-    node().setScale(6);
-    fxSprite->node().setScale(1);
+    node().setScale(6).cutMotion();
+    fxSprite->node().setScale(1).cutMotion();
     fxSprite->setAlpha(0);
 }

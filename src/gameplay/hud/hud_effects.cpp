@@ -1,5 +1,7 @@
 #include "gameplay/hud/hud_effects.h"
 
+#include <algorithm>
+
 #include "core/style.h"
 #include "engine/render/camera.h"
 #include "gameplay/effects/bursts.h"
@@ -38,6 +40,28 @@ ParticleSystem& buildScreenTapFx(Node& parent) {
     ParticleSystem& fx = addParticles(parent, "ScreenTapFx", ripple);
     addParticles(fx.node(), "Sparks", sparks);
     return fx;
+}
+
+void ScreenTapPool::setFirst(ParticleSystem& first) {
+    first.node().setActive(false);
+    bursts_ = {&first};
+}
+
+void ScreenTapPool::play(std::optional<Vec3> position) {
+    if (bursts_.empty()) return;
+    const auto isIdle = [](const ParticleSystem* burst) {
+        bool idle = true;
+        burst->node().forEach<ParticleSystem>(
+            [&idle](const ParticleSystem& part) { idle = idle && !part.isPlaying(); });
+        return idle;
+    };
+    const auto idle = std::ranges::find_if(bursts_, isIdle);
+    ParticleSystem& burst = idle != bursts_.end()
+                                ? **idle
+                                : *bursts_.emplace_back(&instantiate(buildScreenTapFx, *bursts_[0]->node().parent()));
+    if (position) burst.node().setPosition(*position).cutMotion();
+    burst.node().setActive(true);
+    burst.play();
 }
 
 void replay(ParticleSystem& burst) {

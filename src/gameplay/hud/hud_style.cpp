@@ -22,7 +22,7 @@ Image& flare(Node& parent, Color color, Vec2 size) {
 
 void punch(Node& node, float scale) {
     tween::kill(node);
-    node.setScale(scale);
+    node.setScale(scale).cutMotion();
     tween::scale(node, 1, 0.18f);
 }
 

@@ -42,7 +42,7 @@ void IngameCanvas::onCreate() {
     greatFxCounter->resetFx();
     perfectFxCounter->resetFx();
     titleFx->hide();
-    if (screenTapFx) listScreenTapFx.push_back(screenTapFx);
+    if (screenTapFx) listScreenTapFx.setFirst(*screenTapFx);
 }
 
 void IngameCanvas::initUi(float star1Percent, float star2Percent) {
@@ -156,7 +156,7 @@ void IngameCanvas::createProgressStar(int checkpointCount) {
 
 // The last star of a song arrives after the run has ended. One from before a restart must light nothing.
 void IngameCanvas::updateStarCount(int starIndex) {
-    const bool isStillHeld = GameController::instance && starIndex < GameController::instance->starCount;
+    const bool isStillHeld = GameController::instance && starIndex < GameController::instance->starCount();
     if (!showsStars() || !(isRunPlaying() || isStillHeld)) return;
     for (int i = 0; i <= starIndex && i < std::ssize(progressBarStars); ++i) progressBarStars[i]->setState2();
 }
@@ -224,22 +224,8 @@ void IngameCanvas::showGemCounter(int numGems) {
     gemCounter->count("+" + std::to_string(numGems));
 }
 
-// Quick touches each show a whole burst, rather than one burst cut short and started again.
 void IngameCanvas::OnEvent(TouchScreenPositionEvent event) {
-    if (!screenTapFx) return;
-    const auto isIdle = [](const ParticleSystem& burst) {
-        bool idle = true;
-        burst.node().forEach<ParticleSystem>([&idle](const ParticleSystem& part) { idle = idle && !part.isPlaying(); });
-        return idle;
-    };
-    const auto idle =
-        std::ranges::find_if(listScreenTapFx, [&](const ParticleSystem* burst) { return isIdle(*burst); });
-    ParticleSystem& burst =
-        idle != listScreenTapFx.end()
-            ? **idle
-            : *listScreenTapFx.emplace_back(&instantiate(buildScreenTapFx, *screenTapFx->node().parent()));
-    burst.node().setPosition(effects->fromCanvas(event.worldPosition)).setActive(true);
-    burst.play();
+    if (screenTapFx) listScreenTapFx.play(effects->fromCanvas(event.worldPosition));
 }
 
 // The pause button

@@ -7,6 +7,7 @@
 #include "core/events.h"
 #include "engine/scene/component.h"
 #include "gameplay/hud/accuracy_fx.h"
+#include "gameplay/hud/hud_effects.h"
 #include "gameplay/hud/tap_to_start.h"
 
 class ButtonTouchDown;
@@ -47,7 +48,7 @@ public:
     PerfectFxCounter* perfectFxCounter = nullptr;
     TitleFxOnCombo* titleFx = nullptr;
     ParticleSystem* screenTapFx = nullptr;
-    std::vector<ParticleSystem*> listScreenTapFx;  // the touch bursts, each played again once it is over
+    ScreenTapPool listScreenTapFx;  // `screenTapFx` first
 
     void onCreate() override;
     void OnEvent(int code) override;

@@ -5,10 +5,14 @@
 #include "gameplay/hud/hud_effects.h"
 #include "platform/palette.h"
 
+void TutorialAutoplay::onCreate() {
+    listScreenTapFx.setFirst(*screenTapFx);
+}
+
 void TutorialAutoplay::OnEvent(TutorialHandTapEvent /*event*/) {
     handPointerFx->clear();
     replay(*handPointerFx);
-    replay(*screenTapFx);
+    listScreenTapFx.play();
 }
 
 TutorialAutoplay& buildTutorialAutoplay(Node& parent) {

@@ -3,6 +3,7 @@
 
 #include "core/events.h"
 #include "engine/scene/component.h"
+#include "gameplay/hud/hud_effects.h"
 
 class ParticleSystem;
 
@@ -10,7 +11,9 @@ class TutorialAutoplay : public Listening<Component, TutorialHandTapEvent> {
 public:
     ParticleSystem* handPointerFx = nullptr;
     ParticleSystem* screenTapFx = nullptr;
+    ScreenTapPool listScreenTapFx;  // `screenTapFx` first, as the HUD's touch bursts
 
+    void onCreate() override;
     void OnEvent(TutorialHandTapEvent event) override;
 };
 

@@ -1,6 +1,6 @@
 // The run controller of the floating, rush and zigzag modes. Each concern has a file of its own: run_lifecycle,
 // run_layout, run_appearance, run_judging and run_tutorial; the state that one concern owns is a class of its own:
-// the runner's motion, the laid track with its laps, the touches and the tutorial's steps.
+// the runner's motion, the laid track with its laps and note, the notes' times, the touches and the tutorial's steps.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "core/events.h"
 #include "engine/tween/tween.h"
 #include "gameplay/rolling/laid_track.h"
+#include "gameplay/rolling/note_times.h"
 #include "gameplay/rolling/runner_motion.h"
 #include "gameplay/rolling/song_clock.h"
 #include "gameplay/rolling/touches.h"
@@ -41,6 +42,10 @@ public:
     bool launchingTutorial() const { return tutorialSteps_.isLaunched(); }
 
     const LaidTrack& track() const { return track_; }
+    int lapReached() const override { return track_.lap(); }
+    int noteReached() const override { return track_.note(); }
+    /// Perfect touches in a row.
+    int perfectCombo() const { return perfectCombo_; }
     const TrackMetrics& metrics() const { return metrics_; }
     float runnerSpeed() const { return runnerMotion_.speed(); }
     Vec3 runnerDirection() const { return runnerMotion_.direction(); }
@@ -68,6 +73,7 @@ private:
     struct SoundOnBeatData {
         int currentNoteIndex = 0;   // the next note to jump on
         int tutorialNoteIndex = 0;  // the next note for which the hand taps
+        int playedNoteIndex = 0;    // the next note that the music has yet to play, a latency before it is heard
     };
 
     // Lifecycle
@@ -110,30 +116,18 @@ private:
     int getRandomDirection();
     void calculateNextLaneModeZigZag(PlatformData& data) const;
     void returnAllPlatformsToPool();
-    /// At the first lap's speed, at which every lap is laid.
-    float timeToDistance(float time) const;
-    float sampleToDistance(int sample) const;
-    float noteTime(int noteIndex) const;
-    float secondsBetween(int earlierNote, int laterNote) const;
-    float shareOfSong(int noteIndex) const;
 
     // Appearance
     void initStarIndexes();
     void applyAppearanceEffect(VirtualPlatform& platform, Brings brings);
     void onPlatformAppeared(VirtualPlatform& platform, Brings brings);
-    void sortAgainstGate(VirtualPlatform& platform) const;
     bool canShowStarOnPlatform(int noteIndex) const;
     void placePickUp(const VirtualPlatform& platform);
-    void doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint);
-    void doAppearGemOnPlatform(const VirtualPlatform& platform);
-    Vec3 pickUpPosition(const VirtualPlatform& platform) const;
-    Vec3 lastStarPosition(const VirtualPlatform& wrap) const;
     void doAppearCompletionGate(const VirtualPlatform& wrap);
 
     // Judging
     void moveRunner();
     void passRushSegment();
-    bool checkGrounded() const;
     /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then, and the jump has
     /// been under way for `begunAgo` seconds when the frame's tweens first move it.
     void doPlayerJump(int side, double moment, float begunAgo = 0);
@@ -163,7 +157,7 @@ private:
     void abandonTutorial();
 
     TrackMetrics metrics_;
-    int sampleRate_ = 1;
+    NoteTimes notes_;
     SongClock songClock_;
     RoutineHandle characterEntry_;
     RunnerMotion runnerMotion_;
@@ -177,4 +171,5 @@ private:
 
     TutorialSteps tutorialSteps_;
     SoundOnBeatData soundOnBeatData_;
+    int perfectCombo_ = 0;
 };

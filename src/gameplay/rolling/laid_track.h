@@ -1,9 +1,10 @@
 // The platforms from the one that the character is on to the last one laid, in the order it will meet them, and where
-// the laying stands among the laps.
+// the runner and the laying stand among the laps: the one source of a rolling run's lap and note.
 #pragma once
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "gameplay/track/platform_data.h"
 
@@ -34,20 +35,29 @@ public:
     /// The last laid perfect point (of a rush segment, its far end), from which the next platform is measured. Sums of
     /// many small steps are doubles: in single precision a long run would drift from its music.
     glm::dvec3 end() const { return end_; }
-    Laying laying() const { return laying_; }
-    bool isNextLapLaid() const { return laying_ == Laying::NextLap; }
+    Laying laying() const { return startMusicPositionOnNewLap_ ? Laying::NextLap : Laying::ThisLap; }
+    bool isNextLapLaid() const { return laying() == Laying::NextLap; }
     /// Where the next lap's music is due; known only while the next lap is laid.
-    Vec3 startMusicPositionOnNewLap() const { return startMusicPositionOnNewLap_; }
+    std::optional<Vec3> startMusicPositionOnNewLap() const { return startMusicPositionOnNewLap_; }
     /// Of the platform that carries the latest gate since the track was cleared.
     float completionGatePosZ() const { return completionGatePosZ_; }
     /// Tells the platforms of this track from those of one that was cleared.
     int serial() const { return serial_; }
+    /// The lap being played: it goes up as the runner enters the gate of a wrap.
+    int lap() const { return lap_; }
+    /// The note of the platform that the character is on. A track that is cleared is laid again from there.
+    int note() const { return note_; }
 
+    /// A run's start: lap 1, from note 0.
+    void startOver() {
+        lap_ = 1;
+        note_ = 0;
+    }
     /// Takes every platform away; the next is laid from `end`, as of the lap being played.
     void clear(glm::dvec3 end) {
         platforms_.clear();
         end_ = end;
-        laying_ = Laying::ThisLap;
+        startMusicPositionOnNewLap_.reset();
         completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
         ++serial_;
     }
@@ -55,23 +65,20 @@ public:
     void extend(Vec3 step) { end_ += step; }
     void append(const LaidPlatform& platform) { platforms_.push_back(platform); }
     /// The wrap is being laid, while this lap's are: what follows is of the next lap.
-    void beginNextLap(Vec3 startMusicPositionOnNewLap) {
-        laying_ = Laying::NextLap;
-        startMusicPositionOnNewLap_ = startMusicPositionOnNewLap;
-    }
+    void beginNextLap(Vec3 startMusicPositionOnNewLap) { startMusicPositionOnNewLap_ = startMusicPositionOnNewLap; }
     void placeCompletionGate(float platformZ) { completionGatePosZ_ = platformZ; }
     /// At the gate of the wrap, while the next lap is laid: the runner's lap is the one being laid again. Returns where
-    /// its music is due.
-    Vec3 enterNextLap() {
-        const Vec3 musicPosition = startMusicPositionOnNewLap();
-        laying_ = Laying::ThisLap;
-        return musicPosition;
+    /// its music is due; none, with nothing changed, when the next lap is not laid.
+    std::optional<Vec3> enterNextLap() {
+        if (startMusicPositionOnNewLap_) ++lap_;
+        return std::exchange(startMusicPositionOnNewLap_, std::nullopt);
     }
 
     /// Makes the next platform the current one; false, with nothing changed, when there is none.
     bool moveOn() {
         if (!next()) return false;
         platforms_.pop_front();
+        note_ = platforms_.front().data.noteIndex;
         return true;
     }
 
@@ -80,8 +87,9 @@ private:
 
     std::deque<LaidPlatform> platforms_;
     glm::dvec3 end_{0};
-    Laying laying_ = Laying::ThisLap;
-    Vec3 startMusicPositionOnNewLap_{0};
+    std::optional<Vec3> startMusicPositionOnNewLap_;  // while the next lap is laid
     float completionGatePosZ_ = INIT_COMPLETION_GATE_POS_Z;
     int serial_ = 0;
+    int lap_ = 1;
+    int note_ = 0;
 };

@@ -22,24 +22,59 @@ float startZ(const VirtualPlatform& platform) {
     return platform.node().position().z - platform.length / 2;
 }
 
+/// The modes lay platforms of three kinds, which carry their pick-ups in different places.
+struct Family {
+    bool isRush = false;
+    bool isZigZag = false;
+};
+
+Vec3 pickUpPosition(const VirtualPlatform& platform, Family family) {
+    if (family.isRush) {
+        return {float(platform.platformData.direction) * RUSH_LANE_SPACE, 0, startZ(platform) + platform.length};
+    }
+    const Vec3 middle = (family.isZigZag ? *platform.fillTransfrom : platform.node()).position();
+    return {middle.x, 0, middle.z};
+}
+
+// The wrap is not on the track yet: the direction is that of the last note's platform.
+Vec3 lastStarPosition(const VirtualPlatform& wrap, Family family, int lastDirection) {
+    if (family.isRush) return {float(lastDirection) * RUSH_LANE_SPACE, 0, startZ(wrap)};
+    const Vec3 position = wrap.node().position();
+    if (family.isZigZag) return position + getZigZagDirectionFromLane(wrap.platformData.lane) * LAST_STAR_DISTANCE;
+    return {position.x, 0, startZ(wrap) + LAST_STAR_DISTANCE};
+}
+
+/// A floating platform that lies within sight beyond the gate sinks further, out of the gate's way.
+void sortAgainstGate(VirtualPlatform& platform, float gateZ, float sight) {
+    auto* floating = dynamic_cast<FloatingPlatform*>(&platform);
+    if (!floating) return;
+    const float beyondGate = platform.node().position().z - gateZ;
+    if (beyondGate > 0 && beyondGate < sight) {
+        floating->setLowerGate();
+    } else {
+        floating->setLittleLowerGate();
+    }
+}
+
 }  // namespace
 
 void GameControllerGeneral::initStarIndexes() {
-    starIndexes = findStarIndexes(noteCount());
-    ingameCanvas->initUi(shareOfSong(starIndexes[0]), shareOfSong(starIndexes[1]));
+    starIndexes_ = findStarIndexes(noteCount());
+    ingameCanvas->initUi(notes_.shareOfSong(starIndexes_[0]), notes_.shareOfSong(starIndexes_[1]));
 }
 
 void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Brings brings) {
     if (brings == Brings::LapEnd) {
         track_.placeCompletionGate(platform.node().position().z);
-        if (currentLap == 1 && starCount <= 2 && !isChallengeGame()) {
-            doAppearStarOnPlatform(platform, true);
-            if (songData->checkLapLimited(currentLap)) brings = Brings::Nothing;  // that star ends the run
+        if (track_.lap() == 1 && starCount_ <= 2 && !isChallengeGame()) {
+            showPickUp(*starPooler, lastStarPosition(platform, Family{isModePlanetRush_, isModeZigZag_},
+                                                     track_.last()->data.direction));
+            if (songData->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
         placePickUp(platform);
     }
-    sortAgainstGate(platform);
+    sortAgainstGate(platform, track_.completionGatePosZ(), float(renderDistanceFromRunner));
 
     platform.doAppear([this, &platform, brings, serial = track_.serial()] {
         if (serial == track_.serial()) onPlatformAppeared(platform, brings);
@@ -56,63 +91,28 @@ void GameControllerGeneral::onPlatformAppeared(VirtualPlatform& platform, Brings
     }
 }
 
-void GameControllerGeneral::sortAgainstGate(VirtualPlatform& platform) const {
-    auto* floating = dynamic_cast<FloatingPlatform*>(&platform);
-    if (!floating) return;
-    const float beyondGate = platform.node().position().z - track_.completionGatePosZ();
-    if (beyondGate > 0 && beyondGate < float(renderDistanceFromRunner)) {
-        floating->setLowerGate();
-    } else {
-        floating->setLittleLowerGate();
-    }
-}
-
 bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
-    if (currentLap != 1 || track_.isNextLapLaid()) return false;
-    return (noteIndex == starIndexes[0] && starCount == 0) || (noteIndex == starIndexes[1] && starCount < 2);
+    if (track_.lap() != 1 || track_.isNextLapLaid()) return false;
+    return (noteIndex == starIndexes_[0] && starCount_ == 0) || (noteIndex == starIndexes_[1] && starCount_ < 2);
 }
 
 void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
     const int noteIndex = platform.platformData.noteIndex;
     if (canShowStarOnPlatform(noteIndex)) {
-        doAppearStarOnPlatform(platform, false);
+        showPickUp(*starPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
     } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gameModeInfo->gemRatePercent) {
-        doAppearGemOnPlatform(platform);
+        showPickUp(*gemPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
     }
-}
-
-void GameControllerGeneral::doAppearStarOnPlatform(const VirtualPlatform& platform, bool isLastCheckpoint) {
-    showPickUp(*starPooler, isLastCheckpoint ? lastStarPosition(platform) : pickUpPosition(platform));
-}
-
-void GameControllerGeneral::doAppearGemOnPlatform(const VirtualPlatform& platform) {
-    showPickUp(*gemPooler, pickUpPosition(platform));
-}
-
-Vec3 GameControllerGeneral::pickUpPosition(const VirtualPlatform& platform) const {
-    if (isModePlanetRush) {
-        return {float(platform.platformData.direction) * RUSH_LANE_SPACE, 0, startZ(platform) + platform.length};
-    }
-    const Vec3 middle = (isModeZigZag ? *platform.fillTransfrom : platform.node()).position();
-    return {middle.x, 0, middle.z};
-}
-
-// The wrap is not on the track yet: its last platform is that of the last note.
-Vec3 GameControllerGeneral::lastStarPosition(const VirtualPlatform& wrap) const {
-    if (isModePlanetRush) return {float(track_.last()->data.direction) * RUSH_LANE_SPACE, 0, startZ(wrap)};
-    const Vec3 position = wrap.node().position();
-    if (isModeZigZag) return position + getZigZagDirectionFromLane(wrap.platformData.lane) * LAST_STAR_DISTANCE;
-    return {position.x, 0, startZ(wrap) + LAST_STAR_DISTANCE};
 }
 
 void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) {
     CompletionGate& gate = platformFactory->getCompletionGate();
     tween::kill(gate);  // in a very short song it is still leaving from the lap before
-    gate.setTextLap(currentLap + 1);
+    gate.setTextLap(track_.lap() + 1);
 
     const Vec3 position = wrap.node().position();
     const float distance = completionGateOffsetSec * runnerMotion_.speed();
-    if (isModeZigZag) {
+    if (isModeZigZag_) {
         const int lane = wrap.platformData.lane;
         gate.node().setPosition(position + getZigZagDirectionFromLane(lane) * distance);
         gate.node().setLocalAngles({0, float(lane) * ZIGZAG_LANE_YAW, 0});
@@ -120,5 +120,6 @@ void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) 
         const float z = startZ(wrap) + metrics_.tailExtension + distance;
         gate.node().setPosition({position.x, gate.node().position().y, z});
     }
+    gate.node().cutMotion();  // the one gate may still be standing where the lap before had it
     gate.doAppear();
 }

@@ -18,14 +18,19 @@ PerfectPoint* markerOf(const LaidPlatform* laid) {
     return laid && laid->perfectPoint ? laid->platform->perfectPoint : nullptr;
 }
 
+/// A short ray down from the character finds a platform beneath it.
+bool checkGrounded(const RollingPlayer& player) {
+    return physics::raycastDown(player.groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
+}
+
 }  // namespace
 
 void GameControllerGeneral::update() {
     if (!isPlaying() || frame::delta() == 0) return;
     moveRunner();
-    if (isModePlanetRush) {
+    if (isModePlanetRush_) {
         if (runnerMotion_.exactPosition().z > track_.current()->endZ) passRushSegment();
-    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded()) {
+    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded(*player)) {
         doGameOver();
     }
     if (tutorialAutoplay) stepAutoplay();
@@ -34,11 +39,7 @@ void GameControllerGeneral::update() {
 void GameControllerGeneral::moveRunner() {
     runnerMotion_.roll(frame::delta());
     songClock_.advance(frame::delta());
-    if (isModeZigZag) player->setCamFollowPlayer();
-}
-
-bool GameControllerGeneral::checkGrounded() const {
-    return physics::raycastDown(player->groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
+    if (isModeZigZag_) player->setCamFollowPlayer();
 }
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
@@ -60,24 +61,24 @@ void GameControllerGeneral::doPlayerJump(int side, double moment, float begunAgo
     if (PerfectPoint* next = markerOf(track_.next())) next->showFx();
 
     const BeatActionAccuracy accuracy = judgeJump(moment);
-    if (isModePlanetRush) {
+    if (isModePlanetRush_) {
         doPlayerJumpRush(accuracy, begunAgo);
-    } else if (isModeZigZag) {
+    } else if (isModeZigZag_) {
         doPlayerJumpZigZag(accuracy, begunAgo);
     } else {
         doPlayerJumpFloating(side, accuracy, begunAgo);
     }
     BeatActionEvent::Trigger(accuracy, moment);
-    if (!isModePlanetRush) updateScore();
+    if (!isModePlanetRush_) updateScore();
     if (launchingTutorial()) touches_.lockJump();  // until the tutorial's next step
 }
 
 BeatActionAccuracy GameControllerGeneral::judgeJump(double moment) {
     const BeatActionAccuracy accuracy = determineBeatActionAccuracy(moment);
-    perfectCombo = accuracy == BeatActionAccuracy::Perfect ? perfectCombo + 1 : 0;
+    perfectCombo_ = accuracy == BeatActionAccuracy::Perfect ? perfectCombo_ + 1 : 0;
     PerfectPoint* marker = markerOf(track_.current());
     if (marker && accuracy != BeatActionAccuracy::Miss) marker->doPerfectAnim();
-    if (GameSetting::perfectCounter()) ingameCanvas->showAccuracyFx(accuracy, perfectCombo);
+    if (GameSetting::perfectCounter()) ingameCanvas->showAccuracyFx(accuracy, perfectCombo_);
     return accuracy;
 }
 
@@ -86,7 +87,7 @@ BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double mom
     if (!point) return BeatActionAccuracy::Miss;
     // A touch comes between frames: it is judged where the runner was at its moment.
     const Vec3 offset = glm::abs(runnerMotion_.positionAt(moment) - *point);
-    return judgeOffset(isModeZigZag ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+    return judgeOffset(isModeZigZag_ ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
 }
 
 void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo) {
@@ -110,9 +111,9 @@ void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy, floa
 }
 
 void GameControllerGeneral::onPlayerJumpDone() {
-    if (isModePlanetRush) return replayBufferedTouch();
-    if (!checkGrounded() || !moveOntoNextPlatform()) return doGameOver();
-    if (!isModeZigZag) doSinkPlatform();
+    if (isModePlanetRush_) return replayBufferedTouch();
+    if (!checkGrounded(*player) || !moveOntoNextPlatform()) return doGameOver();
+    if (!isModeZigZag_) doSinkPlatform();
     replayBufferedTouch();
     track_.current()->platform->showLandingFx();
     if (launchingTutorial()) stepTutorial();
@@ -127,17 +128,16 @@ void GameControllerGeneral::passRushSegment() {
 // False when the runner has outrun the track.
 bool GameControllerGeneral::moveOntoNextPlatform() {
     if (!track_.moveOn()) return false;
-    platformRollingOn = track_.current()->data.noteIndex;
-    if (platformRollingOn == 0) {  // the lap is complete
+    if (track_.note() == 0) {  // the lap is complete
         songClock_.fadeOutAndStop();
         lockJumpWithDuration(2);
     }
-    doShowProgressDust(platformRollingOn);
+    doShowProgressDust(track_.note());
     return true;
 }
 
 void GameControllerGeneral::doShowProgressDust(int noteIndex) {
-    ingameCanvas->createProgressDust(noteIndex == 0 ? 1 : shareOfSong(noteIndex));
+    ingameCanvas->createProgressDust(noteIndex == 0 ? 1 : notes_.shareOfSong(noteIndex));
 }
 
 void GameControllerGeneral::replayBufferedTouch() {
@@ -146,8 +146,7 @@ void GameControllerGeneral::replayBufferedTouch() {
 }
 
 void GameControllerGeneral::updateScore() {
-    if (!tutorialAutoplay) score += std::max(1, perfectCombo);
-    ingameCanvas->setTextScore(score);
+    addScore(tutorialAutoplay ? 0 : std::max(1, perfectCombo_));
 }
 
 void GameControllerGeneral::doSinkPlatform() {
@@ -158,8 +157,8 @@ void GameControllerGeneral::doSinkPlatform() {
 // The camera turns now and then, where the next notes leave time to take it in.
 void GameControllerGeneral::checkToRotateCameraZigZag() {
     if (frame::time() <= timeToRotateCameraZigZag_) return;
-    if (platformRollingOn < 1 || platformRollingOn >= noteCount() - 3) return;
-    const float span = secondsBetween(platformRollingOn, platformRollingOn + 3);
+    if (track_.note() < 1 || track_.note() >= noteCount() - 3) return;
+    const float span = notes_.secondsBetween(track_.note(), track_.note() + 3);
     if (span <= 1.8f) return;
     postponeCameraTurn();
     player->rotateCameraZigZag(std::min(3.0f, 0.9f * span) / RollingPlayer::INIT_JUMPING_TIME);

@@ -18,33 +18,13 @@ constexpr float RUN_OUT_SEC = 2;
 
 }  // namespace
 
-float GameControllerGeneral::timeToDistance(float time) const {
-    return time * metrics_.modeSpeed;
-}
-
-float GameControllerGeneral::sampleToDistance(int sample) const {
-    return timeToDistance(float(sample) / float(sampleRate_));
-}
-
-float GameControllerGeneral::noteTime(int noteIndex) const {
-    return float(double(songNotes[noteIndex]) / sampleRate_);
-}
-
-float GameControllerGeneral::secondsBetween(int earlierNote, int laterNote) const {
-    return float(songNotes[laterNote] - songNotes[earlierNote]) / float(sampleRate_);
-}
-
-float GameControllerGeneral::shareOfSong(int noteIndex) const {
-    return float(songNotes[noteIndex]) / float(std::max(songNotes.back(), 1));
-}
-
 void GameControllerGeneral::startSpawning() {
     spawning_.stop();
-    if (!songNotes.empty()) spawning_ = startRoutine(spawnPlatforms());
+    if (!songNotes_.empty()) spawning_ = startRoutine(spawnPlatforms());
 }
 
 Routine GameControllerGeneral::spawnPlatforms() {
-    const Wait shortWait = seconds(isModePlanetRush ? 0.1f : 0.2f);
+    const Wait shortWait = seconds(isModePlanetRush_ ? 0.1f : 0.2f);
     co_await shortWait;
     platformFactory->initPlatformPool(*platformContainer);
     for (;;) {
@@ -61,7 +41,7 @@ bool GameControllerGeneral::needsPlatform() const {
 void GameControllerGeneral::spawnNextPlatform() {
     const LaidPlatform* last = track_.last();
     if (!last) {
-        spawnFirstPlatform(0, timeToDistance(INIT_MUSIC_DELAYED_SECOND) + sampleToDistance(songNotes[0]));
+        spawnFirstPlatform(0, notes_.timeToDistance(INIT_MUSIC_DELAYED_SECOND) + notes_.leadLength());
     } else if (last->data.noteIndex + 1 < noteCount()) {
         spawnNotePlatform(last->data.noteIndex + 1);
     } else if (!track_.isNextLapLaid()) {
@@ -72,47 +52,48 @@ void GameControllerGeneral::spawnNextPlatform() {
 // It reaches from the track's end, behind the runner, to a perfect point `runUp` ahead of it.
 void GameControllerGeneral::spawnFirstPlatform(int noteIndex, float runUp) {
     const auto behind = float(runnerMotion_.exactPosition().z - track_.end().z);
-    const float noteLength = behind + runUp + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
-    const int direction = isModePlanetRush ? getRandomDirection() : 0;
+    const float noteLength = behind + runUp + (isModePlanetRush_ ? RUSH_LATENCY_LENGTH : 0);
+    const int direction = isModePlanetRush_ ? getRandomDirection() : 0;
     spawnPlatform(noteLength, {noteIndex, 0, direction}, Brings::Character);
 }
 
 void GameControllerGeneral::spawnNotePlatform(int noteIndex) {
-    const float noteLength = sampleToDistance(songNotes[noteIndex] - songNotes[noteIndex - 1]);
+    const float noteLength = notes_.noteLength(noteIndex);
     const int direction = chooseDirection(noteIndex, noteLength);
     spawnPlatform(noteLength, {noteIndex, track_.last()->data.lane + direction, direction}, Brings::Nothing);
 }
 
 void GameControllerGeneral::spawnLapWrap() {
     const PlatformData last = track_.last()->data;
-    const int direction = isModeZigZag ? last.nextLane - last.lane : getRandomDirection();
+    const int direction = isModeZigZag_ ? last.nextLane - last.lane : getRandomDirection();
     const PlatformData data{0, last.lane + direction, direction};
 
     // The next lap's music begins as far before note 0's perfect point as note 0 lies in the song.
     const float toMusic = (completionGateOffsetSec + INIT_MUSIC_DELAYED_SECOND) * runnerMotion_.speed();
-    const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0);
+    const Vec3 heading = getZigZagDirectionFromLane(isModeZigZag_ ? data.lane : 0);
     track_.beginNextLap(Vec3(track_.end()) + heading * toMusic);
 
-    const float toFirstNote = toMusic + sampleToDistance(songNotes[0]) + (isModePlanetRush ? RUSH_LATENCY_LENGTH : 0);
-    const bool endsSong = songData->checkLapLimited(currentLap) && !isChallengeGame();
+    const float toFirstNote = toMusic + notes_.leadLength() + (isModePlanetRush_ ? RUSH_LATENCY_LENGTH : 0);
+    const bool endsSong = songData->checkLapLimited(track_.lap()) && !isChallengeGame();
     spawnPlatform(endsSong ? RUN_OUT_SEC * runnerMotion_.speed() : toFirstNote, data, Brings::LapEnd);
 }
 
 int GameControllerGeneral::chooseDirection(int noteIndex, float noteLength) {
     const LaidPlatform& last = *track_.last();
-    if (isModeZigZag) return last.data.nextLane - last.data.lane;
-    if (isModePlanetRush) {
+    if (isModeZigZag_) return last.data.nextLane - last.data.lane;
+    if (isModePlanetRush_) {
         const bool staysOnSide = noteLength < metrics_.minPlatformLength && !last.isRapid;
         return staysOnSide ? last.data.direction : getRandomDirection();
     }
-    const bool followsQuickNote = noteIndex >= 3 && secondsBetween(noteIndex - 2, noteIndex - 1) < EM_THRESHOLD_SEC;
+    const bool followsQuickNote =
+        noteIndex >= 3 && notes_.secondsBetween(noteIndex - 2, noteIndex - 1) < EM_THRESHOLD_SEC;
     return followsQuickNote && lastDirection_ != 0 ? lastDirection_ : getRandomDirection();
 }
 
 int GameControllerGeneral::getRandomDirection() {
     if (lastDirection_ == 0) {
         lastDirection_ = rng::sign();
-    } else if (isModePlanetRush || rng::range(0, 10) < 4) {
+    } else if (isModePlanetRush_ || rng::range(0, 10) < 4) {
         lastDirection_ = -lastDirection_;
     }
     return lastDirection_;
@@ -122,7 +103,7 @@ void GameControllerGeneral::calculateNextLaneModeZigZag(PlatformData& data) cons
     const int note = data.noteIndex;
     const auto hasRoomForDash = [&] {
         if (note == noteCount() - 1) return true;
-        const float shorterGap = std::min(secondsBetween(note - 1, note), secondsBetween(note, note + 1));
+        const float shorterGap = std::min(notes_.secondsBetween(note - 1, note), notes_.secondsBetween(note, note + 1));
         return shorterGap > ZIGZAG_DASH_MIN_PLATFORM_LENGTH_SEC;
     };
     if (note >= 4 && rng::range(0, 10) < 2 && hasRoomForDash()) {
@@ -133,9 +114,9 @@ void GameControllerGeneral::calculateNextLaneModeZigZag(PlatformData& data) cons
 }
 
 void GameControllerGeneral::spawnPlatform(float noteLength, PlatformData data, Brings brings) {
-    if (isModeZigZag) calculateNextLaneModeZigZag(data);
+    if (isModeZigZag_) calculateNextLaneModeZigZag(data);
     const Vec3 start = track_.end();
-    track_.extend(getZigZagDirectionFromLane(isModeZigZag ? data.lane : 0) * noteLength);
+    track_.extend(getZigZagDirectionFromLane(isModeZigZag_ ? data.lane : 0) * noteLength);
 
     VirtualPlatform& platform = platformFactory->getAvailablePlatform();
     tween::kill(platform.node());  // it may have been taken back as it sank
@@ -144,9 +125,9 @@ void GameControllerGeneral::spawnPlatform(float noteLength, PlatformData data, B
     if (platform.perfectPoint) platform.perfectPoint->recycle();
 
     LaidPlatform laid{&platform, data, Vec3(track_.end())};
-    if (isModeZigZag) {
+    if (isModeZigZag_) {
         spawnPlatformZigZag(laid, start, noteLength);
-    } else if (isModePlanetRush) {
+    } else if (isModePlanetRush_) {
         spawnPlatformRush(laid, noteLength);
     } else {
         spawnPlatformFloating(laid, noteLength);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr TweenId RUN_CALLS = "rolling_run_calls";
-constexpr float FIRST_LEVEL_WITH_FREE_CONTINUES = 3;
 constexpr float EMPTY_BAR = -1;
 
 void goHome() {
@@ -34,9 +33,7 @@ void goHome() {
 void GameControllerGeneral::onCreate() {
     GameController::onCreate();
     if (autoplayFirstLap) tutorialAutoplay = true;
-    if (LevelHelper::level() < FIRST_LEVEL_WITH_FREE_CONTINUES && !ClientUser::main().isVipMember()) {
-        numberFreeContinueLeft = 0;
-    }
+    continueOffer_ = ContinueOffer::forPlayer(LevelHelper::level(), ClientUser::main().isVipMember());
     tutorialSteps_.attach(node());
     player->DLG_OnPlayerJumpDone = [this] { onPlayerJumpDone(); };
     AdBanner::showBanner();
@@ -55,16 +52,16 @@ void GameControllerGeneral::setupGameMode() {
     if (!gameModeInfo) {
         gameModeInfo = GameModeInfo::find(scenes::currentName() == "Rush" ? GameMode::PlanetRush : GameMode::Normal);
     }
-    isModePlanetRush = mode() == GameMode::PlanetRush;
-    isModeZigZag = mode() == GameMode::ZigZag;
-    runnerMotion_.attach(*runner, isModeZigZag);
+    isModePlanetRush_ = mode() == GameMode::PlanetRush;
+    isModeZigZag_ = mode() == GameMode::ZigZag;
+    runnerMotion_.attach(*runner, isModeZigZag_);
     metrics_ = measureTrack(mode(), FBRemoteConfigHelper::getRollingSpeedFloating(), LevelHelper::level());
 }
 
 void GameControllerGeneral::prepareRun() {
-    songNotes = SongLoader::instance().notes();
-    sampleRate_ = SongLoader::instance().sampleRate();
-    if (songNotes.empty()) return;
+    songNotes_ = SongLoader::instance().notes();
+    notes_ = NoteTimes(songNotes_, SongLoader::instance().sampleRate(), metrics_.modeSpeed);
+    if (songNotes_.empty()) return;
     initStarIndexes();
     ingameCanvas->updateUiOnRestart(0, 0, EMPTY_BAR);
     startSpawning();
@@ -73,6 +70,8 @@ void GameControllerGeneral::prepareRun() {
 
 void GameControllerGeneral::initNewGame() {
     resetRunValues();
+    perfectCombo_ = 0;
+    track_.startOver();
     clearRun(glm::dvec3(0));
     soundOnBeatData_ = {};
     initRunner();
@@ -87,7 +86,7 @@ void GameControllerGeneral::initRunner() {
 }
 
 void GameControllerGeneral::waitToStartMusic(float delayed) {
-    songClock_.cue(-delayed * (1 + speedIncrement(currentLap)));
+    songClock_.cue(-delayed * (1 + speedIncrement(track_.lap())));
 }
 
 // Takes the track away, with everything that was waiting to happen on it.
@@ -123,7 +122,7 @@ Routine GameControllerGeneral::doAppearCharacter() {
     player->spawnCharacter();
     ingameCanvas->fadeInTapToStart();
     co_await seconds(0.1f);
-    if (fxArrow && gameState == GameState::PrePlay) {
+    if (fxArrow && gameState_ == GameState::PrePlay) {
         fxArrow->node().setPosition(runnerMotion_.position() + Vec3(0, 0, 0.5f));
         fxArrow->show();
     }
@@ -145,8 +144,8 @@ void GameControllerGeneral::OnEvent(int code) {
 }
 
 void GameControllerGeneral::onTapToStart() {
-    if (gameState != GameState::PrePlay || !track_.current()) return;
-    gameState = GameState::Playing;
+    if (gameState_ != GameState::PrePlay || !track_.current()) return;
+    gameState_ = GameState::Playing;
     disableGlobalCanvas();
     if (const float delayedToStartMusic = songClock_.secondsUntilMusic(); delayedToStartMusic > 0) {
         lockJumpWithDuration(delayedToStartMusic / 2);
@@ -154,20 +153,21 @@ void GameControllerGeneral::onTapToStart() {
     } else {
         lockJumpWithDuration(offsetTimeOnRestart / 2);
     }
-    if (isModePlanetRush) player->doJumpRush(-track_.current()->data.direction, BeatActionAccuracy::Miss);
-    if (isModeZigZag) postponeCameraTurn();
+    if (isModePlanetRush_) player->doJumpRush(-track_.current()->data.direction, BeatActionAccuracy::Miss);
+    if (isModeZigZag_) postponeCameraTurn();
     if (fxArrow) fxArrow->hideDelayed(2);
 }
 
 void GameControllerGeneral::onEnterCompletionGate() {
-    const bool isOnWrap = track_.isNextLapLaid() && platformRollingOn == 0;
+    const bool isOnWrap = track_.isNextLapLaid() && track_.note() == 0;
     if (!isUnderWay() || !isOnWrap) return;  // a gate may be left standing from before a continue
-    if (songData->checkLapLimited(currentLap)) return flyToTheEnd();
-    if (currentLap == 1) ingameCanvas->fadeOutStarInProgressBar();
-    setSpeed(++currentLap);
-    EnterNewLapEvent::Trigger(currentLap);
+    if (songData->checkLapLimited(track_.lap())) return flyToTheEnd();
+    if (track_.lap() == 1) ingameCanvas->fadeOutStarInProgressBar();
+    const Vec3 musicPosition = *track_.enterNextLap();
+    setSpeed(track_.lap());
+    EnterNewLapEvent::Trigger(track_.lap());
 
-    const float timeToMusic = runnerMotion_.secondsTo(track_.enterNextLap());
+    const float timeToMusic = runnerMotion_.secondsTo(musicPosition);
     const float delayedToStartMusic = timeToMusic - GameSetting::musicLatency();
     waitToStartMusic(delayedToStartMusic);
     lockJumpWithDuration(delayedToStartMusic / 2);
@@ -182,10 +182,10 @@ void GameControllerGeneral::setSpeed(int lap) {
 }
 
 void GameControllerGeneral::onCollectStar() {
-    if (!isUnderWay() || countStar(platformRollingOn) < 3) return;
+    if (!isUnderWay() || countStar(track_.note()) < 3) return;
     if (tutorialAutoplay || endsAtThirdStar()) return flyToTheEnd();
     lockJumpWithDuration(0.6f);
-    if (completeFirstLapChoice == CompleteFirstLapChoice::NoRemember) {
+    if (completeFirstLapChoice_ == CompleteFirstLapChoice::NoRemember) {
         callLater(0.2f, [this] {
             if (isPlaying()) pauseForPopup(&RunPopups::openPopupCongratFirstLap);
         });
@@ -193,15 +193,15 @@ void GameControllerGeneral::onCollectStar() {
 }
 
 void GameControllerGeneral::pauseForPopup(void (RunPopups::*openPopup)()) {
-    if (gameState == GameState::GameOver || gameState == GameState::Pause) return;
+    if (gameState_ == GameState::GameOver || gameState_ == GameState::Pause) return;
     enableGlobalCanvas();
     pauseGame();
     (RunPopups::get().*openPopup)();
 }
 
 void GameControllerGeneral::pauseGame() {
-    if (gameState == GameState::Pause) return;
-    gameStateBeforePause = std::exchange(gameState, GameState::Pause);
+    if (gameState_ == GameState::Pause) return;
+    gameStateBeforePause_ = std::exchange(gameState_, GameState::Pause);
     tween::pauseAll();
     songClock_.pause();
     spawning_.stop();
@@ -209,11 +209,11 @@ void GameControllerGeneral::pauseGame() {
 
 void GameControllerGeneral::resumeGame() {
     tween::playAll();
-    if (gameState != GameState::Pause) return;
+    if (gameState_ != GameState::Pause) return;
     disableGlobalCanvas();
-    gameState = gameStateBeforePause;
+    gameState_ = gameStateBeforePause_;
     tutorialSteps_.resume();
-    completeFirstLapChoice = getCompleteFirstLapChoice();
+    rereadFirstLapChoice();
     startSpawning();
     if (isPlaying()) player->startRolling();
 }
@@ -224,7 +224,7 @@ void GameControllerGeneral::doGameOver() {
     stopRun();
     songClock_.fadeOutAndStop();
     const auto onComplete = [this] { onPlayerDied(); };
-    if (isModePlanetRush) {
+    if (isModePlanetRush_) {
         player->dieExplode(onComplete);
     } else {
         player->die(onComplete);
@@ -234,9 +234,9 @@ void GameControllerGeneral::doGameOver() {
 
 void GameControllerGeneral::onPlayerDied() {
     enableGlobalCanvas();
-    if (isChallengeGame() && continueCount > 0) {
+    if (isChallengeGame() && continueCount() > 0) {
         leaveRun();
-    } else if (tutorialAutoplay && starCount == 0) {
+    } else if (tutorialAutoplay && starCount_ == 0) {
         goHome();
     } else {
         RunPopups::get().showPopupContinueGame();
@@ -244,25 +244,26 @@ void GameControllerGeneral::onPlayerDied() {
 }
 
 void GameControllerGeneral::continueGame() {
-    if (gameState != GameState::GameOver) return;
+    if (gameState_ != GameState::GameOver) return;
     countContinue();
-    completeFirstLapChoice = getCompleteFirstLapChoice();
+    perfectCombo_ = 0;
+    rereadFirstLapChoice();
     // The platform of the note of the fall is laid afresh from behind the runner, as the first of a run is.
     glm::dvec3 layFrom = runnerMotion_.exactPosition();
     layFrom.z -= metrics_.runnerStartOffsetZ + metrics_.perfectPointOffset;
     clearRun(layFrom);
 
-    const int note = platformRollingOn;
-    if (note == 0 && starCount > 1) {  // it fell on the platform of the third star
-        starCount = 3;
-        setSpeed(currentLap);
+    const int note = track_.note();
+    if (note == 0 && starCount_ > 1) {  // it fell on the platform of the third star
+        starCount_ = 3;
+        setSpeed(track_.lap());
     }
-    ingameCanvas->updateUiOnRestart(starCount, score, shareOfSong(note));
-    soundOnBeatData_ = {note, note};
+    ingameCanvas->updateUiOnRestart(starCount_, score(), notes_.shareOfSong(note));
+    soundOnBeatData_ = {note, note, note};
 
     spawnFirstPlatform(note, offsetTimeOnRestart * runnerMotion_.speed());
     player->resetCameraRotation();
-    songClock_.cue(songTimeOnContinue(noteTime(note), currentLap, GameSetting::musicLatency()));
+    songClock_.cue(songTimeOnContinue(notes_.noteTime(note), track_.lap(), GameSetting::musicLatency()));
     startSpawning();
 }
 
@@ -276,10 +277,10 @@ void GameControllerGeneral::restartGame() {
 }
 
 void GameControllerGeneral::flyToTheEnd() {
-    gameState = GameState::GameOver;
+    gameState_ = GameState::GameOver;
     stopRun();
     celebrateEnd(player->node().position());
-    if (isModePlanetRush) songClock_.fadeOutAndStop();
+    if (isModePlanetRush_) songClock_.fadeOutAndStop();
     player->flyToTheEnd([this] {
         if (!tutorialAutoplay) return leaveCompletedRun();
         goHome();
@@ -289,7 +290,7 @@ void GameControllerGeneral::flyToTheEnd() {
 
 void GameControllerGeneral::exitTutorialAutoplay() {
     tutorialAutoplay = false;
-    gameState = GameState::GameOver;
+    gameState_ = GameState::GameOver;
     stopRun();
     characterEntry_.stop();
     songClock_.fadeOutAndStop();

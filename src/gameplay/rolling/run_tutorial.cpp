@@ -24,12 +24,19 @@ Vec3 guideOffset(GameMode mode, int nextDirection) {
 void GameControllerGeneral::stepAutoplay() {
     if (!songClock_.isSongPlaying()) return;
     const float heard = songClock_.currentSongTime() - GameSetting::musicLatency();
-    auto& [currentNoteIndex, tutorialNoteIndex] = soundOnBeatData_;
-    if (currentNoteIndex < noteCount() && heard >= noteTime(currentNoteIndex)) {
-        ++currentNoteIndex;
-        doPlayerJump(TouchReceiver::TOUCH_RIGHT, frame::moment());
+    auto& [currentNoteIndex, tutorialNoteIndex, playedNoteIndex] = soundOnBeatData_;
+    const float played = songClock_.currentSongTime();
+    if (playedNoteIndex < noteCount() && played >= notes_.noteTime(playedNoteIndex)) {
+        AutoplayNoteEvent::Trigger(frame::moment() - (played - notes_.noteTime(playedNoteIndex)) / songClock_.speed());
+        ++playedNoteIndex;
     }
-    if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= noteTime(tutorialNoteIndex)) {
+    if (currentNoteIndex < noteCount() && heard >= notes_.noteTime(currentNoteIndex)) {
+        // The note came between frames: it is touched at its own moment, as a player's touch would be.
+        const double moment = frame::moment() - (heard - notes_.noteTime(currentNoteIndex)) / songClock_.speed();
+        ++currentNoteIndex;
+        doPlayerJump(TouchReceiver::TOUCH_RIGHT, moment, float(frame::moment() - frame::STEP - moment));
+    }
+    if (tutorialNoteIndex < noteCount() && heard + HAND_LEAD_SEC >= notes_.noteTime(tutorialNoteIndex)) {
         ++tutorialNoteIndex;
         TutorialHandTapEvent::Trigger();
     }
@@ -53,12 +60,12 @@ void GameControllerGeneral::checkToLaunchTutorial() {
         return;
     }
     tutorialSteps_.launch();
-    createTutorial(platformRollingOn);
+    createTutorial(track_.note());
 }
 
 // A song may have fewer notes than the tutorial has steps.
 void GameControllerGeneral::stepTutorial() {
-    createTutorial(platformRollingOn == 0 ? std::numeric_limits<int>::max() : platformRollingOn);
+    createTutorial(track_.note() == 0 ? std::numeric_limits<int>::max() : track_.note());
 }
 
 void GameControllerGeneral::createTutorial(int step) {
@@ -85,7 +92,7 @@ void GameControllerGeneral::createTutorial(int step) {
 }
 
 void GameControllerGeneral::pauseForTutorial(int noteIndex) {
-    if (!isPlaying() || platformRollingOn != noteIndex || player->isJumping()) return;
+    if (!isPlaying() || track_.note() != noteIndex || player->isJumping()) return;
     touches_.releaseLockJump();  // nothing else could, once the tweens are paused
     tutorialSteps_.waitForTouch();
     pauseGame();

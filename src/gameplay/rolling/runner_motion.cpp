@@ -16,6 +16,11 @@ Vec3 RunnerMotion::position() const {
 }
 
 void RunnerMotion::place(glm::dvec3 position) {
+    moveTo(position);
+    node_->cutMotion();
+}
+
+void RunnerMotion::moveTo(glm::dvec3 position) {
     position_ = position;
     node_->setPosition(position);
 }
@@ -28,7 +33,7 @@ void RunnerMotion::headStraight() {
 void RunnerMotion::roll(float seconds) {
     const float correctionTime = std::min(turnCorrectionTime_, seconds);
     turnCorrectionTime_ -= correctionTime;
-    place(position_ + glm::dvec3(direction_ * speed_ * seconds) + glm::dvec3(turnCorrection_ * correctionTime));
+    moveTo(position_ + glm::dvec3(direction_ * speed_ * seconds) + glm::dvec3(turnCorrection_ * correctionTime));
     moment_ = frame::moment();
     movedInFrame_ = frame::count();
 }

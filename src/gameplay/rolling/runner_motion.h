@@ -21,6 +21,7 @@ public:
     /// Units a second, of the lap being played.
     float speed() const { return speed_; }
 
+    /// By a leap, which the pictures show at once, camera and all.
     void place(glm::dvec3 position);
     void setSpeed(float speed) { speed_ = speed; }
     /// Along z, with no turn being corrected: the start of every run and every continue.
@@ -42,6 +43,8 @@ public:
     float secondsTo(Vec3 point) const;
 
 private:
+    void moveTo(glm::dvec3 position);
+
     Node* node_ = nullptr;
     bool isPathTurning_ = false;
 

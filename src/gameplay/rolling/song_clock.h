@@ -17,6 +17,8 @@ public:
     /// From a cue until the fade-out.
     bool isSongPlaying() const { return state_ != State::Stopped; }
     float currentSongTime() const { return static_cast<float>(songTime_); }
+    /// Song seconds to a second of the run.
+    float speed() const { return speed_; }
     float secondsUntilMusic() const { return -currentSongTime() / speed_; }
 
 private:

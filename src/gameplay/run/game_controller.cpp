@@ -82,16 +82,34 @@ void GameController::afterTheOtherListeners(std::function<void()> act) const {
 }
 
 void GameController::resetRunValues() {
-    gameState = GameState::PrePlay;
-    completeFirstLapChoice = getCompleteFirstLapChoice();
-    currentLap = 1;
-    platformRollingOn = 0;
-    perfectCombo = 0;
-    score = 0;
-    starCount = 0;
-    collectedGems = 0;
-    continueCount = 0;
+    gameState_ = GameState::PrePlay;
+    rereadFirstLapChoice();
+    score_ = 0;
+    starCount_ = 0;
+    collectedGems_ = 0;
+    continueCount_ = 0;
     if (fxFirework) fxFirework->node().setActive(false);
+}
+
+RunSummary GameController::summary() const {
+    return {.song = songData,
+            .mode = mode(),
+            .isChallenge = isChallengeGame(),
+            .lap = lapReached(),
+            .score = score_,
+            .stars = starCount_,
+            .gems = collectedGems_,
+            .distance = getTotalPassedDistance()};
+}
+
+void GameController::addScore(int amount) {
+    score_ += amount;
+    ingameCanvas->setTextScore(score_);
+}
+
+void GameController::abandon() {
+    gameState_ = GameState::GameOver;
+    node().setActive(false);
 }
 
 void GameController::logPlaySong() const {
@@ -99,14 +117,13 @@ void GameController::logPlaySong() const {
 }
 
 void GameController::countContinue() {
-    ++continueCount;
-    AnalyticHelper::logEventContinueSong(songData->id, starCount, continueCount);
-    gameState = GameState::PrePlay;
-    perfectCombo = 0;
+    ++continueCount_;
+    AnalyticHelper::logEventContinueSong(songData->id, starCount_, continueCount_);
+    gameState_ = GameState::PrePlay;
 }
 
 void GameController::onRestartManually() const {
-    AnalyticHelper::logEventRestartSong(songData->id, currentLap, starCount);
+    AnalyticHelper::logEventRestartSong(songData->id, lapReached(), starCount_);
 }
 
 void GameController::returnAllFloatingItemsToPool() {
@@ -123,46 +140,46 @@ void GameController::enableGlobalCanvas() {
 }
 
 int GameController::countStar(int noteIndex) {
-    starCount = numberOfStar(noteIndex, starIndexes, starCount);
+    starCount_ = numberOfStar(noteIndex, starIndexes_, starCount_);
     playSound("collect_star");
-    ingameCanvas->createProgressStar(starCount);
-    UpdateStarCount::Trigger(starCount);
-    return starCount;
+    ingameCanvas->createProgressStar(starCount_);
+    UpdateStarCount::Trigger(starCount_);
+    return starCount_;
 }
 
 bool GameController::endsAtThirdStar() const {
-    return completeFirstLapChoice == CompleteFirstLapChoice::RememberEndGame || songData->checkLapLimited(currentLap);
+    return completeFirstLapChoice_ == CompleteFirstLapChoice::RememberEndGame ||
+           songData->checkLapLimited(lapReached());
 }
 
 void GameController::onCollectGem() {
     playSound("collect_gem");
-    ingameCanvas->showGemCounter(++collectedGems);
+    ingameCanvas->showGemCounter(++collectedGems_);
 }
 
 void GameController::announceEnd() const {
     EventManager::TriggerEvent(GameEvent::GAME_ENDED);
-    AnalyticHelper::logEventCompleteSong(songData->id, currentLap, starCount, score, gameModeName(mode()));
+    AnalyticHelper::logEventCompleteSong(songData->id, lapReached(), starCount_, score_, gameModeName(mode()));
 }
 
 void GameController::celebrateEnd(Vec3 characterPosition) const {
     playSound("fly_to_end");
     announceEnd();
     if (!fxFirework) return;
-    fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).setActive(true);
+    fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).cutMotion().setActive(true);
     fxFirework->play();
 }
 
 void GameController::leaveCompletedRun() {
     enableGlobalCanvas();
-    if (isChallengeGame()) platformRollingOn = noteCount();
-    leaveRun();
+    leaveRun(true);
 }
 
-void GameController::leaveRun() {
-    checkToShowInterstitialAd([run = Ref(*this)] {
+void GameController::leaveRun(bool isSongComplete) {
+    checkToShowInterstitialAd([run = Ref(*this), isSongComplete] {
         if (!run) return;
         if (isChallengeGame()) {
-            run->gobackToChallengeScene();
+            run->gobackToChallengeScene(isSongComplete);
         } else {
             RunPopups::get().showPopupResult();
         }
@@ -180,7 +197,9 @@ void GameController::checkToShowInterstitialAd(std::function<void()> finishCallb
     finishCallback();
 }
 
-void GameController::gobackToChallengeScene() const {
-    const float share = currentLap > 1 ? 1 : clamp01(float(platformRollingOn) / float(std::max(noteCount(), 1)));
-    RunPopups::get().gobackToChallengeScene({songData->id, score, static_cast<int>(share * 100)});
+// Of the first lap.
+void GameController::gobackToChallengeScene(bool isSongComplete) const {
+    const float share =
+        isSongComplete || lapReached() > 1 ? 1 : clamp01(float(noteReached()) / float(std::max(noteCount(), 1)));
+    RunPopups::get().gobackToChallengeScene({songData->id, score_, static_cast<int>(share * 100)});
 }

@@ -1,5 +1,5 @@
-// The base of the run controllers: the chosen song and mode, the values of the run that the popups read and change, and
-// the steps that every kind of run shares.
+// The base of the run controllers: the chosen song and mode, the values of the run, the summary that the popups read of
+// it and the few calls through which they change it, and the steps that every kind of run shares.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "gameplay/run/continue_offer.h"
 #include "gameplay/run/first_lap_choice.h"
 #include "music/song_data.h"
 #include "state/game_mode.h"
@@ -23,10 +24,21 @@ enum class GameState { PrePlay, Playing, GameOver, Pause };
 /// Which star, 1 to 3, is the one collected on the platform of that note.
 int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount);
 
+/// What the popups read of a run: a copy, which they cannot change, and which a restart under a closing popup leaves
+/// as it was.
+struct RunSummary {
+    SongRef song;
+    GameMode mode = GameMode::Normal;
+    bool isChallenge = false;
+    int lap = 1;  // `GameController::lapReached`
+    int score = 0;
+    int stars = 0;
+    int gems = 0;        // collected on the track
+    float distance = 0;  // the basis of the experience reward
+};
+
 class GameController : public Component {
 public:
-    static constexpr int FREE_CONTINUES = 5;
-
     /// The controller of the current scene, from its construction on.
     static inline Ref<GameController> instance;
     /// Set by whoever opens a play scene.
@@ -48,37 +60,44 @@ public:
 
     bool quickTestEndlessMode = false;  // a scene that is opened with no song chosen plays the test song
 
-    bool isModePlanetRush = false;
-    bool isModeZigZag = false;
-    bool isModeHop = false;
-
-    GameState gameState = GameState::PrePlay;
-    GameState gameStateBeforePause = GameState::PrePlay;
-    CompleteFirstLapChoice completeFirstLapChoice = CompleteFirstLapChoice::NoRemember;
-
-    std::vector<int> songNotes;        // onsets in samples
-    std::array<int, 3> starIndexes{};  // notes
-    int currentLap = 1;
-    int platformRollingOn = 0;  // the note of the platform that the character is on
-    int perfectCombo = 0;
-    int score = 0;
-    int starCount = 0;
-    int collectedGems = 0;
-
-    int continueCount = 0;
-    int numberAdContinueLeft = 5;
-    int numberFreeContinueLeft = FREE_CONTINUES;
-    int continuePriceGem = 5;
-
-    bool isPlaying() const { return gameState == GameState::Playing; }
+    // The run's values. The run controller alone writes them; the mode's position owner tells the lap and the note.
+    GameState gameState() const { return gameState_; }
+    bool isPlaying() const { return gameState_ == GameState::Playing; }
     /// Playing or paused: the time in which contacts count.
-    bool isUnderWay() const { return isPlaying() || gameState == GameState::Pause; }
-    int noteCount() const { return static_cast<int>(songNotes.size()); }
+    bool isUnderWay() const { return isPlaying() || gameState_ == GameState::Pause; }
+    bool isModePlanetRush() const { return isModePlanetRush_; }
+    bool isModeZigZag() const { return isModeZigZag_; }
+    bool isModeHop() const { return isModeHop_; }
+    CompleteFirstLapChoice completeFirstLapChoice() const { return completeFirstLapChoice_; }
+    int noteCount() const { return static_cast<int>(songNotes_.size()); }
+    const std::array<int, 3>& starIndexes() const { return starIndexes_; }  // notes
+    /// The lap that the run has come to, for its counts, its lap limit and the offer to continue: in a rolling run the
+    /// lap being played, in a hop run the lap whose gate was laid last, ahead of the ball.
+    virtual int lapReached() const = 0;
+    /// How far into its lap the run has come, in notes: in a rolling run the note of the character's platform, in a hop
+    /// run the beat that the ball last took off for, counted n for beat 0 of the next lap.
+    virtual int noteReached() const = 0;
+    int score() const { return score_; }
+    int starCount() const { return starCount_; }
+    int collectedGems() const { return collectedGems_; }
+    int continueCount() const { return continueCount_; }
+    const ContinueOffer& continueOffer() const { return continueOffer_; }
+    RunSummary summary() const;
+
+    // What the popups and the track may change in the run.
+    /// After the player paid for a continue; the popup then raises CONTINUE_PLAYING.
+    void continuePaid(ContinueOffer::Payment payment) { continueOffer_.pay(payment); }
+    /// Adds to the score and shows it.
+    void addScore(int amount);
+    /// Reads the player's remembered answer to the first-lap popup again.
+    void rereadFirstLapChoice() { completeFirstLapChoice_ = getCompleteFirstLapChoice(); }
+    /// Ends the run at once, with nothing more to happen in it: for whoever takes the scene away under it.
+    void abandon();
 
     /// Hides the popup canvas and counts the play. A subclass calls it first.
     void onCreate() override;
     virtual void setPlatformFactory(PlatformFactory& factory) { platformFactory = &factory; }
-    virtual void doGameOver() { gameState = GameState::GameOver; }
+    virtual void doGameOver() { gameState_ = GameState::GameOver; }
     virtual void returnPlatformToPool(VirtualPlatform& platform) = 0;
     /// The basis of the experience reward.
     virtual float getTotalPassedDistance() const = 0;
@@ -92,9 +111,10 @@ public:
 
     /// Calls back after an interstitial when one is due and ready, and otherwise at once.
     static void checkToShowInterstitialAd(std::function<void()> finishCallback);
-    /// Through the ad gate to the result popup or, from a challenge run, back to the challenge.
-    void leaveRun();
-    void gobackToChallengeScene() const;
+    /// Through the ad gate to the result popup or, from a challenge run, back to the challenge; a song played through
+    /// counts there as complete.
+    void leaveRun(bool isSongComplete = false);
+    void gobackToChallengeScene(bool isSongComplete) const;
 
     /// Sounds, counts and shows the star that was collected at that note. Returns the new `starCount`.
     int countStar(int noteIndex);
@@ -110,12 +130,26 @@ public:
     void leaveCompletedRun();
 
 protected:
+    GameState gameState_ = GameState::PrePlay;
+    GameState gameStateBeforePause_ = GameState::PrePlay;
+    CompleteFirstLapChoice completeFirstLapChoice_ = CompleteFirstLapChoice::NoRemember;
+    bool isModePlanetRush_ = false;
+    bool isModeZigZag_ = false;
+    bool isModeHop_ = false;
+    std::vector<int> songNotes_;  // onsets in samples
+    std::array<int, 3> starIndexes_{};
+    int score_ = 0;
+    int starCount_ = 0;  // 0 to 3
+    int collectedGems_ = 0;
+    int continueCount_ = 0;
+    ContinueOffer continueOffer_;
+
     /// Calls `prepareRun`: at once or, in a scene that was opened directly during development, after loading a song.
     void prepareChosenSong();
     virtual void prepareRun() = 0;
     /// A continue or a restart waits for the next tween step, so that every other listener of its code acts first.
     void afterTheOtherListeners(std::function<void()> act) const;
-    /// Lap 1, nothing scored or collected, waiting for the first touch.
+    /// Nothing scored or collected, waiting for the first touch.
     void resetRunValues();
     void logPlaySong() const;
     /// Counts and reports a continue, and waits for the first touch again.

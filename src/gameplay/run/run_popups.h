@@ -1,5 +1,6 @@
 // What a run asks of the interface above it: RunPopups::get().showPopupResult().
-// The popups read the run from `GameController::instance` and answer with game-flow codes.
+// The popups read a summary of the run from `GameController::instance`, change the run only through its few named
+// calls, and answer with game-flow codes.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@ bool isBall(const Collider& collider) {
 }
 
 bool isPlayerInRun(const Collider& collider) {
-    const bool isOver = GameController::instance && GameController::instance->gameState == GameState::GameOver;
+    const bool isOver = GameController::instance && GameController::instance->gameState() == GameState::GameOver;
     return !isOver && (isBall(collider) || isCharacter(collider));
 }
 

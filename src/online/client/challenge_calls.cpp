@@ -160,8 +160,8 @@ void ParseClient::setClaimedToRecord(int season, ChallengeCallback callback) {
 }
 
 void ParseClient::updateChallengeRecord(int season, int score1, int score2, int score3, int completion) {
-    const ChallengeRecord record{.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion};
-    RequestsUnderWay::carryScores(record);
+    const ChallengeRecord record =
+        RequestsUnderWay::carryScores({.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion});
     const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
     cloud::sendQueued<ScoresResponse>(call, [record](const auto& answer) { onScoresAnswered(record, answer); });
 }

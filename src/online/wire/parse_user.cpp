@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/encoding.h"
 #include "music/song_helper.h"
 #include "online/attl_helper.h"
 #include "online/wire/records.h"
@@ -17,11 +18,16 @@
 
 namespace {
 
-// The device knows best where it is, and the account learns it with the next upload.
+// The device knows best where it is, and the account learns it with the next upload. A code that an account or an
+// older version kept in capitals is the same country.
 std::string settleCountry(const std::string& ofDevice, const std::string& ofAccount) {
-    if (!LocationHelper::isValidCountry(ofDevice)) return LocationHelper::isValidCountry(ofAccount) ? ofAccount : "";
-    if (ofDevice != ofAccount) ATTLHelper::setATTLCountryCode(ofDevice);
-    return ofDevice;
+    const std::string device = encoding::toLower(ofDevice);
+    if (!LocationHelper::isValidCountry(device)) {
+        const std::string account = encoding::toLower(ofAccount);
+        return LocationHelper::isValidCountry(account) ? account : "";
+    }
+    if (device != ofAccount) ATTLHelper::setATTLCountryCode(device);
+    return device;
 }
 
 }  // namespace
@@ -86,7 +92,9 @@ void ParseUser::addItemsToLocal() const {
     for (const std::string& id : emptyIfNull(pSongs)) SongHelper::setUnlockedToLocal(id);
 }
 
+// The texts are the backend's, so each keeps to its own line.
 std::string ParseUser::ToString() const {
     return fmt::format("name = {}\ngems = {}\nmagic boxes = {}\nxp = {}\nlevel = {}\ncountry = {}\nsticker = {}",
-                       dName.value_or(""), gems, mb, xp, LevelHelper::xpToLevel(xp), cc.value_or(""), vsi);
+                       encoding::escapeControls(dName.value_or("")), gems, mb, xp, LevelHelper::xpToLevel(xp),
+                       encoding::escapeControls(cc.value_or("")), vsi);
 }

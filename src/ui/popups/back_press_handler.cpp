@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/io/input.h"
 
 namespace {
@@ -31,5 +32,6 @@ void BackPressHandler::update() {
     if (!input::wentDown(Key::Back) || listeners().empty()) return;
     // Its answer may open or close others, so it need not be the last by then.
     BackPressListener* asked = listeners().back();
+    const audio::SoundsAt atThePress(input::keyMoment(Key::Back));
     if (asked->isClosing() || asked->onBackPress()) std::erase(listeners(), asked);
 }

@@ -78,7 +78,8 @@ void PopupMagicBox::onClickBox() {
     if (boxState_ == BoxState::Waiting) return;
     // Before the state's own rule, so that the box whose prize took the last one leads on to the challenge too.
     if (MagicBoxHelper::magicBoxes() <= 0) return offerChallenge();
-    if (boxState_ == BoxState::Open3) return onClickIconRewarded();  // the opened box stands within the prize's stage
+    // The opened box stands within the prize's stage; until the prize appears, a tap does nothing.
+    if (boxState_ == BoxState::Open3) return onClickIconRewarded();
 
     const BoxStep& step = BOX_STEPS[size_t(boxState_)];
     waitThenEnter(step.next, STEP_SECONDS);
@@ -134,11 +135,14 @@ void PopupMagicBox::showReward() {
     tween::after(*this, PRIZE_SECONDS, [this] { showHint(tr("box_hint_continue")); });
 }
 
+// Only a prize that has appeared, and has been shown a while, gives way to the next box.
 void PopupMagicBox::onClickIconRewarded() {
-    if (boxState_ == BoxState::Open3 && frame::time() - lastTimeShowReward_ >= PRIZE_SECONDS) reopen();
+    if (boxState_ != BoxState::Open3 || !lastTimeShowReward_) return;
+    if (frame::time() - *lastTimeShowReward_ >= PRIZE_SECONDS) reopen();
 }
 
 void PopupMagicBox::reopen() {
+    lastTimeShowReward_.reset();
     boxAnimController->play("Reopen");
     waitThenEnter(BoxState::Idle, REOPEN_SECONDS);
 }

@@ -1,6 +1,8 @@
 // Opens a magic box in three taps and draws its prize. The box is spent only as the prize appears.
 #pragma once
 
+#include <optional>
+
 #include "core/events.h"
 #include "ui/popups/popup.h"
 
@@ -39,7 +41,8 @@ private:
     void reopen();
 
     BoxState boxState_ = BoxState::Idle;
-    double lastTimeShowReward_ = 0;
+    // When the prize of this opening appeared; none while the box is still bursting open.
+    std::optional<double> lastTimeShowReward_;
 };
 
 PopupMagicBox& buildPopupMagicBox(Node& parent);

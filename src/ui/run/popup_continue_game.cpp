@@ -19,20 +19,21 @@ constexpr float COUNTDOWN_END = 0.99f;  // just under 1, so that each number sta
 }  // namespace
 
 void PopupContinueGame::onCreate() {
-    const bool isChallenge = GameController::isChallengeGame();
-    const bool isFree = game_->currentLap <= 1 && !isChallenge && game_->numberFreeContinueLeft > 0;
-    const bool offersAd = isChallenge || (AdManager::isRewardedAdReady() && game_->numberAdContinueLeft > 0);
+    const RunSummary run = game_->summary();
+    const ContinueOffer& offer = game_->continueOffer();
+    const bool isFree = offer.offersFree(run.lap, run.isChallenge);
+    const bool offersAd = offer.offersAd(AdManager::isRewardedAdReady(), run.isChallenge);
 
     freeButton->setActive(isFree);
     shineFree->setActive(isFree);
-    buttonNoThank->setActive(isFree && game_->starCount > 2);
+    buttonNoThank->setActive(isFree && run.stars > 2);
 
     payButtons->setActive(!isFree);
     buttonAd->shown(offersAd);
     shineAd->setActive(offersAd);
-    buttonGem->setActive(!isChallenge).setScale(offersAd ? 0.9f : 1);
+    buttonGem->setActive(offer.offersGems(run.isChallenge)).setScale(offersAd ? 0.9f : 1);
     shineGem->setActive(!offersAd);
-    textGemPrice->setText(style::number(game_->continuePriceGem));
+    textGemPrice->setText(style::number(offer.gemPrice()));
     gemBalance->setActive(buttonGem->isActive());
 }
 
@@ -65,8 +66,7 @@ void PopupContinueGame::holdCountdown(bool held) {
 }
 
 void PopupContinueGame::onClickButtonContinueFree() {
-    --game_->numberFreeContinueLeft;
-    --game_->numberAdContinueLeft;
+    game_->continuePaid(ContinueOffer::Payment::Free);
     continueRun();
 }
 
@@ -81,12 +81,12 @@ void PopupContinueGame::onClickButtonContinueAd() {
 void PopupContinueGame::onAdFinished(bool rewardEarned) {
     if (isClosing()) return;
     if (!rewardEarned) return holdCountdown(false);
-    --game_->numberAdContinueLeft;
+    game_->continuePaid(ContinueOffer::Payment::Ad);
     continueRun();
 }
 
 void PopupContinueGame::onClickButtonContinueGem() {
-    if (GemHelper::gems() >= game_->continuePriceGem) return continueForGems(GemHelper::update, "PopupContinue1");
+    if (GemHelper::gems() >= gemPrice()) return continueForGems(GemHelper::update, "PopupContinue1");
     holdCountdown(true);
     playSound("denied");
     CanvasGlobal::instance->openPopupGem().setOnCloseCallback(boundTo(*this, &PopupContinueGame::onGemPopupClosed));
@@ -94,17 +94,21 @@ void PopupContinueGame::onClickButtonContinueGem() {
 
 void PopupContinueGame::onGemPopupClosed() {
     if (isClosing()) return;
-    if (GemHelper::gems() < game_->continuePriceGem) return holdCountdown(false);
+    if (GemHelper::gems() < gemPrice()) return holdCountdown(false);
     continueForGems(GemHelper::updateToATTL, "PopupContinue2");
 }
 
 void PopupContinueGame::continueForGems(void (*changeBalance)(int), std::string_view analyticsItem) {
-    const int price = game_->continuePriceGem;
+    const int price = gemPrice();
     changeBalance(-price);
-    game_->continuePriceGem += GEM_PRICE_STEP;
+    game_->continuePaid(ContinueOffer::Payment::Gems);
     playSound("purchase");
     continueRun();
     AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "ContinuePlaying", analyticsItem);
+}
+
+int PopupContinueGame::gemPrice() const {
+    return game_->continueOffer().gemPrice();
 }
 
 void PopupContinueGame::continueRun() {

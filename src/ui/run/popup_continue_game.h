@@ -7,7 +7,6 @@
 class PopupContinueGame : public RunPopup {
 public:
     static constexpr int COUNTDOWN_SECONDS = 3;
-    static constexpr int GEM_PRICE_STEP = 5;
 
     void onClickButtonContinueFree();
     void onClickButtonContinueAd();
@@ -39,6 +38,8 @@ private:
     void holdCountdown(bool held);
     void onAdFinished(bool rewardEarned);
     void onGemPopupClosed();
+    /// Of the next continue for gems, at the moment of asking.
+    int gemPrice() const;
     void continueForGems(void (*changeBalance)(int), std::string_view analyticsItem);
     void continueRun();
 

@@ -47,12 +47,8 @@ GameMode firstModeWithoutStars(const SongData& song) {
 
 void PopupResult::onCreate() {
     instance = this;
-    run_ = {.song = GameController::songData,
-            .mode = GameController::mode(),
-            .score = game_->score,
-            .stars = std::clamp(game_->starCount, 0, int(activeStars.size())),
-            .gems = game_->collectedGems,
-            .distance = game_->getTotalPassedDistance()};
+    run_ = game_->summary();
+    run_.stars = std::clamp(run_.stars, 0, int(activeStars.size()));
 
     physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
     MusicPlayback::instance().setMusicSpeed(1);
@@ -122,9 +118,17 @@ void PopupResult::saveRecord() {
     LeaderboardHelper::deleteSongLeaderboardCache(run_.song->id, run_.mode);
 }
 
+// The ad's reward is booked whatever has become of the screen meanwhile; only its presentation needs the screen.
 void PopupResult::onClickButtonDoubleRewards() {
     buttonX2Reward->setInteractable(false);
-    watchRewardedAd("popup_result_x2", boundTo(*this, &PopupResult::doubleRewards));
+    watchRewardedAd("popup_result_x2", [popup = Ref(*this), reward = reward()] {
+        if (popup && !popup->isLeaving()) {
+            popup->goTo(Step::Doubled);
+        } else {
+            bookReward(reward);
+        }
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", reward.gems, "GameplayX2", gameModeName(reward.mode));
+    });
 }
 
 void PopupResult::onClickButtonGetGemBonus() {

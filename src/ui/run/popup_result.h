@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "gameplay/run/game_controller.h"
 #include "ui/home/song_start.h"
 #include "ui/run/run_popup.h"
 
@@ -64,17 +65,16 @@ protected:
     void onPreClosed() override;
 
 private:
-    /// Copied from the controller, which a restart resets while the screen is still fading.
-    struct Run {
-        SongRef song;
-        GameMode mode = GameMode::Normal;
-        int score = 0;
-        int stars = 0;
+    /// What a run earns, once more for a watched ad.
+    struct Reward {
         int gems = 0;
-        float distance = 0;
+        int xp = 0;
+        GameMode mode = GameMode::Normal;
     };
 
     void chooseOffer();
+    Reward reward() const;
+    static void bookReward(Reward reward);
     void saveRewards();
     void saveRecord();
 
@@ -94,6 +94,7 @@ private:
 
     void goTo(Step step);
     bool isLeaving() const { return step_ == Step::Leaving; }
+    /// Books the reward with the player, and readies the presentation of the grant.
     void grantRewards();
     void showEverything();
     Routine showStars();
@@ -103,10 +104,9 @@ private:
     void showEarned(float share);
     void showCounted();
     void showLevelUp();
-    void doubleRewards();
     Routine countDoubledRewards();
 
-    Run run_;
+    RunSummary run_;  // a copy: a restart resets the run while the screen is still fading
     int rewardedXps_ = 0;
     SongRef songInNextDifficulty_;
     int gemBonusAmount_ = 0;

@@ -48,7 +48,6 @@ void PopupResult::goTo(Step step) {
                     if (popup && !popup->isLeaving())
                         popup->actionCoroutine_ = popup->startRoutine(popup->countDoubledRewards());
                 });
-            AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "GameplayX2", gameModeName(run_.mode));
             playSound("reward");
             break;
         case Step::Leaving:
@@ -64,12 +63,16 @@ void PopupResult::grantRewards() {
     levelBeforeRewarded_ = LevelHelper::level();
     gemBeforeRewarded_ = GemHelper::gems();
     uiGemDirector->updateImediately = false;
-    GemHelper::updateToATTL(run_.gems);
-    LevelHelper::updateXp(rewardedXps_);
+    bookReward(reward());
 }
 
-void PopupResult::doubleRewards() {
-    goTo(Step::Doubled);
+PopupResult::Reward PopupResult::reward() const {
+    return {run_.gems, rewardedXps_, run_.mode};
+}
+
+void PopupResult::bookReward(Reward reward) {
+    GemHelper::updateToATTL(reward.gems);
+    LevelHelper::updateXp(reward.xp);
 }
 
 Routine PopupResult::showStars() {

@@ -37,7 +37,7 @@ void RoadSegment::setPerfectPointPositionZ(float positionZ) {
 void RoadSegment::lateUpdate() {
     age_ += frame::delta();
     const float shown = clamp01(age_ / FADE_IN_SEC);
-    imageRoad->setColor(roadMaterial->color.withAlpha(shown));
+    imageRoad->setColor(roadMaterial->color.value().withAlpha(shown));
 
     const float ahead = rushObstacle->node().position().z - runner->position().z;
     const float standing = shown * glm::smoothstep(-1.3f, -0.4f, ahead);

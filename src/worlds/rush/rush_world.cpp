@@ -5,6 +5,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/effects/on_beat_sound_fx.h"
+#include "gameplay/rolling/game_controller_general.h"
 #include "gameplay/rolling/rolling_scene.h"
 #include "state/road_helper.h"
 #include "worlds/gates/gate_view.h"
@@ -21,12 +22,16 @@ constexpr ColorPack ROAD_COLORS[] = {{Color::hex(0x22D8FF)},
                                      {Color::hex(0x4680FF)},
                                      {Color::hex(0xDC52FF)}};
 
-// Nothing lands on this road, so a tick tells the player, whose eyes are on the next obstacle, of a Perfect.
-class PerfectTick : public Listening<OnBeatSoundFx, BeatActionEvent> {
+// Nothing lands on this road, so a tick tells the player, whose eyes are on the next obstacle, of a Perfect. The run
+// that plays itself touches every note perfectly, and its tick is played with the note's music so as to be heard on it.
+class PerfectTick : public Listening<OnBeatSoundFx, BeatActionEvent, AutoplayNoteEvent> {
 public:
     void OnEvent(BeatActionEvent event) override {
-        if (event.accuracy == BeatActionAccuracy::Perfect) play(event.moment);
+        if (event.accuracy == BeatActionAccuracy::Perfect && !GameControllerGeneral::tutorialAutoplay) {
+            play(event.moment);
+        }
     }
+    void OnEvent(AutoplayNoteEvent event) override { play(event.moment); }
 };
 
 }  // namespace

@@ -148,5 +148,6 @@ void ThemeRushDirector::straighten() {
     tween::kill(curveTweenId);
     calculateCurveSize(FIRST_CURVE_LEVEL);
     bend->leftRightSize = bend->upDownSize = 0;
-    playerCamera->setLocalAngles({playerCamera->localAngles().x, 0, 0});
+    bend->cut();
+    playerCamera->setLocalAngles({playerCamera->localAngles().x, 0, 0}).cutMotion();
 }

@@ -38,6 +38,7 @@ void CurveController::updateTheCurveParamsImmediately(float upDownSize, float le
     bend_.upDownOffset = drawUpDownOffset(upDownSize);
     bend_.leftRightSize = leftRightSize;
     bend_.leftRightOffset = 0;
+    bend_.cut();
 }
 
 void CurveController::stopUpdating() {

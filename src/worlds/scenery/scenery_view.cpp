@@ -10,7 +10,7 @@ SpriteRenderer& buildLayer(Node& parent, const LandscapeLayer& layer) {
     auto& sprite = node.add<SpriteRenderer>(layer.picture);
     const Vec2 pixels = glm::max(sprite.picture().size(), 1.0f);
     sprite.setSize(pixels * (layer.width / pixels.x / PIXELS_PER_UNIT));
-    sprite.cornerColors.fill(layer.tint);
+    sprite.cornerColors = {layer.tint, layer.tint, layer.tint, layer.tint};
     sprite.additive = layer.additive;
     return sprite;
 }

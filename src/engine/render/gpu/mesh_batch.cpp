@@ -87,10 +87,12 @@ MeshBatch::Shader::Shader(std::string_view fragmentSource)
       environment(program.uniform("environment")) {}
 
 void MeshBatch::Shader::setScene(const MeshScene& scene) const {
-    const Vec4 values[] = {
-        {scene.eye, 1},           scene.light.ambient.vector(),
-        scene.light.sun.vector(), {-glm::normalize(scene.light.direction), 0},
-        scene.fog.color.vector(), {scene.fog.start, std::max(scene.fog.end, scene.fog.start + 0.01f), 0, 0}};
+    const Vec4 values[] = {{scene.eye, 1},
+                           scene.light.ambient.shown().vector(),
+                           scene.light.sun.shown().vector(),
+                           {-glm::normalize(scene.light.direction), 0},
+                           scene.fog.color.shown().vector(),
+                           {scene.fog.start, std::max(scene.fog.end, scene.fog.start + 0.01f), 0, 0}};
     glUseProgram(program.id());
     view.set(scene.view);
     glUniform4fv(environment, std::size(values), &values[0].x);
@@ -134,7 +136,7 @@ void MeshBatch::add(const MeshRenderer& renderer) {
     const Material& material = renderer.material();
     const Mat4 rows = glm::transpose(renderer.node().worldMatrix());
     instances_.push_back({{rows[0], rows[1], rows[2]},
-                          (material.color * renderer.color()).vector(),
+                          (material.color.shown() * renderer.color()).vector(),
                           {strength(material.emission), material.selfLit},
                           {strength(material.rim), 0},
                           {material.tiling, material.offset},
