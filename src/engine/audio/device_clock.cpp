@@ -19,6 +19,7 @@ constexpr double LONGEST_SHARE = 0.05;  // seconds that one reading may stand fo
 // The count stands still between its steps, and a step comes a little early or late. Beyond that the device has
 // stalled, underrun or been replaced, and a new line begins.
 constexpr double STEP_ROOM = 0.005;  // seconds
+constexpr double STRAY = 0.1;        // seconds off the line before a new one begins
 
 constexpr double SLEW = 0.1;  // of real time: the most by which the clock runs fast or slow to join its line
 
@@ -73,13 +74,21 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
         *origin_ -= elapsed;
         line_ = line_.restarted();
     } else if (onLine_) {
-        const double off = line_.weight > 0 ? std::abs(mixed - line_.at(wall)) : 0;
-        if (off > stepRoom) line_ = line_.restarted();
-        // A step that a busy machine delayed, or one that made up for it, counts for less.
-        const double usual = update_ / 2 + STEP_ROOM;
-        const double share =
-            line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) * std::min(1.0, usual / off) : 1.0 / 1000;
-        line_.add(wall, mixed, share, std::exp(-elapsed / MEMORY));
+        // A count off the line may be a device that a busy machine held up and that catches up, or one that goes on
+        // from elsewhere: only the second draws a new line.
+        double off = line_.weight > 0 ? std::abs(mixed - line_.at(wall)) : 0;
+        offFor_ = off > stepRoom ? offFor_ + elapsed : 0;
+        if (offFor_ > STRAY) {
+            line_ = line_.restarted();
+            off = offFor_ = 0;
+        }
+        if (off <= stepRoom) {
+            // A step that came late, or one that made up for it, counts for less.
+            const double usual = update_ / 2 + STEP_ROOM;
+            const double share =
+                line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) * std::min(1.0, usual / off) : 1.0 / 1000;
+            line_.add(wall, mixed, share, std::exp(-elapsed / MEMORY));
+        }
         target = std::min(line_.at(wall), mixed + stepRoom) - *origin_;
         // A new line, or one that has moved, is joined gradually.
         const double apart = target - (time_ + elapsed);

@@ -51,6 +51,7 @@ private:
     bool onLine_ = false;  // the last count was on the line
     double mixed_ = 0;
     double stuckFor_ = 0;
+    double offFor_ = 0;   // seconds that the count has been off the line
     double unspent_ = 1;  // real seconds that have passed without the time following
 };
 
