@@ -10,7 +10,7 @@ constexpr double PATIENCE = 0.5;  // seconds that a silent device may hold the g
 
 // The line forgets with this time constant: long enough that the steps of the count average out, short enough to
 // follow a device whose rate wanders.
-constexpr double MEMORY = 20;  // seconds
+constexpr double MEMORY = 40;  // seconds
 // Until it has seen this much, a new line leans on the slope of the last, or on real time's, rather than on the slope
 // of a few steps: a device's rate hardly changes.
 constexpr double FIRM_SPAN = 5;         // seconds
