@@ -23,15 +23,12 @@ using Json = DrivenGame::Json;
 constexpr int HEARD_LEVEL = 800;
 constexpr double QUIET_BEFORE = 0.3;  // seconds: the answer's two notes are one sound
 
-// Goals of the press's answer, through the server at its defaults: heard this soon after the release (the median),
-// and always as soon (p5..p95). The clock is to be a straight line through real time within its own bound.
-constexpr double ANSWER_GOAL = 0.050;
-constexpr double ANSWER_SPREAD_GOAL = 0.004;
-constexpr double CLOCK_SPREAD_GOAL = 0.001;
-// Bounds that hold while the sound's lead and the clock still follow the device's updates, which are 23 ms long.
-constexpr double ANSWER_BOUND = 0.150;
-constexpr double ANSWER_SPREAD_BOUND = 0.040;
-constexpr double CLOCK_SPREAD_BOUND = 0.040;
+// The press's answer, through the server at its defaults: heard this soon after the release (the median), and always as
+// soon (p5..p95), counted from when the window system had the release, which a busy server may take a few milliseconds
+// to do. The clock is a straight line through real time within its own bound.
+constexpr double ANSWER_BOUND = 0.050;
+constexpr double ANSWER_SPREAD_BOUND = 0.004;
+constexpr double CLOCK_SPREAD_BOUND = 0.001;
 // A press is dated when the window system had it.
 constexpr double DATING_BOUND = 0.002;
 
@@ -182,18 +179,6 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
     recording.stop();
     const auto lines = log.all();
 
-    std::vector<double> answers;
-    std::string unanswered;
-    for (const auto& [down, up] : sent) {
-        const auto answer = answerTo(up.at);
-        if (answer) answers.push_back(*answer);
-        if (!answer) unanswered += fmt::format(" {:.3f}", up.at - sent.front().first.at);
-    }
-    ASSERT_EQ(unanswered, "") << "presses unanswered, released so many seconds into them";
-
-    const Spread answer(answers);
-    std::printf("press to sound: %s\n", figures(answer).c_str());
-
     // The game's clock against real time, at every refresh while the presses came.
     std::vector<std::pair<double, double>> refreshes;
     for (const auto& refresh : moments(lines, "refresh")) {
@@ -209,8 +194,8 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
     std::printf("clock less its line: %s, %zu refreshes\n", figures(clockWander).c_str(), refreshes.size());
 
     // Each press and release as the game dated it, on real time and on its clock, against when it was sent and when
-    // the server had had it.
-    std::vector<double> afterSent, beyondHad, onClock;
+    // the server had had it. A release was had by the server at its date, within the span that the dating is held to.
+    std::vector<double> afterSent, beyondHad, onClock, releaseHad;
     for (const bool isPress : {true, false}) {
         const auto stamped = moments(lines, isPress ? "press" : "release");
         for (const auto& [down, up] : sent) {
@@ -223,6 +208,7 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
             afterSent.push_back(dated - button.at);
             beyondHad.push_back(dated < button.at ? dated - button.at : std::max(0.0, dated - button.hadBy));
             onClock.push_back(nearest->second - clock(button.at));
+            if (!isPress) releaseHad.push_back(std::clamp(dated, button.at, button.hadBy));
         }
     }
     const Spread dating(afterSent), datingBeyond(beyondHad), datingOnClock(onClock);
@@ -230,14 +216,26 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
     std::printf("dated less sent: %s; beyond the server's having it: %s, farthest %.1f ms; on the clock: %s\n",
                 figures(dating).c_str(), figures(datingBeyond).c_str(), 1e3 * farthest, figures(datingOnClock).c_str());
 
+    std::vector<double> answers, answersAfterHad;
+    std::string unanswered;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const auto answer = answerTo(sent[i].second.at);
+        if (!answer) {
+            unanswered += fmt::format(" {:.3f}", sent[i].second.at - sent.front().first.at);
+            continue;
+        }
+        answers.push_back(*answer);
+        answersAfterHad.push_back(*answer + sent[i].second.at - releaseHad[i]);
+    }
+    ASSERT_EQ(unanswered, "") << "presses unanswered, released so many seconds into them";
+    const Spread answer(answers), answerAfterHad(answersAfterHad);
+    std::printf("press to sound: from the release sent %s; from the server's having it %s\n", figures(answer).c_str(),
+                figures(answerAfterHad).c_str());
+
     EXPECT_LE(std::abs(farthest), DATING_BOUND);
-    EXPECT_LE(answer.median, ANSWER_BOUND);
-    EXPECT_LE(answer.p95 - answer.p5, ANSWER_SPREAD_BOUND);
+    EXPECT_LE(answerAfterHad.median, ANSWER_BOUND);
+    EXPECT_LE(answerAfterHad.p95 - answerAfterHad.p5, ANSWER_SPREAD_BOUND);
     EXPECT_LE(clockWander.p95 - clockWander.p5, CLOCK_SPREAD_BOUND);
-    std::printf("goals: answer %s 50 ms, its spread %s 4 ms, the clock's spread %s 1 ms\n",
-                answer.median <= ANSWER_GOAL ? "within" : "beyond",
-                answer.p95 - answer.p5 <= ANSWER_SPREAD_GOAL ? "within" : "beyond",
-                clockWander.p95 - clockWander.p5 <= CLOCK_SPREAD_GOAL ? "within" : "beyond");
 }
 
 }  // namespace
