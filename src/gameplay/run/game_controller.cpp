@@ -49,6 +49,10 @@ GameController::GameController() {
     instance = this;
 }
 
+Ref<RunForPopups> RunForPopups::current() {
+    return GameController::instance;
+}
+
 void GameController::onCreate() {
     disableGlobalCanvas();
     countPlayCount();
@@ -172,10 +176,10 @@ void GameController::celebrateEnd(Vec3 characterPosition) const {
 
 void GameController::leaveCompletedRun() {
     enableGlobalCanvas();
-    leaveRun(true);
+    leaveThroughAdGate(true);
 }
 
-void GameController::leaveRun(bool isSongComplete) {
+void GameController::leaveThroughAdGate(bool isSongComplete) {
     checkToShowInterstitialAd([run = Ref(*this), isSongComplete] {
         if (!run) return;
         if (isChallengeGame()) {

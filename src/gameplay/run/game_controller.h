@@ -1,5 +1,5 @@
-// The base of the run controllers: the chosen song and mode, the values of the run, the summary that the popups read of
-// it and the few calls through which they change it, and the steps that every kind of run shares.
+// The base of the run controllers: the chosen song and mode, the values of the run, what the popups may read and call
+// of it (`RunForPopups`), and the steps that every kind of run shares.
 #pragma once
 
 #include <array>
@@ -8,10 +8,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
-#include "gameplay/run/continue_offer.h"
 #include "gameplay/run/first_lap_choice.h"
-#include "music/song_data.h"
-#include "state/game_mode.h"
+#include "gameplay/run/run_for_popups.h"
 
 class IngameCanvas;
 class IngameObjectPooler;
@@ -24,20 +22,7 @@ enum class GameState { PrePlay, Playing, GameOver, Pause };
 /// Which star, 1 to 3, is the one collected on the platform of that note.
 int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starCount);
 
-/// What the popups read of a run: a copy, which they cannot change, and which a restart under a closing popup leaves
-/// as it was.
-struct RunSummary {
-    SongRef song;
-    GameMode mode = GameMode::Normal;
-    bool isChallenge = false;
-    int lap = 1;  // `GameController::lapReached`
-    int score = 0;
-    int stars = 0;
-    int gems = 0;        // collected on the track
-    float distance = 0;  // the basis of the experience reward
-};
-
-class GameController : public Component {
+class GameController : public Component, public RunForPopups {
 public:
     /// The controller of the current scene, from its construction on.
     static inline Ref<GameController> instance;
@@ -81,17 +66,23 @@ public:
     int starCount() const { return starCount_; }
     int collectedGems() const { return collectedGems_; }
     int continueCount() const { return continueCount_; }
-    const ContinueOffer& continueOffer() const { return continueOffer_; }
-    RunSummary summary() const;
 
-    // What the popups and the track may change in the run.
-    /// After the player paid for a continue; the popup then raises CONTINUE_PLAYING.
-    void continuePaid(ContinueOffer::Payment payment) { continueOffer_.pay(payment); }
+    // What the popups read and call.
+    RunSummary summary() const override;
+    const ContinueOffer& continueOffer() const override { return continueOffer_; }
+    void continuePaid(ContinueOffer::Payment payment) override { continueOffer_.pay(payment); }
+    void leaveRun() override { leaveThroughAdGate(false); }
+    void onRestartManually() const override;
+    Tracked::Life life() const final { return Component::life(); }
+
+    // What the track may change in the run.
     /// Adds to the score and shows it.
     void addScore(int amount);
     /// Reads the player's remembered answer to the first-lap popup again.
     void rereadFirstLapChoice() { completeFirstLapChoice_ = getCompleteFirstLapChoice(); }
-    /// Ends the run at once, with nothing more to happen in it: for whoever takes the scene away under it.
+
+    /// Ends the run at once, with nothing more to happen in it. Only the test driver calls it, as it takes the scene
+    /// away under a run; a player leaves through the popups.
     void abandon();
 
     /// Hides the popup canvas and counts the play. A subclass calls it first.
@@ -104,16 +95,11 @@ public:
     virtual void pauseGame() = 0;
     virtual void returnAllFloatingItemsToPool();
 
-    /// For the popups, before they raise RESTART_GAME.
-    void onRestartManually() const;
     static void disableGlobalCanvas();
     static void enableGlobalCanvas();
 
     /// Calls back after an interstitial when one is due and ready, and otherwise at once.
     static void checkToShowInterstitialAd(std::function<void()> finishCallback);
-    /// Through the ad gate to the result popup or, from a challenge run, back to the challenge; a song played through
-    /// counts there as complete.
-    void leaveRun(bool isSongComplete = false);
     void gobackToChallengeScene(bool isSongComplete) const;
 
     /// Sounds, counts and shows the star that was collected at that note. Returns the new `starCount`.
@@ -156,6 +142,9 @@ protected:
     void countContinue();
 
 private:
+    /// To the result popup or, from a challenge run, back to the challenge, where a song played through counts as
+    /// complete.
+    void leaveThroughAdGate(bool isSongComplete);
     static void countPlayCount();
     Routine startWithoutChosenSong();
 };

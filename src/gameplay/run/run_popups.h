@@ -1,6 +1,5 @@
 // What a run asks of the interface above it: RunPopups::get().showPopupResult().
-// The popups read a summary of the run from `GameController::instance`, change the run only through its few named
-// calls, and answer with game-flow codes.
+// The popups reach the run only through `RunForPopups`, and answer with game-flow codes.
 #pragma once
 
 #include <string>
@@ -16,7 +15,7 @@ struct ChallengeRun {
 
 class RunPopups : public Port<RunPopups> {
 public:
-    /// Answers with CONTINUE_PLAYING, or with `GameController::leaveRun`.
+    /// Answers with CONTINUE_PLAYING, or with `RunForPopups::leaveRun`.
     virtual void showPopupContinueGame() {}
 
     /// These answer with RESUME_GAME or RESTART_GAME, or leave the run. The immediate forms neither open nor close with

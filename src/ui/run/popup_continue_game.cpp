@@ -3,7 +3,6 @@
 #include "core/events.h"
 #include "core/sound_effect.h"
 #include "engine/tween/tween.h"
-#include "gameplay/run/game_controller.h"
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
@@ -19,8 +18,8 @@ constexpr float COUNTDOWN_END = 0.99f;  // just under 1, so that each number sta
 }  // namespace
 
 void PopupContinueGame::onCreate() {
-    const RunSummary run = game_->summary();
-    const ContinueOffer& offer = game_->continueOffer();
+    const RunSummary run = run_->summary();
+    const ContinueOffer& offer = run_->continueOffer();
     const bool isFree = offer.offersFree(run.lap, run.isChallenge);
     const bool offersAd = offer.offersAd(AdManager::isRewardedAdReady(), run.isChallenge);
 
@@ -66,7 +65,7 @@ void PopupContinueGame::holdCountdown(bool held) {
 }
 
 void PopupContinueGame::onClickButtonContinueFree() {
-    game_->continuePaid(ContinueOffer::Payment::Free);
+    run_->continuePaid(ContinueOffer::Payment::Free);
     continueRun();
 }
 
@@ -81,7 +80,7 @@ void PopupContinueGame::onClickButtonContinueAd() {
 void PopupContinueGame::onAdFinished(bool rewardEarned) {
     if (isClosing()) return;
     if (!rewardEarned) return holdCountdown(false);
-    game_->continuePaid(ContinueOffer::Payment::Ad);
+    run_->continuePaid(ContinueOffer::Payment::Ad);
     continueRun();
 }
 
@@ -101,14 +100,14 @@ void PopupContinueGame::onGemPopupClosed() {
 void PopupContinueGame::continueForGems(void (*changeBalance)(int), std::string_view analyticsItem) {
     const int price = gemPrice();
     changeBalance(-price);
-    game_->continuePaid(ContinueOffer::Payment::Gems);
+    run_->continuePaid(ContinueOffer::Payment::Gems);
     playSound("purchase");
     continueRun();
     AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "ContinuePlaying", analyticsItem);
 }
 
 int PopupContinueGame::gemPrice() const {
-    return game_->continueOffer().gemPrice();
+    return run_->continueOffer().gemPrice();
 }
 
 void PopupContinueGame::continueRun() {

@@ -4,7 +4,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
-#include "gameplay/run/game_controller.h"
 #include "music/music_playback.h"
 #include "music/song_helper.h"
 #include "music/song_loader.h"
@@ -47,30 +46,30 @@ GameMode firstModeWithoutStars(const SongData& song) {
 
 void PopupResult::onCreate() {
     instance = this;
-    run_ = game_->summary();
-    run_.stars = std::clamp(run_.stars, 0, int(activeStars.size()));
+    summary_ = run_->summary();
+    summary_.stars = std::clamp(summary_.stars, 0, int(activeStars.size()));
 
     physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
     MusicPlayback::instance().setMusicSpeed(1);
     CurveController::stopUpdating();
 
-    textSongTitle->setText(run_.song->title);
-    showDifficulty(*textDifficulty, run_.song->difficulty);
+    textSongTitle->setText(summary_.song->title);
+    showDifficulty(*textDifficulty, summary_.song->difficulty);
     buttonX2Reward->setInteractable(AdManager::isRewardedAdReady());
     chooseOffer();
-    if (run_.stars == 0) sunShineFx->destroy();
+    if (summary_.stars == 0) sunShineFx->destroy();
 }
 
 // The rows come after the booking, so that they show this run's stars and the songs that its level has opened.
 void PopupResult::onStart() {
     saveRewards();
-    listSongs->showCategory(int(run_.song->difficulty));
+    listSongs->showCategory(int(summary_.song->difficulty));
     goTo(Step::Stars);
 }
 
 void PopupResult::chooseOffer() {
-    if (run_.stars > NUM_STARS_OF_COMPLETING) {
-        songInNextDifficulty_ = SongHelper::findPossibleSongInNextDifficulty(run_.song);
+    if (summary_.stars > NUM_STARS_OF_COMPLETING) {
+        songInNextDifficulty_ = SongHelper::findPossibleSongInNextDifficulty(summary_.song);
     }
     const bool offersSong = songInNextDifficulty_ != nullptr;
     const bool isHard = offersSong && songInNextDifficulty_->difficulty == SongDifficulty::Hard;
@@ -78,7 +77,7 @@ void PopupResult::chooseOffer() {
     textUnlockedHard->setActive(isHard);
     textUnlockedNormal->setActive(!isHard);
 
-    gemBonusAmount_ = run_.stars < 3 ? 10 : 15;
+    gemBonusAmount_ = summary_.stars < 3 ? 10 : 15;
     textGemBonusAmount->setText("+" + style::number(gemBonusAmount_));
     const bool isBonusDue = frame::time() - AdHelper::lastTimestampGettingGemBonus() > GEM_BONUS_INTERVAL;
     groupGemBonus->setActive(!offersSong && isBonusDue);
@@ -97,25 +96,25 @@ void PopupResult::physicsUpdate() {
 // Rewards
 
 void PopupResult::saveRewards() {
-    const GameModeInfo& mode = *GameModeInfo::find(run_.mode);
+    const GameModeInfo& mode = *GameModeInfo::find(summary_.mode);
     rewardedXps_ =
-        LevelHelper::calculateRewardedXpFromPassedDistance(run_.song->id, mode, run_.distance) + XP_FOR_ANY_RUN;
+        LevelHelper::calculateRewardedXpFromPassedDistance(summary_.song->id, mode, summary_.distance) + XP_FOR_ANY_RUN;
     grantRewards();
     saveRecord();
     AnalyticHelper::setUserProperty("level", std::to_string(int(LevelHelper::level())));
-    if (run_.gems > 0) {
-        AnalyticHelper::logEventResourceFlowTypeSource("Gem", run_.gems, "Gameplay", gameModeName(run_.mode));
+    if (summary_.gems > 0) {
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", summary_.gems, "Gameplay", gameModeName(summary_.mode));
     }
 }
 
 void PopupResult::saveRecord() {
-    const int best = GameProgress::getSongScore(run_.song->id, run_.mode);
-    const bool isRecord = run_.score > best;
+    const int best = GameProgress::getSongScore(summary_.song->id, summary_.mode);
+    const bool isRecord = summary_.score > best;
     textNewRecord->setActive(isRecord);
     textBestScore->shown(!isRecord).setText(tr("best_score", {{"SCORE", style::number(best)}}));
     if (!isRecord) return;
-    GameProgress::setSongRecord(run_.song->id, run_.mode, run_.score, run_.stars);
-    LeaderboardHelper::deleteSongLeaderboardCache(run_.song->id, run_.mode);
+    GameProgress::setSongRecord(summary_.song->id, summary_.mode, summary_.score, summary_.stars);
+    LeaderboardHelper::deleteSongLeaderboardCache(summary_.song->id, summary_.mode);
 }
 
 // The ad's reward is booked whatever has become of the screen meanwhile; only its presentation needs the screen.
@@ -152,7 +151,7 @@ void PopupResult::onClickButtonHome() {
 // A preview from the list may have put another song into the music player.
 void PopupResult::onClickButtonRestart() {
     songStart::pausePreview();
-    SongLoader::instance().loadSong(run_.song, [popup = Ref(*this)] {
+    SongLoader::instance().loadSong(summary_.song, [popup = Ref(*this)] {
         if (!popup || popup->isLeaving()) return;
         popup->restartRun();
         AdManager::hideBanner();
@@ -161,7 +160,7 @@ void PopupResult::onClickButtonRestart() {
 }
 
 void PopupResult::onClickButtonNextSong() {
-    if (const SongRef next = songAfter(*run_.song)) playSong(next);
+    if (const SongRef next = songAfter(*summary_.song)) playSong(next);
 }
 
 void PopupResult::playSong(SongRef song) {
@@ -202,7 +201,7 @@ void PopupResult::updateItemUI(const std::string& id) {
 
 void PopupResult::onClickButtonShare() {
     startRoutine(shareScreenshot());
-    AnalyticHelper::logEventShareRecord(run_.song->id, gameModeName(run_.mode), run_.score);
+    AnalyticHelper::logEventShareRecord(summary_.song->id, gameModeName(summary_.mode), summary_.score);
     AnalyticHelper::logEventPopupEndingReaction("share");
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "gameplay/run/game_controller.h"
+#include "gameplay/run/run_for_popups.h"
 #include "ui/home/song_start.h"
 #include "ui/run/run_popup.h"
 
@@ -106,7 +106,7 @@ private:
     void showLevelUp();
     Routine countDoubledRewards();
 
-    RunSummary run_;  // a copy: a restart resets the run while the screen is still fading
+    RunSummary summary_;  // a copy: a restart resets the run while the screen is still fading
     int rewardedXps_ = 0;
     SongRef songInNextDifficulty_;
     int gemBonusAmount_ = 0;

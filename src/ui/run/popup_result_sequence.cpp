@@ -42,7 +42,7 @@ void PopupResult::goTo(Step step) {
             showEverything();
             grantRewards();
             showMessage(
-                tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", run_.gems}}),
+                tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", summary_.gems}}),
                 tr("thank_for_watching"))
                 .setOnClosed([popup = Ref(*this)] {
                     if (popup && !popup->isLeaving())
@@ -67,7 +67,7 @@ void PopupResult::grantRewards() {
 }
 
 PopupResult::Reward PopupResult::reward() const {
-    return {run_.gems, rewardedXps_, run_.mode};
+    return {summary_.gems, rewardedXps_, summary_.mode};
 }
 
 void PopupResult::bookReward(Reward reward) {
@@ -77,7 +77,7 @@ void PopupResult::bookReward(Reward reward) {
 
 Routine PopupResult::showStars() {
     co_await seconds(0.5f);
-    for (int star = 0; star < run_.stars; ++star) {
+    for (int star = 0; star < summary_.stars; ++star) {
         style::popIn(activeStars[size_t(star)]->setActive(true));
         playSound("star_" + std::to_string(star + 1));
         co_await seconds(0.25f);
@@ -87,8 +87,8 @@ Routine PopupResult::showStars() {
 }
 
 void PopupResult::countScore() {
-    if (run_.score > 0) playSound("count_up");
-    const auto show = [this](float share) { textScoreValue->setText(style::number(shareOf(run_.score, share))); };
+    if (summary_.score > 0) playSound("count_up");
+    const auto show = [this](float share) { textScoreValue->setText(style::number(shareOf(summary_.score, share))); };
     tween::value(*textScoreValue, 0, 1, 0.4f, show).ease(Ease::Linear).id(PRESENTATION).onComplete([this] {
         celebrate();
         goTo(Step::Rewards);
@@ -102,7 +102,7 @@ void PopupResult::celebrate() {
         pulse(*textNewRecord);
         playSound("new_record");
     }
-    if (run_.stars == 3 || (isRecord && run_.stars > 0))
+    if (summary_.stars == 3 || (isRecord && summary_.stars > 0))
         burstConfetti(node(), Box::of(*activeStars[1]).canvasRect().centre());
 }
 
@@ -112,7 +112,7 @@ void PopupResult::countRewards() {
     const auto show = [this, withLabels = grants_ == 1, level](float share) {
         if (withLabels) showEarned(share);
         uiUserDirector->fillLevel(std::lerp(levelBeforeRewarded_, level, share));
-        if (run_.gems > 0) uiGemDirector->setTextGems(gemBeforeRewarded_ + shareOf(run_.gems, share));
+        if (summary_.gems > 0) uiGemDirector->setTextGems(gemBeforeRewarded_ + shareOf(summary_.gems, share));
     };
     tween::value(*this, 0, 1, level - levelBeforeRewarded_, show)
         .delay(0.2f)
@@ -123,7 +123,7 @@ void PopupResult::countRewards() {
 
 void PopupResult::showEarned(float share) {
     textXp->setText("+" + style::number(shareOf(rewardedXps_, share)));
-    if (const int gems = shareOf(run_.gems, share); gems > 0) textGemReward->setText("+" + style::number(gems));
+    if (const int gems = shareOf(summary_.gems, share); gems > 0) textGemReward->setText("+" + style::number(gems));
 }
 
 void PopupResult::showCounted() {
@@ -138,15 +138,15 @@ void PopupResult::showLevelUp() {
     AdManager::hideBanner();
     const float before = std::exchange(levelCelebrated_, LevelHelper::level());
     instantiate(buildPanelLevelUp, node()).setLevelBeforeRewarded(before);
-    listSongs->showCategory(int(run_.song->difficulty));  // doubled rewards may have opened more rows
+    listSongs->showCategory(int(summary_.song->difficulty));  // doubled rewards may have opened more rows
 }
 
 // Shows at once what has been booked so far. A new level that was still to be shown waits for the next count.
 void PopupResult::showEverything() {
     actionCoroutine_.stop();
     tween::kill(PRESENTATION);
-    for (int star = 0; star < run_.stars; ++star) activeStars[size_t(star)]->setActive(true);
-    textScoreValue->setText(style::number(run_.score));
+    for (int star = 0; star < summary_.stars; ++star) activeStars[size_t(star)]->setActive(true);
+    textScoreValue->setText(style::number(summary_.score));
     showEarned(1);
     uiUserDirector->fillLevel(LevelHelper::level());
     UiGemDirector::updateAllInstance();

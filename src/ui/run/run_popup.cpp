@@ -3,13 +3,12 @@
 #include "core/events.h"
 #include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
-#include "gameplay/run/game_controller.h"
 #include "state/scene_helper.h"
 
-RunPopup::RunPopup() : game_(GameController::instance) {}
+RunPopup::RunPopup() : run_(RunForPopups::current()) {}
 
 void RunPopup::update() {
-    if (!game_) Close();
+    if (!run_) Close();
 }
 
 void RunPopup::resumeRun() {
@@ -20,14 +19,14 @@ void RunPopup::resumeRun() {
 void RunPopup::restartRun() {
     frame::setTimeScale(1);
     Close();
-    if (game_) game_->onRestartManually();
+    if (run_) run_->onRestartManually();
     EventManager::TriggerEvent(GameEvent::RESTART_GAME);
 }
 
 void RunPopup::endRun() {
     frame::setTimeScale(1);
     Close();
-    if (game_) game_->leaveRun();
+    if (run_) run_->leaveRun();
 }
 
 void RunPopup::goHome() {

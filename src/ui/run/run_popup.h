@@ -1,9 +1,8 @@
 // The base of the popups that a run waits for. The back key does nothing to them: only an answer moves the run on.
 #pragma once
 
+#include "gameplay/run/run_for_popups.h"
 #include "ui/popups/popup.h"
-
-class GameController;
 
 class RunPopup : public Popup {
 public:
@@ -23,5 +22,6 @@ protected:
     void endRun();
     void goHome();
 
-    Ref<GameController> game_;
+    /// The run of the scene that it was opened in, as far as a popup may reach into it.
+    Ref<RunForPopups> run_;
 };

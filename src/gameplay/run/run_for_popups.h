@@ -1,0 +1,43 @@
+// The run as its popups see it: a summary that they read, the offer to continue, and the few calls through which they
+// move the run on. The run controller is the one implementer; a popup holds a `Ref` to this and never the controller.
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "gameplay/run/continue_offer.h"
+#include "music/song_data.h"
+#include "state/game_mode.h"
+
+/// What the popups read of a run: a copy, which they cannot change, and which a restart under a closing popup leaves
+/// as it was.
+struct RunSummary {
+    SongRef song;
+    GameMode mode = GameMode::Normal;
+    bool isChallenge = false;
+    int lap = 1;  // `GameController::lapReached`
+    int score = 0;
+    int stars = 0;
+    int gems = 0;        // collected on the track
+    float distance = 0;  // the basis of the experience reward
+};
+
+class RunForPopups {
+public:
+    /// The run of the current scene; empty when there is none.
+    static Ref<RunForPopups> current();
+
+    virtual RunSummary summary() const = 0;
+    virtual const ContinueOffer& continueOffer() const = 0;
+
+    /// After the player paid for a continue; the popup then raises CONTINUE_PLAYING.
+    virtual void continuePaid(ContinueOffer::Payment payment) = 0;
+    /// Through the ad gate to the result popup or, from a challenge run, back to the challenge.
+    virtual void leaveRun() = 0;
+    /// Counts the restart that the player asked for; the popup then raises RESTART_GAME.
+    virtual void onRestartManually() const = 0;
+
+    /// What a `Ref` asks of its target: it turns empty when the run's controller goes.
+    virtual Tracked::Life life() const = 0;
+
+protected:
+    ~RunForPopups() = default;
+};
