@@ -6,6 +6,7 @@
 #include "core/device.h"
 #include "core/prefs_x.h"
 #include "engine/audio/audio.h"
+#include "engine/io/log.h"
 #include "engine/io/prefs.h"
 
 namespace {
@@ -123,16 +124,22 @@ void GameSetting::setAutoPreview(bool on) {
     preview.set(on);
 }
 
+// Settled on first use, but a default only once the device's figure is: a sound device that has only just opened does
+// not know its latency yet.
 float GameSetting::musicLatency() {
-    // Settled on first use: a sound device that has only just opened does not know its latency yet.
-    if (!latency) {
-        const float stored = prefs::getFloat(LATENCY_KEY, -1);
-        const float lead = prefs::getFloat(LATENCY_LEAD_KEY, 0);
-        const float storedLead = lead >= 0 && lead <= LONGEST_LEAD ? lead : 0;
-        latency = stored >= 0 && stored <= MAX_LATENCY
-                      ? std::clamp(stored + float(audio::lead()) - storedLead, 0.0f, MAX_LATENCY)
-                      : defaultLatency();
+    if (latency) return *latency;
+    const float stored = prefs::getFloat(LATENCY_KEY, -1);
+    const float lead = prefs::getFloat(LATENCY_LEAD_KEY, 0);
+    const float storedLead = lead >= 0 && lead <= LONGEST_LEAD ? lead : 0;
+    if (stored >= 0 && stored <= MAX_LATENCY) {
+        latency = std::clamp(stored + float(audio::lead()) - storedLead, 0.0f, MAX_LATENCY);
+        Log::debug("Music latency {:.1f} ms, saved as {:.1f} ms under a lead of {:.1f} ms", 1e3 * *latency,
+                   1e3 * stored, 1e3 * storedLead);
+        return *latency;
     }
+    if (!audio::isOutputLatencySettled()) return defaultLatency();
+    latency = defaultLatency();
+    Log::debug("Music latency {:.1f} ms, the device's", 1e3 * *latency);
     return *latency;
 }
 

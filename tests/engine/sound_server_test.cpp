@@ -67,6 +67,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     MonitorRecording recording(server);
 
     audio::open(audio::Output::Device);
+    EXPECT_FALSE(audio::isOutputLatencySettled());
 
     constexpr float pitch = 1.25f;
     constexpr double gap = 0.8;  // seconds of the clip between clicks
@@ -120,6 +121,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     });
     recording.stop();
     const std::optional<double> latency = audio::outputLatency();
+    EXPECT_TRUE(audio::isOutputLatencySettled());
     audio::close();
     ASSERT_TRUE(latency.has_value());
 

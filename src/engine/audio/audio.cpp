@@ -98,6 +98,7 @@ void step() {
 void SteadyFigure::add(double value, double wall, double jump) {
     if (!value_ || std::abs(value - *value_) > jump) {
         value_ = value;
+        since_ = wall;
     } else {
         *value_ += (value - *value_) * std::clamp((wall - wall_) / HEARD_MEMORY, 0.0, 1.0);
     }
@@ -159,6 +160,12 @@ std::optional<double> outputLatency() {
     if (mixer().output != Output::Device) return 0;
     const auto behind = mixer().heardBehind.value();  // none from a device that does not know
     return behind ? std::optional(*behind + mixer().lead) : std::nullopt;
+}
+
+bool isOutputLatencySettled() {
+    // A stream that has just opened, or come back from an underrun, takes a few seconds to fill to its usual depth.
+    constexpr double SETTLING = 2 * HEARD_MEMORY;
+    return mixer().output != Output::Device || mixer().heardBehind.heldFor(SETTLING, wallSeconds());
 }
 
 double lead() {

@@ -38,6 +38,9 @@ void setSourcesHeld(bool held);
 // Seconds from a sound's game time to its being heard, when the device tells: the lead, and how far behind the clock's
 // line the device reports what it plays, smoothed over seconds. 0 on the loopback device.
 std::optional<double> outputLatency();
+// Whether outputLatency() has held steady for long enough to stand for the device: one just opened, or just come back
+// from an underrun, reports less than it soon will.
+bool isOutputLatencySettled();
 
 // Seconds by which every sound is mixed ahead of its game time, so that it begins on its sample: a part of
 // outputLatency(), which changes with the device. 0 on the loopback device and in silence.

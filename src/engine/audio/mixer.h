@@ -28,10 +28,13 @@ public:
     // A reading at `wall`, real seconds; one that differs by more than `jump` starts the figure again.
     void add(double value, double wall, double jump);
     std::optional<double> value() const { return value_; }
+    // Whether it has gone on without starting again for `span` seconds up to `wall`.
+    bool heldFor(double span, double wall) const { return value_ && wall - since_ >= span; }
 
 private:
     std::optional<double> value_;
     double wall_ = 0;
+    double since_ = 0;  // real seconds at which it last started
 };
 
 struct Mixer {
