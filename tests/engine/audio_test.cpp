@@ -208,6 +208,12 @@ TEST(DeviceClock, ForgivesALongStallAndOutlivesItsDevice) {
 
     rig.pass(5.5, false);
     EXPECT_NEAR(rig.clock.time(), 8, 0.1);
+
+    rig.played = 0;  // a device that starts again, counting from nothing
+    rig.largestStep = 0;
+    rig.pass(2);
+    EXPECT_NEAR(rig.clock.time(), 10, 0.1);
+    EXPECT_LT(rig.largestStep, 0.006);
 }
 
 TEST(DeviceClock, KeepsToRealTimeWhenTheDeviceRaces) {

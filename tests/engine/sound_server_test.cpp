@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/device.h"
 #include "engine/loop.h"
 #include "engine/scene/frame.h"
 #include "support/click_track.h"
 #include "support/pacing.h"
 #include "support/sound_server.h"
 #include "support/stage.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -165,6 +170,29 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     EXPECT_LE(clickSpread.p95 - clickSpread.p5, 0.001);
     EXPECT_NEAR(effectSpread.median, 0, 0.002);
     EXPECT_NEAR(heardAfter, *latency, 0.005);
+}
+
+// The size of the device's updates is the player's where one of the library's usual files sets it, and short
+// otherwise. The library reads its configuration once in a process, so each device opens in a process of its own.
+TEST(SoundDevice, UpdatesAreShortUnlessThePlayerSetTheirSize) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [configuration, shortest, longest] : {std::tuple{"[general]\nperiod_size = 2048\n", 0.04, 0.05},
+                                                           {"[general]\nchannels = stereo\n", 0.005, 0.007}}) {
+        const TempFolder home;
+        std::ofstream(home / ".alsoftrc") << configuration;
+        EXPECT_EXIT(
+            {
+                setenv("HOME", home.path().c_str(), 1);
+                setenv("ALSOFT_DRIVERS", "null", 1);
+                unsetenv("ALSOFT_CONF");
+                unsetenv("XDG_CONFIG_HOME");
+                const auto device = audio::Device::open(false);
+                const double update = device ? device->updateSeconds() : 0;
+                std::_Exit(update >= shortest && update <= longest ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << configuration;
+    }
 }
 
 }  // namespace

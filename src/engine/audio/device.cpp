@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -67,13 +69,37 @@ ALCdevice* openQuietly() {
 
 // Updates of 5.8 ms at 44.1 kHz, where the library's default is 23: every sound waits for one. The version of the
 // library on the build machine reads this from its configuration alone, so a file of its own is named for the first
-// device, unless the player named one. The library reads it once, when it starts.
+// device, unless the player named one or set the update's size in one of the library's usual files, which the named
+// file would override. The library reads it once, when it starts.
 constexpr std::string_view SHORT_UPDATES = "[general]\nperiod_size = 256\n";
+
+bool setsUpdateSize(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const auto key = line.find_first_not_of(" \t");
+        if (key != std::string::npos && line.compare(key, 11, "period_size") == 0) return true;
+    }
+    return false;
+}
+
+bool playerSetsUpdateSize() {
+    using Path = std::filesystem::path;
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const Path homeFolder = home ? home : "";
+    const Path files[] = {
+        "/etc/openal/alsoft.conf",
+        "/etc/xdg/alsoft.conf",
+        homeFolder / ".alsoftrc",
+        (config && *config == '/' ? Path(config) : homeFolder / ".config") / "alsoft.conf",
+    };
+    return std::ranges::any_of(files, [](const Path& file) { return file.is_absolute() && setsUpdateSize(file); });
+}
 
 class ShortUpdates {
 public:
     ShortUpdates() {
-        if (std::getenv("ALSOFT_CONF")) return;
+        if (std::getenv("ALSOFT_CONF") || playerSetsUpdateSize()) return;
         file_ = memfd_create("openal-updates", MFD_CLOEXEC);
         if (file_ < 0 || write(file_, SHORT_UPDATES.data(), SHORT_UPDATES.size()) != std::ssize(SHORT_UPDATES)) return;
         setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(file_)).c_str(), 1);

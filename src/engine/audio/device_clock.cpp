@@ -62,6 +62,9 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
     const double elapsed = std::max(0.0, wall - wall_.value_or(wall));
     wall_ = wall;
     if (!origin_) origin_ = mixed - time_;
+    // A count that has fallen further behind than a silent device may hold the game up has started again (the device
+    // was replaced or restarted): what it had counted before is written off, and the game goes on from here.
+    if (mixed - *origin_ < time_ - PATIENCE) *origin_ = mixed - time_;
 
     stuckFor_ = mixed == mixed_ ? stuckFor_ + elapsed : 0;
     mixed_ = mixed;
