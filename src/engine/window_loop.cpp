@@ -137,8 +137,10 @@ private:
         (pressed ? input::reportPress : input::reportRelease)(window_.toScreen({event.x, event.y}), moment);
     }
 
-    // The window system's own event comes just before the one that it becomes.
+    // The window system's own event comes just before the one that it becomes, if it becomes one: an event that SDL
+    // drops leaves no stamp for the next.
     void noteStamp(const SDL_SysWMmsg& message) {
+        stamped_.reset();
         const auto stamp = serverStampOf(message);
         if (!stamp) return;
         serverTimes_.see(stamp->milliseconds, monotonicSeconds());
