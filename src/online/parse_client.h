@@ -11,6 +11,7 @@
 #include "engine/scene/routine.h"
 #include "online/attl_helper.h"
 #include "online/challenge/challenge_data.h"
+#include "online/challenge/pending_claim.h"
 #include "online/wire/records.h"
 
 class ParseClient {
@@ -50,11 +51,15 @@ public:
     // The ended season while its prize waits, else the running one.
     static void getChallengeDataOldBeforeNew(ChallengeCallback callback);
     static void getChallengeRecordBySeason(int season, ChallengeCallback callback);
-    // Gives the running season, whose isOldRecordClaimed says that the prize must not be granted.
-    static void setClaimedToRecord(int season, ChallengeCallback callback);
+    // Gives the running season, whose isOldRecordClaimed says that the prize must not be granted. The claim stays
+    // pending until an answer comes, and is sent again, with the same id, by a later claim or resendPendingClaim.
+    static void setClaimedToRecord(int season, const ChallengePrize& prize, ChallengeCallback callback);
+    // At start-up and sign-in: a claim whose answer never came, whose prize this grants when the answer does.
+    static void resendPendingClaim();
     static void updateChallengeRecord(int season, int score1, int score2, int score3, int completion);
 
 private:
+    static void sendClaim(const PendingClaim& claim, ChallengeCallback callback);
     static ParseUser createATTLUser(ATTLType requestType);
     static void sendUserData(ATTLType requestType, std::function<void()> callbackOnSuccess = {});
     static void sendUserDataUnlessBusy(ATTLType requestType);

@@ -1,10 +1,16 @@
 // ParseClient: the seasons of the challenge, the player's scores in them and the claim of a prize.
 #include "core/events.h"
+#include "core/screens.h"
+#include "engine/io/translation.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/challenge/pending_claim.h"
 #include "online/client/cloud_call.h"
 #include "online/parse_client.h"
 #include "online/requests_under_way.h"
+#include "services/analytic_helper.h"
 #include "state/client_user.h"
+#include "state/gem_helper.h"
+#include "state/magic_box_helper.h"
 
 using namespace Kelvor::Parse;
 
@@ -99,6 +105,8 @@ void ParseClient::getChallengeData(ChallengeCallback callback) {
 
 void ParseClient::getChallengeDataOldBeforeNew(ChallengeCallback callback) {
     if (!ClientUser::main().isSignedIn()) return getChallengeData(std::move(callback));
+    // Settled first, so that a prize claimed without an answer is not offered again.
+    resendPendingClaim();
 
     const auto store = [](ChallengeData& data, const std::string& text) {
         Log::debug("getChallengeDataOldBeforeNew success: ");
@@ -143,17 +151,45 @@ void ParseClient::getChallengeRecordBySeason(int season, ChallengeCallback callb
                       onSeason("getChallengeRecordBySeason", callback, store));
 }
 
-void ParseClient::setClaimedToRecord(int season, ChallengeCallback callback) {
+void ParseClient::setClaimedToRecord(int season, const ChallengePrize& prize, ChallengeCallback callback) {
+    sendClaim(PendingClaim::start(ClientUser::main().id, season, prize), std::move(callback));
+}
+
+// Its answer is the first that the device hears of the prize: that is when it is granted.
+void ParseClient::resendPendingClaim() {
+    const std::optional<PendingClaim> pending = PendingClaim::load();
+    if (!pending || pending->uid != ClientUser::main().id || RequestsUnderWay::isClaimUnderWay()) return;
+    sendClaim(*pending, [claim = *pending](const std::optional<ChallengeData>& running) {
+        if (!running) return;
+        // The ended season, wherever it is kept, no longer offers its prize.
+        if (const std::optional<ChallengeData> ended = ChallengeHelper::getCachedOldChallengeData();
+            ended && ended->season == claim.season) {
+            ChallengeHelper::setOldChallengeDataToFinal(true);
+        }
+        if (const ChallengeData* shown = ChallengeHelper::challengeDataOf(claim.season); shown && !shown->isCurrent) {
+            ChallengeHelper::setChallengeData(*running);
+        }
+        if (running->isOldRecordClaimed) return;
+        MagicBoxHelper::updateToATTL(claim.magicBoxes);
+        GemHelper::update(claim.gems);
+        Screens::get().refreshGemLabels();
+        AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", claim.magicBoxes, "ChallengeReward", "Challenge");
+        const Text prize = tr("received_gems", {{"NUM_GEM", claim.gems}});
+        Screens::get().showDialogOneButton(tr("season_number", {{"NUM_SEASON", claim.season}}), prize, tr("ok"));
+    });
+}
+
+void ParseClient::sendClaim(const PendingClaim& claim, ChallengeCallback callback) {
     const auto store = [](ChallengeData& data, const std::string& text) {
         Log::debug("setClaimedToRecord success: ");
         learnRunningSeason(data);
         ChallengeHelper::cacheChallengeData(text);
     };
-    web::Fields form = uidForm();
-    form.emplace_back("season", std::to_string(season));
+    const web::Fields form{{"uid", claim.uid}, {"season", std::to_string(claim.season)}, {"claimId", claim.claimId}};
     RequestsUnderWay::startClaim();
-    const auto settle = [callback](std::optional<ChallengeData> running) {
+    const auto settle = [claim, callback](std::optional<ChallengeData> running) {
         RequestsUnderWay::settleClaim();
+        if (running) PendingClaim::settle(claim);
         callback(std::move(running));
     };
     cloud::sendNow({"setClaimedToRecord", form}, onSeason("setClaimedToRecord", settle, store));

@@ -147,6 +147,7 @@ void ParseClient::takeOver(const ParseUser& account, const std::string& provider
     Screens::get().refreshGemLabels();
     EventManager::TriggerEvent(MagicBoxChangedEvent{});
     AnalyticHelper::logEventLogin(providerId);
+    resendPendingClaim();
 }
 
 // All that the device has and the new account lacks becomes pending, so it arrives even if this upload does not.

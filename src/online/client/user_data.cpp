@@ -72,6 +72,7 @@ void ParseClient::setSongUnlocked(const std::string& songId) {
 void ParseClient::runATTLAtStartup() {
     if (!isSignedIn()) return;
     Log::debug("ATTL at startup: user = {}", createATTLUser(ATTLType::None).ToString());
+    resendPendingClaim();
     sendUserData(ATTLType::None, [] {
         syncATTLRecordsToServer();
         syncATTLChallengeRecordToServer();

@@ -75,11 +75,12 @@ void PopupClaimChallengePrize::setChallengeData(ChallengeData ended) {
 void PopupClaimChallengePrize::onClickButtonClaim() {
     if (RequestsUnderWay::isClaimUnderWay()) return;
     Screens::get().showIndicator(tr("please_wait"));
-    ParseClient::setClaimedToRecord(challengeData_.season, [ended = challengeData_](auto running) {
-        Screens::get().hideIndicator();
-        if (!running) return onClaimFailed();
-        onClaimAnswered(ended, std::move(*running));
-    });
+    ParseClient::setClaimedToRecord(challengeData_.season, prizeOf(challengeData_),
+                                    [ended = challengeData_](auto running) {
+                                        Screens::get().hideIndicator();
+                                        if (!running) return onClaimFailed();
+                                        onClaimAnswered(ended, std::move(*running));
+                                    });
 }
 
 void PopupClaimChallengePrize::onClickButtonShare() {

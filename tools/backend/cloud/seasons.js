@@ -105,13 +105,15 @@ const functions = {
     return true;
   },
 
-  // The device adds the prize itself, unless it hears that there is none left to claim.
-  async setClaimedToRecord({ uid, season }) {
+  // The device adds the prize itself, unless it hears that there is none left to claim. A claim keeps the id that
+  // the device made for it: a repeat of that claim, whose first answer was lost, is answered as the first was.
+  async setClaimedToRecord({ uid, season, claimId }) {
     const player = await playerById(uid);
     const running = await runningSeason();
     const record = whole(season) < running.get('season') && (await recordOf(player, whole(season)));
-    const isOldRecordClaimed = !record || record.get('claimed') === true;
-    if (record) await save(record, { claimed: true });
+    const isRepeat = Boolean(record && claimId && record.get('claimId') === claimId);
+    const isOldRecordClaimed = !record || (record.get('claimed') === true && !isRepeat);
+    if (record && !record.get('claimed')) await save(record, { claimed: true, claimId: claimId ?? '' });
     return { ...(await describe(running, player)), isOldRecordClaimed };
   },
 };

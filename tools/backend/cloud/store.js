@@ -10,7 +10,12 @@ const TABLES = {
   },
   SongRecord: { String: ['songId', 'ending'], Number: ['score', 'stars'], Pointer: { player: 'Player' } },
   Season: { Number: ['season', 'sm', 'endsAt'], Array: ['songIds'] },
-  ChallengeRecord: { Number: ['ss', 's1', 's2', 's3', 'tt', 'cp'], Boolean: ['claimed'], Pointer: { player: 'Player' } },
+  ChallengeRecord: {
+    Number: ['ss', 's1', 's2', 's3', 'tt', 'cp'],
+    Boolean: ['claimed'],
+    String: ['claimId'],
+    Pointer: { player: 'Player' },
+  },
 };
 
 async function createTables() {

@@ -1,0 +1,197 @@
+// What the player is owed, when the backend applied a call whose answer then never reached the game: lost on the way
+// back, or held until the game was killed.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "support/backend.h"
+#include "support/driven_game.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* SETTLE = "wait 0.6; until requesting false 120; wait 0.6; until requesting false 120";
+constexpr const char* START = "wait 2; until requesting false 120; until scene Songbook 10; wait 1";
+
+// Stands between the game and the backend, and forwards every call. The next call of the function that it is told
+// to lose is applied by the backend, and then answered 502, or held until the test ends.
+class LosingProxy {
+public:
+    enum class Loss { Answer502, Hold };
+
+    explicit LosingProxy(const std::string& backendUrl) : backend_(backendUrl.substr(0, backendUrl.find("/parse"))) {
+        server_.Post(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { forward(request, response); });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    ~LosingProxy() {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/parse"; }
+
+    void lose(const std::string& function, Loss loss) {
+        std::lock_guard lock(mutex_);
+        losing_ = {"/parse/functions/" + function, loss};
+    }
+
+    int applied(const std::string& function) {
+        std::lock_guard lock(mutex_);
+        return int(std::ranges::count(lost_, "/parse/functions/" + function));
+    }
+
+private:
+    void forward(const httplib::Request& request, httplib::Response& response) {
+        httplib::Client client(backend_);
+        client.set_read_timeout(std::chrono::seconds(60));
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers) {
+            if (name.starts_with("X-Parse")) headers.emplace(name, value);
+        }
+        const httplib::Result answer =
+            client.Post(request.path, headers, request.body, request.get_header_value("Content-Type"));
+        std::unique_lock lock(mutex_);
+        if (losing_ && losing_->first == request.path && answer) {
+            const Loss loss = losing_->second;
+            losing_.reset();
+            lost_.push_back(request.path);
+            if (loss == Loss::Hold) released_.wait(lock, [this] { return ended_; });
+            response.status = 502;
+            return;
+        }
+        if (!answer) {
+            response.status = 502;
+            return;
+        }
+        response.status = answer->status;
+        response.set_content(answer->body, answer->get_header_value("Content-Type"));
+    }
+
+    std::string backend_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool ended_ = false;
+    std::optional<std::pair<std::string, Loss>> losing_;
+    std::vector<std::string> lost_;
+};
+
+class LostAnswer : public testing::Test {
+public:
+    LostAnswer() : proxy(backend.config()["backend"]["url"]) {
+        phone.config = backend.config();
+        phone.config["backend"]["url"] = proxy.url();
+        phone.config["signIn"]["profile"] = phone.folder / "profile.json";
+        phone.config["ads"]["fill"] = false;
+        phone.setPref("num_sessions", 1);
+    }
+
+    void signIn() { phone.play("signin google; wait 0.4; tap ButtonConsent; {}", SETTLE); }
+
+    // As the game itself would send it.
+    Json call(const std::string& function, const httplib::Params& form) const {
+        const Json& config = backend.config()["backend"];
+        const std::string url = config["url"];
+        const size_t path = url.find("/parse");
+        httplib::Client client(url.substr(0, path));
+        const httplib::Headers headers{{"X-Parse-Application-Id", config["appId"]},
+                                       {"X-Parse-REST-API-Key", config["restApiKey"]}};
+        const httplib::Result answer = client.Post(url.substr(path) + "/functions/" + function, headers, form);
+        if (!answer || answer->status != 200) throw std::runtime_error(function + " failed");
+        return Json::parse(answer->body)["result"];
+    }
+
+    Json onBackend() { return backend.order("player", {{"id", phone.pref("user_id")}}); }
+    int gems() { return phone.state()["gems"]; }
+
+    // A season in which the player alone scored, so that its prize is the first: 50 gems and 5 boxes.
+    void scoreAndEndSeason(int season) {
+        call("updateChallengeRecordAndGetLeaderboard", {{"uid", phone.pref("user_id").get<std::string>()},
+                                                        {"season", std::to_string(season)},
+                                                        {"score1", "700"},
+                                                        {"score2", "0"},
+                                                        {"score3", "0"},
+                                                        {"completion", "40"}});
+        backend.order("end-season");
+    }
+
+    void openThePrize() {
+        phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup PopupClaimChallengePrize 120; wait 0.5");
+    }
+
+    Backend backend;
+    LosingProxy proxy;
+    DrivenGame phone;
+};
+
+}  // namespace
+
+TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOnceOnBothSides) {
+    phone.play("{}; change xp 600", START);
+    signIn();
+    scoreAndEndSeason(1);
+    const int before = gems();
+    const int boxes = onBackend()["mb"];
+
+    openThePrize();
+    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    phone.play("tap ButtonClaim; {}", SETTLE);
+    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    EXPECT_EQ(gems(), before);
+    phone.play("tap ButtonLeft; wait 1; key back; wait 1.5");
+
+    // The prize is offered again, and this claim is the same one.
+    phone.play("tap ButtonEnterChallenge; until popup PopupClaimChallengePrize 120; wait 0.5");
+    phone.play("tap ButtonClaim; {}", SETTLE);
+    EXPECT_TRUE(phone.shows("You received 50 gems"));
+    phone.play("tap ButtonLeft; change xp 1; {}", SETTLE);
+    EXPECT_EQ(phone.state()["popup"], "ChallengeScene");
+    EXPECT_EQ(gems(), before + 50);
+    EXPECT_EQ(onBackend()["gems"], before + 50);
+    EXPECT_EQ(onBackend()["mb"], boxes + 5);
+
+    phone.quit();
+    phone.play("{}; {}", START, SETTLE);
+    EXPECT_EQ(gems(), before + 50);
+    EXPECT_EQ(onBackend()["gems"], before + 50);
+}
+
+TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
+    phone.play("{}; change xp 600", START);
+    signIn();
+    scoreAndEndSeason(1);
+    const int before = gems();
+    const int boxes = onBackend()["mb"];
+
+    openThePrize();
+    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Hold);
+    phone.play("tap ButtonClaim; wait 2");
+    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    phone.kill();
+
+    phone.play("{}; {}", START, SETTLE);
+    EXPECT_TRUE(phone.shows("You received 50 gems"));
+    phone.play("tap ButtonLeft; change xp 1; {}", SETTLE);
+    EXPECT_EQ(gems(), before + 50);
+    EXPECT_EQ(onBackend()["gems"], before + 50);
+    EXPECT_EQ(onBackend()["mb"], boxes + 5);
+
+    // The prize is not offered again, and claiming it once more would grant nothing.
+    phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup ChallengeScene 120; {}", SETTLE);
+    EXPECT_NE(phone.state()["popup"], "PopupClaimChallengePrize");
+    EXPECT_EQ(gems(), before + 50);
+}
