@@ -195,3 +195,39 @@ TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
     EXPECT_NE(phone.state()["popup"], "PopupClaimChallengePrize");
     EXPECT_EQ(gems(), before + 50);
 }
+
+// The account that the lost sign-up made is this device's own: signing in again takes it as new, with all that the
+// device gained meanwhile, and without asking whether to replace the device's progress.
+class LostSignup : public LostAnswer, public testing::WithParamInterface<LosingProxy::Loss> {};
+
+TEST_P(LostSignup, KeepsTheDevicesProgressAndPurchases) {
+    phone.play("{}; change gems 40; change xp 900; change planet 8", START);
+    proxy.lose("signup", GetParam());
+    phone.play("signin google; wait 0.4; tap ButtonConsent; wait 2");
+    ASSERT_EQ(proxy.applied("signup"), 1);
+    if (GetParam() == LosingProxy::Loss::Hold) {
+        phone.kill();
+        phone.play(START);
+    } else {
+        phone.play(SETTLE);
+        EXPECT_EQ(phone.state()["signedIn"], false);
+        phone.attempt("tap ButtonLeft");
+    }
+    phone.play("change gems 20; change xp 300; change road 5");
+
+    signIn();
+    EXPECT_EQ(phone.state()["signedIn"], true);
+    EXPECT_FALSE(phone.shows("replace the progress"));
+    phone.play("change xp 1; {}", SETTLE);
+    EXPECT_EQ(gems(), 60);
+    EXPECT_EQ(phone.state()["xp"], 1201);
+    const Json player = onBackend();
+    EXPECT_EQ(std::tuple(player["gems"], player["xp"]), std::tuple(60, 1201));
+    EXPECT_EQ(player["pPlanets"], Json::array({8}));
+    EXPECT_EQ(player["pRoads"], Json::array({5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LostSignup, testing::Values(LosingProxy::Loss::Answer502, LosingProxy::Loss::Hold),
+                         [](const auto& loss) {
+                             return loss.param == LosingProxy::Loss::Hold ? "Held" : "Answered502";
+                         });

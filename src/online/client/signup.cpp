@@ -2,6 +2,8 @@
 #include "core/events.h"
 #include "core/screens.h"
 #include "engine/io/encoding.h"
+#include "engine/io/json.h"
+#include "engine/io/prefs.h"
 #include "engine/io/translation.h"
 #include "music/song_helper.h"
 #include "online/attl_helper.h"
@@ -19,6 +21,10 @@
 #include "state/planet_helper.h"
 #include "state/road_helper.h"
 #include "state/theme_helper.h"
+
+#include <fmt/format.h>
+
+#include <random>
 
 using namespace Kelvor::Parse;
 
@@ -39,17 +45,59 @@ ParseUser applicant(const web::Fields& userParams) {
             .xp = LevelHelper::getCurrentXp()};
 }
 
-web::Fields signupForm(web::Fields form, const ParseUser& applicant) {
+std::string usernameOf(const ParseUser& applicant) {
+    return encoding::md5Hex(config::getString("backend.usernamePrefix") + emptyIfNull(applicant.email));
+}
+
+// A sign-up from the moment it is sent until an answer says what became of it. The account that it made may not have
+// been heard of: a repeat carries the same id and totals, and the backend answers it as it answered the first.
+struct PendingSignup {
+    std::string username;
+    std::string signupId;
+    int gems = 0;  // the totals that the account was made with
+    std::int64_t xp = 0;
+
+    void fields(auto& field) {
+        field("username", username);
+        field("signupId", signupId);
+        field("gems", gems);
+        field("xp", xp);
+    }
+};
+
+constexpr const char* PENDING_SIGNUP = "pending_signup";
+
+// Not from the game's generator, which two devices may share a seed of.
+std::string newSignupId() {
+    std::random_device source;
+    std::uniform_int_distribution<std::uint64_t> any;
+    return fmt::format("{:016x}{:016x}", any(source), any(source));
+}
+
+// The pending sign-up of this account, or else a new one with the device's totals. It is on disk when this returns.
+PendingSignup startSignup(const ParseUser& applicant) {
+    const std::string username = usernameOf(applicant);
+    if (std::optional<PendingSignup> pending = json::read<PendingSignup>(prefs::getString(PENDING_SIGNUP));
+        pending && pending->username == username) {
+        return *pending;
+    }
+    PendingSignup signup{username, newSignupId(), applicant.gems, applicant.xp};
+    prefs::setString(PENDING_SIGNUP, json::write(signup));
+    prefs::commit();
+    return signup;
+}
+
+web::Fields signupForm(web::Fields form, const ParseUser& applicant, const PendingSignup& signup) {
     const std::string email = emptyIfNull(applicant.email);
-    const std::string username = encoding::md5Hex(config::getString("backend.usernamePrefix") + email);
-    Log::debug("begin signup: username = {}", username);
-    form.emplace_back("username", username);
+    Log::debug("begin signup: username = {}", signup.username);
+    form.emplace_back("username", signup.username);
     form.emplace_back("password", encoding::md5Hex(config::getString("backend.passwordPrefix") + email));
     form.emplace_back("gems", std::to_string(applicant.gems));
     form.emplace_back("xp", std::to_string(applicant.xp));
     const ClientUser& user = ClientUser::main();
     if (LocationHelper::isValidCountry(user.country)) form.emplace_back("cc", user.country);
     if (user.isVipMember()) form.emplace_back("vsi", std::to_string(user.stickerId));
+    form.emplace_back("signupId", signup.signupId);
     return form;
 }
 
@@ -95,12 +143,15 @@ void keepPurchasesPending() {
 }  // namespace
 
 void ParseClient::signup(const web::Fields& userParams, std::function<void(int code)> callback) {
-    const ParseUser player = applicant(userParams);
+    ParseUser player = applicant(userParams);
     if (!player.pId || !player.pUid || !player.dName) {
         Log::error("signup pamams missing: requires providerId, providerUid, displayName");
         callback(CODE_PARSE_CLOUD_ERROR);
         return;
     }
+    const PendingSignup pending = startSignup(player);
+    player.gems = pending.gems;
+    player.xp = pending.xp;
 
     const auto onExistingAccount = [callback, providerId = *player.pId](const ParseUser& account) {
         Log::debug("signup: username existed: ");
@@ -125,12 +176,16 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
         AnalyticHelper::logEventLogin(*player.pId);
     };
 
-    cloud::sendNow<SignupResponseSuccess>({"signup", signupForm(userParams, player)}, [=](const auto& answer) {
+    const web::Fields form = signupForm(userParams, player, pending);
+    cloud::sendNow<SignupResponseSuccess>({"signup", form}, [=](const auto& answer) {
         if (!answer.result) {
             Log::warn("signup: reason = {}, error = {}", cloud::peerText(answer.reason), cloud::peerText(answer.text));
             Screens::get().showDialogOneButton(tr("oooh"), describe(answer.reason), tr("ok"));
             callback(CODE_PARSE_CLOUD_ERROR);
-        } else if (answer.result->code == CODE_USER_EXISTED) {
+            return;
+        }
+        prefs::deleteKey(PENDING_SIGNUP);
+        if (answer.result->code == CODE_USER_EXISTED) {
             onExistingAccount(answer.result->user);
         } else {
             onNewAccount(answer.result->user);

@@ -14,10 +14,15 @@ async function playerById(objectId) {
   return player;
 }
 
+// A sign-up carries an id that the device made for it. When the first answer was lost, the device sends the same
+// sign-up again, which is answered as the first was: the account is new to the device, which then adds what it has
+// gained since.
 async function signup(form) {
   if (await first('_User', { username: form.username })) {
     const account = await Parse.User.logIn(form.username, form.password, MASTER);
-    return { code: 202, user: ownUser(await first('Player', { account })) };
+    const player = await first('Player', { account });
+    const isRepeat = Boolean(form.signupId) && player.get('signupId') === form.signupId;
+    return { code: isRepeat ? 201 : 202, user: ownUser(player) };
   }
   const player = await create('Player', {
     account: await save(new Parse.User(), { username: form.username, password: form.password }),
@@ -31,6 +36,7 @@ async function signup(form) {
     xp: whole(form.xp),
     vsi: whole(form.vsi),
     mb: 1,
+    signupId: form.signupId ?? '',
   });
   return { code: 201, user: ownUser(player) };
 }

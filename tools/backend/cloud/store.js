@@ -3,7 +3,7 @@ const MASTER = { useMasterKey: true };
 
 const TABLES = {
   Player: {
-    String: ['dName', 'pId', 'pUid', 'fbId', 'email', 'theme', 'cc'],
+    String: ['dName', 'pId', 'pUid', 'fbId', 'email', 'theme', 'cc', 'signupId'],
     Number: ['gems', 'mb', 'xp', 'planet', 'road', 'vsi'],
     Array: ['pPlanets', 'pRoads', 'pThemes', 'pSongs'],
     Pointer: { account: '_User' },
