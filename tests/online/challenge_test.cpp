@@ -110,13 +110,13 @@ TEST_F(Challenge, AScoreAnswerBelongsToItsOwnSeason) {
     ChallengeHelper::setChallengeData(season(4));
     ChallengeHelper::recordRun("one", 500, 60);
     EXPECT_EQ(prefs::getString("ATTL_challenge_record"),
-              R"({"user":null,"ss":4,"s1":500,"s2":0,"s3":0,"tt":0,"cp":60})");
+              R"({"user":null,"ss":4,"s1":500,"s2":0,"s3":0,"tt":0,"cp":60,"at":1803902400000})");
     ChallengeHelper::setChallengeData(season(5));
     settle();
     EXPECT_FALSE(ChallengeHelper::challengeData()->myRecord);
     EXPECT_FALSE(ATTLHelper::getATTLChallengeRecord());
     EXPECT_EQ(bodiesSentTo("updateChallengeRecordAndGetLeaderboard").at(0),
-              "uid=me&season=4&score1=500&score2=0&score3=0&completion=60");
+              "uid=me&season=4&score1=500&score2=0&score3=0&completion=60&playedAt=1803902400000&sentAt=1803902400000");
 }
 
 TEST_F(Challenge, AcceptedScoresReplaceAPendingRecordOfTheirSeasonOnly) {
@@ -159,8 +159,9 @@ TEST_F(Challenge, ScoresOnTheirWayAreNotReplayedAndRefusedOnesWaitForTheReplay) 
 
     ParseClient::runATTLAtStartup();
     settle();
-    EXPECT_EQ(bodiesSentTo("syncATTLChallengeRecord"),
-              std::vector<std::string>{"uid=me&season=4&score1=500&score2=0&score3=0&completion=60"});
+    ASSERT_EQ(bodiesSentTo("syncATTLChallengeRecord").size(), 1u);
+    EXPECT_TRUE(bodiesSentTo("syncATTLChallengeRecord")[0].starts_with(
+        "uid=me&season=4&score1=500&score2=0&score3=0&completion=60&playedAt="));
     EXPECT_FALSE(ATTLHelper::getATTLChallengeRecord());
 }
 
@@ -239,7 +240,7 @@ TEST_F(OnlineStage, ASeasonOnTheRealBackendRunsToItsClaim) {
     EXPECT_EQ(fetch(std::bind_front(ParseClient::getChallengeRecordBySeason, 1)).value().records->size(), 13u);
     EXPECT_FALSE(ChallengeHelper::getCachedChallengeData()) << "an ended season is never cached as the running one";
 
-    const auto claim = std::bind_front(ParseClient::setClaimedToRecord, 1);
+    const auto claim = std::bind_front(ParseClient::setClaimedToRecord, 1, ChallengeHelper::listChallengePrize[0]);
     EXPECT_FALSE(fetch(claim).value().isOldRecordClaimed);
     EXPECT_TRUE(fetch(claim).value().isOldRecordClaimed);
     EXPECT_EQ(ChallengeHelper::getCachedChallengeData().value().season, 2);

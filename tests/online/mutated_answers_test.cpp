@@ -119,7 +119,8 @@ public:
         {"setClaimedToRecord", SEASON,
          [] {
              auto given = std::make_shared<std::optional<ChallengeData>>();
-             ParseClient::setClaimedToRecord(9, [given](auto answer) { *given = answer; });
+             ParseClient::setClaimedToRecord(9, ChallengeHelper::listChallengePrize[0],
+                                             [given](auto answer) { *given = answer; });
              return [given] { return given->has_value(); };
          }},
         {"getChallengeDataWithRecordBySeason", SEASON,

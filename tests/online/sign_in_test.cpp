@@ -59,9 +59,10 @@ TEST_F(SignIn, ANewAccountIsSentAllThatTheDeviceHas) {
     take(LoginHelper::LogginApple);
 
     const std::string password = encoding::md5Hex("pass77@made.up");
-    EXPECT_EQ(bodiesSentTo("signup").at(0),
-              "displayName=ada&providerId=FB&providerUid=77&email=77%40made.up&username=" +
-                  encoding::md5Hex("user77@made.up") + "&password=" + password + "&gems=12&xp=0&vsi=2");
+    EXPECT_TRUE(bodiesSentTo("signup").at(0).starts_with(
+        "displayName=ada&providerId=FB&providerUid=77&email=77%40made.up&username=" +
+        encoding::md5Hex("user77@made.up") + "&password=" + password + "&gems=12&xp=0&vsi=2&signupId="))
+        << bodiesSentTo("signup").at(0);
     EXPECT_FALSE(logged(password) || logged("token-secret"));
     EXPECT_EQ(prefs::getString("user_id"), "new");
     EXPECT_EQ(prefs::getInt("facebook_connected"), 1);

@@ -105,7 +105,8 @@ TEST_F(Sync, AnAnswerWithoutItsRecordIsAFailure) {
         ParseClient::getChallengeDataOldBeforeNew([&](auto season) { answers += !season; });
         ParseClient::getSongListFromServer();
         ParseClient::getChallengeTimeLeft([&](auto time) { answers += !time; });
-        ParseClient::setClaimedToRecord(1, [&](auto season) { answers += !season; });
+        ParseClient::setClaimedToRecord(1, ChallengeHelper::listChallengePrize[0],
+                                        [&](auto season) { answers += !season; });
         settle();
 
         SCOPED_TRACE(reply.body);

@@ -245,3 +245,38 @@ TEST_F(Challenge, TwoPlayersMeetOnASongsLeaderboard) {
     }
     EXPECT_TRUE(std::filesystem::exists(phone.dataFolder() / "flags/de.png"));
 }
+
+// Scores whose upload failed until their season ended count there if their run ended within it, and otherwise the
+// player is told; in neither case do they wait, or vanish, in silence.
+class LateScores : public Challenge, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(LateScores, CountInTheirSeasonIfTheirRunEndedWithinItOrAreSaidToBeLate) {
+    const auto [nextLaunch, counts] = GetParam();
+    enterSignedIn();
+    backend.setFault("refuse");
+    startRun("ItemSong1/ButtonPlay");
+    awaitChallenge();
+    const std::string total = textOf(phone, "TextTotalScoreValue");
+    ASSERT_TRUE(phone.pref("ATTL_challenge_record").is_string());
+
+    phone.quit();
+    backend.setFault("none");
+    backend.order("end-season");
+    phone.date = nextLaunch;
+    phone.play("{}; {}", START, SETTLE);
+    EXPECT_TRUE(phone.pref("ATTL_challenge_record").is_null());
+    EXPECT_EQ(phone.shows("did not count"), !counts);
+    if (!counts) phone.play("tap ButtonLeft; wait 0.5");
+
+    // A prize waits only for scores that counted.
+    phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup ChallengeScene 120; {}; wait 1.5", SETTLE);
+    EXPECT_EQ(phone.state()["popup"] == "PopupClaimChallengePrize", counts);
+    if (counts) EXPECT_TRUE(phone.shows("You ranked #1 with a score of " + total));
+}
+
+// The run ended eight days before the next launch, when the season was due to end, or, by a clock that did not move on,
+// just before the upload.
+INSTANTIATE_TEST_SUITE_P(Each, LateScores,
+                         testing::Values(std::pair("2027-03-09T12:00:00", true),
+                                         std::pair("2027-03-01T12:00:00", false)),
+                         [](const auto& late) { return late.param.second ? "Count" : "AreRefused"; });

@@ -30,8 +30,9 @@ struct ChallengeRecord {
     int s1 = 0;  // the best score of each song
     int s2 = 0;
     int s3 = 0;
-    int tt = 0;  // their total
-    int cp = 0;  // completion
+    int tt = 0;           // their total
+    int cp = 0;           // completion
+    std::int64_t at = 0;  // of the player's own: when the run that made them ended, in ms of the device's clock
 
     void fields(auto& field) {
         field("user", user);
@@ -41,6 +42,7 @@ struct ChallengeRecord {
         field("s3", s3);
         field("tt", tt);
         field("cp", cp);
+        field("at", at);
     }
 
     bool operator==(const ChallengeRecord&) const = default;
@@ -128,16 +130,20 @@ struct ChallengeTimeLeft {
     }
 };
 
+// The answer to the player's scores: the row that the backend keeps, or word that they came after their season ended
+// and were not counted.
 struct UpdateChallengeRecordResponse {
     std::optional<ChallengeRecord> myRecord{};
     std::optional<std::vector<ChallengeRecord>> records{};
+    bool tooLate = false;
 
     void fields(auto& field) {
         field("myRecord", myRecord);
         field("records", records);
+        field("tooLate", tooLate);
     }
 
-    bool isWhole() const { return myRecord.has_value(); }
+    bool isWhole() const { return myRecord.has_value() || tooLate; }
 };
 
 }  // namespace Kelvor::Parse

@@ -2,6 +2,7 @@
 #include "core/events.h"
 #include "core/screens.h"
 #include "engine/io/translation.h"
+#include "engine/scene/calendar.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/challenge/pending_claim.h"
 #include "online/client/cloud_call.h"
@@ -32,10 +33,20 @@ web::Fields uidForm() {
     return {{"uid", ClientUser::main().id}};
 }
 
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(calendar::now().time_since_epoch()).count();
+}
+
+// When the run ended and when the scores leave, which tells the backend how late they come, whatever the clock says.
 web::Fields scoreForm(const ChallengeRecord& record) {
-    return {{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
-            {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
-            {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
+    web::Fields form{{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
+                     {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
+                     {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
+    if (record.at != 0) {
+        form.emplace_back("playedAt", std::to_string(record.at));
+        form.emplace_back("sentAt", std::to_string(nowMs()));
+    }
+    return form;
 }
 
 void learnTimeLeft(ChallengeData& running) {
@@ -70,10 +81,20 @@ void showAcceptedScores(int season, const UpdateChallengeRecordResponse& accepte
     EventManager::TriggerEvent(UpdateChallengeLBEvent{});
 }
 
+// Refused scores leave the store as accepted ones do, and the player hears of them.
+void onScoresTooLate(const ChallengeRecord& sent) {
+    Log::info("updateChallengeRecord: the scores of season {} came after it ended", sent.ss);
+    RequestsUnderWay::settleScores(sent, true);
+    Screens::get().showDialogOneButton(tr("oops"), tr("challenge_scores_too_late", {{"NUM_SEASON", sent.ss}}),
+                                       tr("ok"));
+}
+
 void onScoresAnswered(const ChallengeRecord& sent, const cloud::Answer<ScoresResponse>& answer) {
     if (!answer.result) {
         Log::info("updateChallengeRecord error: {}: {}", cloud::peerText(answer.reason), cloud::peerText(answer.text));
         RequestsUnderWay::settleScores(sent, false);
+    } else if (answer.result->tooLate) {
+        onScoresTooLate(sent);
     } else if (RequestsUnderWay::settleScores(sent, true)) {
         showAcceptedScores(sent.ss, *answer.result);
     }
@@ -196,8 +217,8 @@ void ParseClient::sendClaim(const PendingClaim& claim, ChallengeCallback callbac
 }
 
 void ParseClient::updateChallengeRecord(int season, int score1, int score2, int score3, int completion) {
-    const ChallengeRecord record =
-        RequestsUnderWay::carryScores({.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion});
+    const ChallengeRecord record = RequestsUnderWay::carryScores(
+        {.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion, .at = nowMs()});
     const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
     cloud::sendQueued<ScoresResponse>(call, [record](const auto& answer) { onScoresAnswered(record, answer); });
 }
@@ -205,7 +226,10 @@ void ParseClient::updateChallengeRecord(int season, int score1, int score2, int 
 void ParseClient::syncATTLChallengeRecordToServer() {
     const std::optional<ChallengeRecord> record = RequestsUnderWay::takeScores();
     if (!record) return;
+    // Any answer of the backend's own accepts them, except one that says they came too late.
     cloud::sendQueued<cloud::Accepted>({"syncATTLChallengeRecord", scoreForm(*record)}, [record](const auto& answer) {
+        const std::optional<ScoresResponse> verdict = json::read<ScoresResponse>(answer.text);
+        if (answer.result && verdict && verdict->result && verdict->result->tooLate) return onScoresTooLate(*record);
         RequestsUnderWay::settleScores(*record, answer.result);
     });
 }

@@ -51,12 +51,26 @@ async function describe(season, player) {
   };
 }
 
-// Each song keeps its best score and the three completion digits that came with it. An ended season is final.
+// Scores count in their own season: the running one, or an ended one when the run that made them ended before the
+// season did and only their upload came late. The device says when the run ended and when it sent the scores, both by
+// its own clock, so only the time between them is taken.
+async function countsIn(form) {
+  const ss = whole(form.season);
+  const running = await runningSeason();
+  if (ss === running.get('season')) return true;
+  const ended = ss < running.get('season') && (await first('Season', { season: ss }));
+  if (!ended || !whole(form.playedAt)) return false;
+  const playedAgo = Math.max(0, whole(form.sentAt) - whole(form.playedAt));
+  return Date.now() - playedAgo <= ended.get('endsAt');
+}
+
+// Each song keeps its best score and the three completion digits that came with it. Scores that do not count in their
+// season give no record.
 async function keepScores(player, form) {
+  if (!(await countsIn(form))) return null;
   const ss = whole(form.season);
   const empty = { player, ss, s1: 0, s2: 0, s3: 0, tt: 0, cp: 0 };
   const record = (await recordOf(player, ss)) ?? new Parse.Object('ChallengeRecord', empty);
-  if (ss !== (await runningSeason()).get('season')) return record;
 
   const values = { tt: 0, cp: 0 };
   SCORES.forEach((column, i) => {
@@ -68,6 +82,15 @@ async function keepScores(player, form) {
     values.cp += group(takesNewGroup ? form.completion : record.get('cp')) * 1000 ** i;
   });
   return save(record, values);
+}
+
+// Scores that came too late are refused in so many words, never taken in silence.
+async function scoresAnswer(form) {
+  const player = await playerById(form.uid);
+  const record = await keepScores(player, form);
+  if (!record) return { tooLate: true, season: whole(form.season) };
+  const myRecord = answerRow(record, player);
+  return { myRecord, records: await leaderboard(myRecord.ss) };
 }
 
 const functions = {
@@ -94,16 +117,9 @@ const functions = {
     return season ? describe(season) : { season: 0 };
   },
 
-  async updateChallengeRecordAndGetLeaderboard(form) {
-    const player = await playerById(form.uid);
-    const myRecord = answerRow(await keepScores(player, form), player);
-    return { myRecord, records: await leaderboard(myRecord.ss) };
-  },
+  updateChallengeRecordAndGetLeaderboard: scoresAnswer,
 
-  async syncATTLChallengeRecord(form) {
-    await keepScores(await playerById(form.uid), form);
-    return true;
-  },
+  syncATTLChallengeRecord: scoresAnswer,
 
   // The device adds the prize itself, unless it hears that there is none left to claim. A claim keeps the id that
   // the device made for it: a repeat of that claim, whose first answer was lost, is answered as the first was.
