@@ -151,6 +151,27 @@ TEST_F(Interface, APressHitsWhatThePictureShowedAndSoundsFromItsMoment) {
     EXPECT_NEAR(pad.sound.time(), audio::now() - pressed, 1e-6);
 }
 
+// The window system may keep a release from the game, as when the pointer left for another window meanwhile. The next
+// tap still clicks what it taps, and the press that lost its release clicks nothing.
+TEST_F(Interface, APressWhoseReleaseWasLostCostsTheNextTapNothing) {
+    Button& leftButton = addButton(canvas, "Left").size(200).at(Anchor::Left);
+    Button& right = addButton(canvas, "Right").size(200).at(Anchor::Right);
+    runFrames();
+    const Vec2 left = Box::of(leftButton.node()).screenRect().centre();
+    const auto tap = [this](Vec2 point) {
+        input::reportPress(point);
+        runFrames(1);
+        input::reportRelease(point);
+        runFrames(1);
+    };
+    input::reportPress(left);
+    runFrames(5);
+    tap(Box::of(right.node()).screenRect().centre());
+    tap(left);
+    runFrames(2);
+    EXPECT_EQ(clicks, "Right Left ");
+}
+
 TEST_F(Interface, ALongPressFiresOnceAndIsNoClick) {
     Button& button = addButton(canvas, "Button").onLongPress([this] { clicks += "long "; });
     runFrames();

@@ -10,8 +10,9 @@ public:
         game.setPref("current_theme", "Theme1");
     }
 
+    /// Falls there, and waits until the offer to continue takes presses.
     void fallAt(int note) {
-        game.play("bot on; until note {} 30; bot off; until popup PopupContinueGame 10; wait 0.1", note);
+        game.play("bot on; until note {} 30; bot off; until popup PopupContinueGame 10; wait 0.3", note);
     }
 
     /// Falls early in the song, and lets the offer to continue run out.

@@ -67,7 +67,8 @@ TEST_F(HopRun, ASongOfOneOnsetIsRefusedAndOneOfTwoGoesRound) {
 
 TEST_F(HopRun, ARestartBeginsAfresh) {
     game.play(
-        "bot on; run far_side_h Hop Theme1; until note 50 60; tap ButtonPause; bot off; tap ButtonRestart; wait 2");
+        "bot on; run far_side_h Hop Theme1; until note 50 60; tap ButtonPause; bot off; wait 0.3; tap ButtonRestart; "
+        "wait 2");
     EXPECT_EQ(game.state()["gameState"], "PrePlay");
     EXPECT_EQ(game.state()["score"], 0);
     game.play("bot on; until note 20 20");

@@ -43,6 +43,7 @@ void DrivenGame::launch() {
                                      "--size=" + size};
     if (!date.empty()) command.push_back("--date=" + date);
     if (!recording.empty()) command.push_back("--record=" + recording.string());
+    if (!refresh.empty()) command.push_back("--refresh=" + refresh);
     process_.emplace(command, std::vector<std::string>{"LC_ALL=C.UTF-8", "LANGUAGE="});
     anyFailed_ = false;
 }

@@ -51,6 +51,7 @@ public:
     std::string size = "720x1280";
     std::string date = "2027-03-01T12:00:00";  // empty for the system's clock
     std::filesystem::path recording;
+    std::string refresh;  // refreshes a second of the display that the driver stands for; empty for none
 
     /// For the test's own files too.
     TempFolder folder;

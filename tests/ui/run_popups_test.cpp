@@ -228,7 +228,7 @@ TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResul
         SCOPED_TRACE(isLeaving);
         ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
         const int xpBefore = LevelHelper::getCurrentXp();
-        show(&CanvasGlobal::showPopupResult, 0.1f);
+        show(&CanvasGlobal::showPopupResult, 0.35f);
         const int xp = LevelHelper::getCurrentXp();
         const int gems = GemHelper::gems();
         tap("ButtonDoubleRewards");

@@ -113,6 +113,14 @@ void beginFrame(double frameMoment) {
     for (; report != reports.end() && !state.wentDown && !state.wentUp && isDue(report->moment, frameMoment);
          ++report) {
         state.position = report->position;
+        if (report->kind == PointerReport::Kind::Press && state.isDown) {
+            // The release of the press before never came: the window system may keep it from a window that lost the
+            // pointer meanwhile. It ends here, and this press begins in the next frame, as a press of its own.
+            state.wentUp = true;
+            state.releaseMoment = momentFor(report->moment, frameMoment);
+            state.isDown = false;
+            break;
+        }
         state.wentDown = report->kind == PointerReport::Kind::Press && !state.isDown;
         if (state.wentDown) state.pressMoment = momentFor(report->moment, frameMoment);
         state.wentUp = report->kind == PointerReport::Kind::Release && state.isDown;
@@ -126,8 +134,8 @@ std::optional<Change> nextChange(double frameMoment) {
     for (const PointerReport& report : reports) {
         if (!isDue(report.moment, frameMoment)) break;
         if (report.kind == PointerReport::Kind::Move) continue;
-        // A press while down, or a release while up, changes nothing (see beginFrame).
-        if ((report.kind == PointerReport::Kind::Press) != state.isDown) {
+        // A release while up changes nothing; a press while down ends the press before (see beginFrame).
+        if (report.kind == PointerReport::Kind::Press || state.isDown) {
             return Change{report.position, momentFor(report.moment, frameMoment)};
         }
     }

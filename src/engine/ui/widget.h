@@ -76,6 +76,7 @@ public:
 
     bool takesTouches = true;  // false: presses pass through to what lies beneath
     bool interactable = true;  // false: presses stop here and do nothing
+    bool appearing = false;    // true: likewise, while it comes into view and cannot yet be seen for what it is
 
 private:
     motion::Shown<float> alpha_ = 1;

@@ -170,7 +170,7 @@ TapToStart& addTapToStart(Node& parent, HudKind kind) {
     return addNotice<TapToStart>(parent, "TapToStart", tr("tap_to_start"), howToPlay(kind), OVER_BANNER);
 }
 
-// While the tutorial plays itself, the button leaves it.
+// While the tutorial plays itself, the button leaves it. The back key does what it does, wherever it is shown.
 void addPauseButton(IngameCanvas& canvas, Node& parent) {
     Box& button = ui::box(parent, "ButtonPause").size(FIT).padding(20).at(Anchor::TopRight, {-4, -12});
     Shape& face = ui::shape(button, "Face", hud::SHADE, ROUND).size(style::TOUCH);
@@ -180,7 +180,9 @@ void addPauseButton(IngameCanvas& canvas, Node& parent) {
     } else {
         style::icon(face, "pause", 40);
     }
-    button.node().add<ButtonTouchDown>().onClick = boundTo(canvas, &IngameCanvas::onClickButtonPause);
+    auto& touch = button.node().add<ButtonTouchDown>();
+    touch.onClick = boundTo(canvas, &IngameCanvas::onClickButtonPause);
+    touch.answersBack = true;
     canvas.buttonPause = &CanvasGroup::of(button);
 }
 

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr float CLOSE_SECONDS = 0.5f;
+// A popup takes presses once it has been on screen this long in real time: when its fade-in has finished, or as long
+// after it appeared at once. A press in its first moments was meant for what was there before, as a player who was
+// tapping the lanes taps on for a while after a popup jumps up under the finger.
+constexpr float APPEARING_SECONDS = 0.3f;
 constexpr float CARD_START_SCALE = 0.88f;
 
 // A closing popup must go even if its canvas is hidden or every tween is killed, so its wait runs here.
@@ -32,6 +36,8 @@ void Popup::Open() {
     node().moveToLast();
     if (!hasPrivateBackground) addDimLayer();
     isOpenedInstantly_ = false;
+    setAppearing(true);
+    alwaysActiveHost().startRoutine(appearFor(*this, APPEARING_SECONDS));
 }
 
 void Popup::OpenImmediately() {
@@ -39,6 +45,21 @@ void Popup::OpenImmediately() {
     animator_.play("FadeIn", 1);
     if (screenBackground_) screenBackground_->play("FadeIn", 1);
     isOpenedInstantly_ = true;
+}
+
+Routine Popup::appearFor(Ref<Popup> popup, float seconds) {
+    co_await realSeconds(seconds);
+    if (popup) popup->setAppearing(false);
+}
+
+void Popup::setAppearing(bool appearing) {
+    CanvasGroup::of(node()).appearing = appearing;
+    if (screenBackground_) CanvasGroup::of(screenBackground_->node()).appearing = appearing;
+}
+
+bool Popup::isAppearing() const {
+    const auto* group = node().get<CanvasGroup>();
+    return group && group->appearing;
 }
 
 void Popup::addDimLayer() {

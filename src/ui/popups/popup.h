@@ -23,6 +23,8 @@ public:
     void Close(std::function<void()> onComplete);
 
     bool isClosing() const final { return closing_; }
+    /// For its first moments on screen, opened with animation or not, it takes no press.
+    bool isAppearing() const;
     bool onBackPress() override;
     /// Hides or shows it together with its dim layer.
     void setShown(bool shown);
@@ -44,6 +46,9 @@ protected:
 
 private:
     static Routine destroyLater(Ref<Popup> popup);
+    static Routine appearFor(Ref<Popup> popup, float seconds);
+
+    void setAppearing(bool appearing);
 
     void addDimLayer();
     void destroyNow();
