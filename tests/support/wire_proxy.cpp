@@ -264,6 +264,11 @@ void WireProxy::fail(const std::string& function, Mode mode, int times, double s
     server_->rules.push_back({function, mode, times, seconds});
 }
 
+void WireProxy::passAll() {
+    const std::lock_guard lock(server_->mutex);
+    server_->rules.clear();
+}
+
 std::vector<WireProxy::Seen> WireProxy::requests() const {
     const std::lock_guard lock(server_->mutex);
     return server_->seen;

@@ -41,6 +41,9 @@ public:
     /// ones pass. `seconds` is the delay, or the time between the drip's bytes.
     void fail(const std::string& function, Mode mode, int times = 1, double seconds = 3);
 
+    /// Every call passes from now on.
+    void passAll();
+
     std::vector<Seen> requests() const;
     /// The calls of that function that reached the server behind.
     std::vector<Seen> forwarded(const std::string& function) const;
