@@ -23,6 +23,7 @@ constexpr const char* COUNTRY_CODE = "ATTL_country_code";
 constexpr const char* VIP_STICKER = "ATTL_vip_sticker";
 constexpr const char* CHALLENGE_RECORD = "ATTL_challenge_record";
 constexpr const char* CHALLENGE_RECORDS_SET_ASIDE = "ATTL_challenge_records_set_aside";
+constexpr const char* USER_DATA_SENT = "ATTL_user_data_sent";
 
 void storeInt(std::string_view key, int value, bool isPending) {
     if (isPending) {
@@ -219,6 +220,14 @@ void ATTLHelper::settle(const ParseUser& request, const ParseUser& answer) {
     setATTLPurchasedPlanets(without(getATTLPurchasedPlanets(), emptyIfNull(request.pPlanets)));
     setATTLPurchasedRoads(without(getATTLPurchasedRoads(), emptyIfNull(request.pRoads)));
     setATTLPurchasedSongs(without(getATTLPurchasedSongs(), emptyIfNull(request.pSongs)));
+}
+
+std::optional<SentUserData> ATTLHelper::getATTLUserDataSent() {
+    return json::read<SentUserData>(prefs::getString(USER_DATA_SENT));
+}
+
+void ATTLHelper::setATTLUserDataSent(const std::optional<SentUserData>& sent) {
+    storeText(USER_DATA_SENT, sent ? json::write(*sent) : "");
 }
 
 std::vector<SongRecordCompact> ATTLHelper::getATTLRecords(GameMode mode) {

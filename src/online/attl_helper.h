@@ -24,6 +24,17 @@ enum class ATTLType {
     PurchasedRoad
 };
 
+// A user-data update as it was sent, under the request id that names exactly this body to the backend.
+struct SentUserData {
+    std::string id;
+    ParseUser request;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("request", request);
+    }
+};
+
 class ATTLHelper {
 public:
     static constexpr int NO_CHOICE = -1;
@@ -67,6 +78,9 @@ public:
 
     // Takes out what the accepted request carried. A theme, planet or road goes only when the answer confirms it.
     static void settle(const ParseUser& request, const ParseUser& answer);
+    // The update that was sent and is not yet settled; what it carries is still pending above, too.
+    static std::optional<SentUserData> getATTLUserDataSent();
+    static void setATTLUserDataSent(const std::optional<SentUserData>& sent);
 
     static std::vector<SongRecordCompact> getATTLRecords(GameMode mode);
     static void addATTLRecord(const std::string& songId, GameMode mode, int score, int stars);

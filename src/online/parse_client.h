@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/action_queue.h"
 #include "engine/io/web.h"
 #include "engine/scene/routine.h"
 #include "online/attl_helper.h"
@@ -63,6 +64,8 @@ private:
     static ParseUser createATTLUser(ATTLType requestType);
     static void sendUserData(ATTLType requestType, std::function<void()> callbackOnSuccess = {});
     static void sendUserDataUnlessBusy(ATTLType requestType);
+    static void deliverUserData(ATTLType requestType, std::function<void()> callbackOnSuccess,
+                                GeneralAction::Completion freeQueue, bool mayFollow);
     static void onUpdateUserDataSuccess(const Kelvor::Parse::UserResponse& userResponse);
     static void onUpdateUserDataError(const ParseUser& userRequest, const std::string& reason);
 

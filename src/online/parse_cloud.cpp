@@ -21,31 +21,38 @@ ParseCloud::ParseCloud()
       inTesting(config::getBool("backend.inTesting")),
       serverUrlTest(config::getString("backend.testUrl")) {}
 
-Response& ParseCloud::sendRequest(const std::string& cloudFunction, const web::Fields& formFields) {
-    return post(cloudFunction, "application/x-www-form-urlencoded", web::form(formFields));
+Response& ParseCloud::sendRequest(const std::string& cloudFunction, const web::Fields& formFields,
+                                  const std::string& requestId) {
+    return post(cloudFunction, "application/x-www-form-urlencoded", web::form(formFields), requestId);
 }
 
-Response& ParseCloud::sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams) {
-    return post(cloudFunction, "application/json", std::move(jsonParams));
+Response& ParseCloud::sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams,
+                                                   const std::string& requestId) {
+    return post(cloudFunction, "application/json", std::move(jsonParams), requestId);
 }
 
-Response& ParseCloud::post(const std::string& cloudFunction, const char* contentType, std::string body) {
+Response& ParseCloud::post(const std::string& cloudFunction, const char* contentType, std::string body,
+                           const std::string& requestId) {
     web::Request request{
         .url = activeUrl().empty() ? "" : activeUrl() + "/functions/" + cloudFunction,
         .headers = {{"Content-Type", contentType},
                     {"X-Parse-Application-Id", appId},
                     {"X-Parse-REST-API-Key", restApiKey}},
         .body = std::move(body),
+        .deadline = CALL_DEADLINE,
     };
+    if (!requestId.empty()) request.headers.emplace_back("X-Parse-Request-Id", requestId);
     return Networking::NetworkRequest::send(*this, std::move(request));
 }
 
-Response& ParseConnection::sendRequest(const std::string& cloudFunction, const web::Fields& formFields) {
-    return ParseCloud::instance().sendRequest(cloudFunction, formFields);
+Response& ParseConnection::sendRequest(const std::string& cloudFunction, const web::Fields& formFields,
+                                       const std::string& requestId) {
+    return ParseCloud::instance().sendRequest(cloudFunction, formFields, requestId);
 }
 
-Response& ParseConnection::sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams) {
-    return ParseCloud::instance().sendRequestWithUploadHandler(cloudFunction, std::move(jsonParams));
+Response& ParseConnection::sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams,
+                                                        const std::string& requestId) {
+    return ParseCloud::instance().sendRequestWithUploadHandler(cloudFunction, std::move(jsonParams), requestId);
 }
 
 }  // namespace Kelvor::Parse

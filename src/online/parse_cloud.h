@@ -1,4 +1,6 @@
 // The transport to the backend: one POST for each call of a cloud function. It keeps no queue and never retries.
+// A call that changes what the backend keeps names itself by a request id, which the backend applies once: a copy of
+// a call that it has already taken is answered with DUPLICATE_REQUEST and changes nothing.
 #pragma once
 
 #include <string>
@@ -12,6 +14,11 @@ namespace Kelvor::Parse {
 // Knows where the backend is and how to be let in, from the configuration's "backend".
 class ParseCloud : public Component {
 public:
+    // Error code of the backend's answer to a request id that it has already taken.
+    static constexpr int DUPLICATE_REQUEST = 159;
+    // Real seconds that a call may take in all: a server that drips its answer must not hold the send queue.
+    static constexpr double CALL_DEADLINE = 30;
+
     // Made on first use. It outlives every scene, and so do the requests and routines that run on it.
     static ParseCloud& instance();
 
@@ -19,8 +26,11 @@ public:
 
     const std::string& activeUrl() const { return inTesting ? serverUrlTest : serverUrl; }
 
-    Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields);
-    Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
+    // An empty request id sends none.
+    Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields,
+                                      const std::string& requestId = "");
+    Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams,
+                                                       const std::string& requestId = "");
 
     std::string serverUrl;  // the remote configuration may replace it
     std::string appId;
@@ -29,14 +39,17 @@ public:
     std::string serverUrlTest;
 
 private:
-    Networking::Response& post(const std::string& cloudFunction, const char* contentType, std::string body);
+    Networking::Response& post(const std::string& cloudFunction, const char* contentType, std::string body,
+                               const std::string& requestId);
 };
 
 // The same two requests, on the one transport.
 class ParseConnection {
 public:
-    static Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields = {});
-    static Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams);
+    static Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields = {},
+                                             const std::string& requestId = "");
+    static Networking::Response& sendRequestWithUploadHandler(const std::string& cloudFunction, std::string jsonParams,
+                                                              const std::string& requestId = "");
 };
 
 }  // namespace Kelvor::Parse

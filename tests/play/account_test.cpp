@@ -74,7 +74,8 @@ TEST_F(Account, IsTakenOverByASecondDevice) {
     for (const auto& [key, value] : stored) EXPECT_EQ(tablet.pref(key), value) << key;
 }
 
-// The game is killed only under a fault or while idle: an answer lost to a kill would rightly count twice.
+// The game is killed only under a fault or while idle; Wire.ChangesCountOnceThroughLostAnswersAndKills kills it with
+// calls under way.
 TEST_F(Account, AThousandChangesSurviveFaultsAndKills) {
     phone.play(START);
     signIn(phone, "google");

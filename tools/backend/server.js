@@ -54,6 +54,21 @@ function gameConfiguration(origin) {
   };
 }
 
+// The cloud functions that change what the backend keeps. A call of one of them with an X-Parse-Request-Id is applied
+// once: a copy with the same id is answered with error 159, "Duplicate request", and changes nothing. Parse keeps the
+// ids in a table of its own; on PostgreSQL nothing takes them out again, so an id is never forgotten while this
+// backend lives. The cloud functions give back the id of a call that failed (cloud/index.js), so that a repeat means
+// that the first copy was applied.
+const APPLIED_ONCE = [
+  'signup',
+  'updateUserData',
+  'setSongRecords',
+  'updateSongRecords?[A-Za-z]*',
+  'updateChallengeRecordAndGetLeaderboard',
+  'syncATTLChallengeRecord',
+  'setClaimedToRecord',
+];
+
 async function startParse(backend) {
   const { ParseServer } = require('parse-server');
   // Standard output is for the configuration's path alone, and Parse logs before it reads its options.
@@ -68,6 +83,7 @@ async function startParse(backend) {
     maintenanceKey: secret(32),
     allowClientClassCreation: false,
     directAccess: true,
+    idempotencyOptions: { paths: APPLIED_ONCE.map((name) => `functions/${name}$`), ttl: 365 * 86400 },
     silent: true,
   });
   await parse.start();

@@ -25,6 +25,7 @@ struct Transfer {
     float progress = 0;
     curl_off_t bytesMoved = 0;
     Clock::time_point lastProgress = Clock::now();
+    Clock::time_point deadline = Clock::now();
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
     std::future<Response> file;  // curl would read the whole of it inside one poll
@@ -95,6 +96,9 @@ void configure(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
     if (request.body) {
+        // The library would send a request again by itself if a reused connection died before the answer began,
+        // though the server may have had it and acted on it. A fresh connection is never retried.
+        curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
     }
@@ -141,6 +145,8 @@ public:
     }
 
     void start(const std::shared_ptr<Transfer>& transfer) {
+        transfer->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(transfer->request.deadline));
         open_.push_back(transfer);
         if (const auto cause = objection(transfer->request); !cause.empty()) return fail(*transfer, cause);
         if (standIn_) {
@@ -168,18 +174,27 @@ public:
 
     void poll() {
         const auto now = Clock::now();
-        const bool wasAway = now - std::exchange(lastPoll_, now) > LONGEST_POLL_GAP;
+        const auto gap = now - std::exchange(lastPoll_, now);
+        const bool wasAway = gap > LONGEST_POLL_GAP;
         if (open_.empty()) return;
         for (const auto& transfer : open_) {
-            if (wasAway) transfer->lastProgress = now;
+            if (wasAway) {
+                transfer->lastProgress = now;
+                transfer->deadline += gap;
+            }
             const bool isAbandoned = transfer.use_count() == 1 && !transfer->onDone;
             if (isAbandoned && !transfer->isFinished) fail(*transfer, "abandoned");
         }
         if (multi_) moveBytes();
         for (const auto& transfer : open_) {
             collectFile(*transfer);
-            const bool isStalled = !transfer->isStoodIn && Clock::now() - transfer->lastProgress > stallTimeout;
-            if (isStalled && !transfer->isFinished) fail(*transfer, "the server does not answer");
+            if (transfer->isFinished || transfer->isStoodIn) continue;
+            const auto later = Clock::now();
+            if (later - transfer->lastProgress > stallTimeout) {
+                fail(*transfer, "the server does not answer");
+            } else if (later > transfer->deadline) {
+                fail(*transfer, "the server is too slow");
+            }
         }
         deliver();
     }

@@ -25,6 +25,7 @@ struct Request {
     std::optional<std::string> body{};  // makes it a POST; of a form, unless a Content-Type header says otherwise
     std::size_t maxBytes = 8 << 20;     // a longer answer is a failure
     bool allowFile = false;             // file:// addresses, for those that the game itself made
+    double deadline = 120;              // real seconds from the start after which it fails, however it goes
 };
 
 struct Response {
@@ -64,7 +65,8 @@ private:
 void prepare();
 
 // The answer comes from a later poll, never from inside this call. An empty or unusable address fails at the next
-// poll. Only a GET without headers follows redirects, so that keys never reach another host.
+// poll. Only a GET without headers follows redirects, so that keys never reach another host. A request with a body
+// goes out once: on a connection of its own, so that nothing sends it again when a reused connection turns out dead.
 Call send(Request request, Callback onDone = {});
 
 // Moves the open requests on and delivers the finished ones; the loop calls it at the start of every frame.

@@ -26,9 +26,18 @@ inline std::string peerText(std::string_view text) {
 struct Call {
     std::string function;
     std::variant<web::Fields, json::Value> body{};
+    // Names this very content to the backend, which applies it once however often it comes. A call that may be sent
+    // again keeps its id with it; one without gets a fresh id.
+    std::string requestId{};
 
     Kelvor::Networking::Response& send() const;
 };
+
+// Unique on every device: 128 random bits in hexadecimal.
+std::string newRequestId();
+
+// Whether the backend's answer says that it has already taken a request of this id.
+bool isRepeatAnswer(std::string_view text);
 
 // The body of a call whose acceptance is all that matters.
 struct Accepted {
@@ -39,7 +48,8 @@ struct Accepted {
 template <class Body>
 struct Answer : Body {
     std::string text;
-    std::string reason;  // of the failure
+    std::string reason;     // of the failure
+    bool isRepeat = false;  // the backend had already taken this request: it was applied, but the answer is lost
 };
 
 template <class Body>
@@ -71,6 +81,7 @@ Body read(const json::Value& answer) {
     }
 }
 
+// A repeat of a call whose acceptance is all that matters is its acceptance.
 template <class Body>
 void sendNow(const Call& call, Handler<Body> handle) {
     call.send()
@@ -83,7 +94,9 @@ void sendNow(const Call& call, Handler<Body> handle) {
             handle(std::move(answer));
         })
         .OnError([handle](const std::string& reason, const std::string& text) {
-            handle({Body(), text, reason});
+            Answer<Body> answer{Body(), text, reason, isRepeatAnswer(text)};
+            if constexpr (std::is_same_v<Body, Accepted>) answer.result = answer.isRepeat;
+            handle(std::move(answer));
         });
 }
 

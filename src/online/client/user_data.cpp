@@ -1,4 +1,12 @@
 // ParseClient: the player's totals, choices and purchases.
+//
+// An update reaches the backend once, however often it is sent. Its request id names exactly the body that was sent:
+// the update is frozen with its id in the store (ATTL_user_data_sent) in the frame in which it is built, before any
+// byte of it can leave, and whatever sends it again, a later change or the next launch, sends that same body under
+// that same id. Changes made after it was built never join it, since a second body under the same id would be taken
+// for the first and its extra changes dropped: they stay pending, and the next update, with an id of its own, is built
+// from them only once the frozen one is settled. The backend's word that it has already taken the id settles it too,
+// as an acceptance without totals; an update of what is left then brings the totals.
 #include "core/saturating.h"
 #include "online/attl_helper.h"
 #include "online/client/cloud_call.h"
@@ -104,16 +112,34 @@ void ParseClient::sendUserDataUnlessBusy(ATTLType requestType) {
 
 // Every update takes its turn in the queue and is built only then, so no two of them carry the same change.
 void ParseClient::sendUserData(ATTLType requestType, std::function<void()> callbackOnSuccess) {
-    cloud::sendingQueue().enqueue([=](GeneralAction::Completion freeQueue) {
-        const ParseUser request = createATTLUser(requestType);
-        const auto handle = [request, callbackOnSuccess](const cloud::Answer<UpdateUserResponseSuccess>& answer) {
-            if (!answer.result) return onUpdateUserDataError(request, answer.reason);
-            ATTLHelper::settle(request, answer.result->user);
-            onUpdateUserDataSuccess(*answer.result);
-            if (callbackOnSuccess) callbackOnSuccess();
-        };
-        const cloud::Call call{"updateUserData", json::toValue(request)};
-        cloud::sendNow(call, cloud::thenFree<UpdateUserResponseSuccess>(handle, freeQueue));
+    cloud::sendingQueue().enqueue(
+        [=](GeneralAction::Completion freeQueue) { deliverUserData(requestType, callbackOnSuccess, freeQueue, true); });
+}
+
+// Sends the frozen update if one waits, else freezes and sends a new one. After a frozen one is settled, or an answer
+// that brought no totals, one more update follows with what is left, unless this was that one.
+void ParseClient::deliverUserData(ATTLType requestType, std::function<void()> callbackOnSuccess,
+                                  GeneralAction::Completion freeQueue, bool mayFollow) {
+    const std::optional<SentUserData> waiting = ATTLHelper::getATTLUserDataSent();
+    const SentUserData sent = waiting ? *waiting : SentUserData{cloud::newRequestId(), createATTLUser(requestType)};
+    if (!waiting) ATTLHelper::setATTLUserDataSent(sent);
+    const cloud::Call call{"updateUserData", json::toValue(sent.request), sent.id};
+    cloud::sendNow<UpdateUserResponseSuccess>(call, [=, isResend = waiting.has_value()](const auto& answer) {
+        if (!answer.result && !answer.isRepeat) {
+            onUpdateUserDataError(sent.request, answer.reason);
+            return freeQueue();
+        }
+        // A repeat was applied as it was sent, choices and all.
+        ATTLHelper::settle(sent.request, answer.result ? answer.result->user : sent.request);
+        ATTLHelper::setATTLUserDataSent(std::nullopt);
+        if (answer.result) onUpdateUserDataSuccess(*answer.result);
+        if (mayFollow && (isResend || !answer.result)) {
+            Log::debug("updateUserData: {} settled, the rest follows",
+                       answer.result ? "an update sent again" : "a repeat");
+            return deliverUserData(requestType, callbackOnSuccess, freeQueue, false);
+        }
+        if (callbackOnSuccess) callbackOnSuccess();
+        freeQueue();
     });
 }
 
