@@ -34,13 +34,17 @@ protected:
     static CanvasGlobal& canvas() { return *CanvasGlobal::instance; }
 
     /// NAME1, NAME2 and so on, of whom the fifth is the player.
-    static std::string board(const std::string& name, int count) {
+    static std::vector<SongRecord> rows(const std::string& name, int count) {
         std::vector<SongRecord> rows;
         for (int place = 1; place <= count; ++place) {
             const ParseUser user{.objectId = place == 5 ? name : "other", .dName = name + std::to_string(place)};
             rows.push_back({user, "song", 1000 - place, 1});
         }
-        return json::Value(json::Object{{"result", json::toValue(rows)}}).dump();
+        return rows;
+    }
+
+    static std::string board(const std::string& name, int count) {
+        return json::Value(json::Object{{"result", json::toValue(rows(name, count))}}).dump();
     }
 
     static std::vector<ILvLeaderboard*> lines(bool shownOnly = true) {
@@ -80,8 +84,8 @@ protected:
 TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
     connect();
     peer.serve("*", {board("late", 30)});
-    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, board("me", 40));
-    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, board("zig", 6));
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, rows("me", 40));
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, rows("zig", 6));
     canvas().openPopupLeaderboard(song, GameMode::Tunnel);
     auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
     EXPECT_TRUE(popup.groupLoading->isActive());
