@@ -4,6 +4,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/prefs.h"
 #include "online/parse_client.h"
+#include "online/parse_cloud.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ ParseUser shownUser(ParseUser user) {
     return shown;
 }
 
+// The device's best takes the player's row, or a place of its own among the others.
+void keepOwnBest(LeaderboardHelper::Rows& rows, const std::string& songId, GameMode mode) {
+    const int best = GameProgress::getSongScore(songId, mode);
+    if (best <= 0) return;
+    const auto own = std::ranges::find_if(rows, [](const SongRecord& row) { return row.user.isMainUser(); });
+    if (own != rows.end() && own->score >= best) return;
+    if (own != rows.end()) rows.erase(own);
+    const auto place = std::ranges::find_if(rows, [best](const SongRecord& row) { return row.score < best; });
+    rows.insert(place, {ParseUser::fromMainUser(), songId, best, GameProgress::getSongStars(songId, mode)});
+}
+
 }  // namespace
 
 LeaderboardHelper::Rows LeaderboardHelper::shownRows(Rows rows) {
@@ -48,18 +60,23 @@ LeaderboardHelper::Rows LeaderboardHelper::shownRows(Rows rows) {
     return rows;
 }
 
-void LeaderboardHelper::load(const std::string& songId, GameMode mode, std::function<void(Rows)> onRows) {
-    const auto deliver = [=](Rows rows) {
+void LeaderboardHelper::load(const std::string& songId, GameMode mode,
+                             std::function<void(Rows, bool unreached)> onRows) {
+    const auto deliver = [=](Rows rows, bool unreached) {
         if (rows.empty()) rows = getCachedSongLeaderboardGlobal(songId, mode);
         for (const SongRecord& row : rows) {
             if (row.user.isMainUser()) GameProgress::updateLocalRecord(songId, mode, row.score, row.stars);
         }
-        onRows(std::move(rows));
+        if (unreached) keepOwnBest(rows, songId, mode);
+        onRows(std::move(rows), unreached);
     };
     if (isCacheGlobalExpired(songId, mode)) {
-        ParseClient::getSongLeaderboardGlobal(songId, mode, deliver);
+        ParseClient::getSongLeaderboardGlobal(songId, mode, [deliver](Rows rows) {
+            const bool unreached = rows.empty() && !Kelvor::Parse::ParseCloud::instance().reachedBackend();
+            deliver(std::move(rows), unreached);
+        });
     } else {
-        deliver({});
+        deliver({}, false);
     }
 }
 

@@ -19,8 +19,10 @@ public:
     static Rows shownRows(Rows rows);
 
     // Gives the cached rows at once while they are fresh. Otherwise asks the backend and gives its rows later, or the
-    // stale ones when it has none. If the player's own row beats the device's best of this mode, it replaces it.
-    static void load(const std::string& songId, GameMode mode, std::function<void(Rows)> onRows);
+    // stale ones when it has none. If the player's own row beats the device's best of this mode, it replaces it. When
+    // the backend can't be reached, `unreached` is set and the rows hold the device's best, so the player still finds
+    // their own place.
+    static void load(const std::string& songId, GameMode mode, std::function<void(Rows, bool unreached)> onRows);
 
     // Keeps the rows as an answer would hold them, {"result": [...]}, so a cache of any age reads alike.
     static void cacheSongLeaderboardGlobal(const std::string& songId, GameMode mode, const Rows& rows);

@@ -37,7 +37,9 @@ Response& ParseCloud::post(const std::string& cloudFunction, const char* content
                     {"X-Parse-REST-API-Key", restApiKey}},
         .body = std::move(body),
     };
-    return Networking::NetworkRequest::send(*this, std::move(request));
+    return Networking::NetworkRequest::send(*this, std::move(request)).OnAnswer([this](const web::Response& answer) {
+        reachedBackend_ = !answer.isNetworkError();
+    });
 }
 
 Response& ParseConnection::sendRequest(const std::string& cloudFunction, const web::Fields& formFields) {

@@ -101,7 +101,9 @@ TEST_F(Sync, AnAnswerWithoutItsRecordIsAFailure) {
         GemHelper::update(10);
         GameProgress::setSongRecord("song", GameMode::Normal, sum += 10, 1);
         ParseClient::updateChallengeRecord(1, sum, 0, 0, 50);
-        LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows) { answers += rows.empty(); });
+        LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows, bool unreached) {
+            answers += rows.empty() || (unreached && rows.size() == 1 && rows[0].user.isMainUser());  // the own best
+        });
         ParseClient::getChallengeDataOldBeforeNew([&](auto season) { answers += !season; });
         ParseClient::getSongListFromServer();
         ParseClient::getChallengeTimeLeft([&](auto time) { answers += !time; });
@@ -145,7 +147,7 @@ TEST_F(Sync, ALeaderboardIsCachedForAnHourAndItsOwnRowCountsForItsMode) {
     const auto topScoreAfter = [](int minutes, GameMode mode) {
         calendar::set(calendar::now() + std::chrono::minutes(minutes));
         int score = -1;
-        LeaderboardHelper::load("song", mode, [&](auto rows) { score = rows.empty() ? 0 : rows[0].score; });
+        LeaderboardHelper::load("song", mode, [&](auto rows, bool) { score = rows.empty() ? 0 : rows[0].score; });
         settle();
         return score;
     };
@@ -181,7 +183,7 @@ TEST_F(Sync, ALeaderboardKeepsOnlyWhatItsRowsShowWhateverTheAnswerHeld) {
     answer("getSongLeaderboardGlobal", answered);
 
     std::vector<SongRecord> shown;
-    LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows) { shown = rows; });
+    LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows, bool) { shown = rows; });
     settle();
     ASSERT_EQ(shown.size(), LeaderboardHelper::MAX_ROWS);
     EXPECT_EQ(shown[0].user.dName, std::string(64, 'n'));

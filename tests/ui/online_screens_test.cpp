@@ -5,6 +5,7 @@
 #include "music/song_loader.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/leaderboard_helper.h"
+#include "online/parse_cloud.h"
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
@@ -18,6 +19,7 @@
 #include "ui/home/songbook.h"
 #include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/common_dialog.h"
 
 namespace {
 
@@ -114,6 +116,43 @@ TEST_F(OnlineScreens, WithoutABackendALeaderboardIsEmptyAtOnce) {
     canvas().openPopupLeaderboard(song, GameMode::Normal);
     run(0.2f);
     EXPECT_TRUE(shows("TextEmpty"));
+}
+
+// With no backend, or one that turns the connection away, the player is told so, and keeps their own best in sight.
+TEST_F(OnlineScreens, OfflineTheBoardsAndTheChallengeSayThatTheConnectionFailed) {
+    const std::string failed = tr("msg_connection_fail").str();
+    GameProgress::setSongRecord("song", GameMode::Hop, 1770, 3);
+    LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(Songbook::CHALLENGE_LEVEL)));
+    scenes::define("Songbook", buildSongbookScene);
+    for (const std::string url : {"", "http://127.0.0.1:1"}) {
+        SCOPED_TRACE(url);
+        Kelvor::Parse::ParseCloud::instance().serverUrl = url;
+        canvas().openPopupLeaderboard(song, GameMode::Normal);
+        auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+        run(1);
+        EXPECT_TRUE(popup.itemEmpty->isActive());
+        EXPECT_EQ(popup.textEmpty->text(), failed);
+
+        popup.selectTab(int(std::ranges::find(popup.listArrangedMode, GameMode::Hop) - popup.listArrangedMode.begin()));
+        run(1);
+        EXPECT_FALSE(popup.itemEmpty->isActive());
+        EXPECT_TRUE(popup.itemConnectionFail->isActive());
+        const GroupTopLeaderboard& first = *popup.itemTopLeaderboard->top[0];
+        EXPECT_TRUE(first.groupActive->isActive());
+        EXPECT_EQ(first.textScore->text(), "1,770");
+        EXPECT_EQ(first.textScore->color(), style::GOLD);
+        popup.Close();
+
+        scenes::load("Songbook");
+        run(0.5f);
+        Songbook::instance->onClickButtonEnterChallenge();
+        run(1);
+        const auto* dialog = canvas().node().getInChildren<CommonDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textContent->text(), failed);
+        const_cast<CommonDialog*>(dialog)->onClickButtonLeft();
+        run(1);
+    }
 }
 
 TEST_F(OnlineScreens, ARetryCostsGemsOnlyWhenItsRunStarts) {
