@@ -118,6 +118,30 @@ TEST_F(OnlineScreens, WithoutABackendALeaderboardIsEmptyAtOnce) {
     EXPECT_TRUE(shows("TextEmpty"));
 }
 
+// What other players call themselves stays their name: one line of it, in its own order.
+TEST_F(OnlineScreens, APlayersNameIsShownAsItsOwnText) {
+    const std::pair<std::string, std::string> names[] = {
+        {"\u202Eevil\u202D Bob", "evil Bob"},
+        {"\u2067Ann\u2069\u200F\u061C", "Ann"},
+        {"\x1b[2J\aZed\nTwo\u2029!", " [2J Zed Two !"},
+        {std::string(100'000, 'W'), std::string(64, 'W')},
+        {"\u202Dشمس", "شمس"},
+    };
+    std::vector<SongRecord> board;
+    for (int place = 0; const auto& [name, shown] : names)
+        board.push_back({{.objectId = "p" + std::to_string(place), .dName = name}, "song", 100 - place++, 1});
+    connect();
+    peer.serve("*", {json::Value(json::Object{{"result", json::toValue(board)}}).dump()});
+    canvas().openPopupLeaderboard(song, GameMode::Normal);
+    run(1);
+    auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+    std::vector<std::string> shown;
+    for (const GroupTopLeaderboard* place : popup.itemTopLeaderboard->top) shown.push_back(place->textName->text());
+    for (ILvLeaderboard* row : lines()) shown.push_back(row->textName->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{names[0].second, names[1].second, names[2].second, names[3].second,
+                                               names[4].second}));
+}
+
 // With no backend, or one that turns the connection away, the player is told so, and keeps their own best in sight.
 TEST_F(OnlineScreens, OfflineTheBoardsAndTheChallengeSayThatTheConnectionFailed) {
     const std::string failed = tr("msg_connection_fail").str();
