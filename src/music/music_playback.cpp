@@ -1,6 +1,7 @@
 #include "music/music_playback.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/io/encoding.h"
 #include "engine/io/log.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -33,7 +34,9 @@ Routine MusicPlayback::LoadClipFromPath(std::filesystem::path file, std::functio
     if (clip->isReady()) {
         setClip(clip);
     } else {
-        Log::error("load audio clip error: {}: {}", file.string(), clip->error());
+        // The file may be one that the player picked, named as its maker chose.
+        Log::error("load audio clip error: {}: {}", encoding::escapeControls(file.string()),
+                   encoding::escapeControls(clip->error()));
     }
     callback(clip->isReady());
 }

@@ -6,6 +6,7 @@
 
 #include "core/download_helper.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/translation.h"
@@ -158,7 +159,8 @@ Routine SongLoader::DownloadLocalAudioFile() {
 
     if (clip->isReady()) co_return OnDownloadLocalAudioComplete(clip);
 
-    Log::error("{} can't be imported: {}", song->fileAudio, clip->error());
+    Log::error("{} can't be imported: {}", encoding::escapeControls(song->fileAudio),
+               encoding::escapeControls(clip->error()));
     dropCachedCopy(*song, copy);
     onDownloadFailed();
 }

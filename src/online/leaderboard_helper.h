@@ -11,11 +11,21 @@ class LeaderboardHelper {
 public:
     using Rows = std::vector<SongRecord>;  // best first
 
-    // Gives the cached rows at once while they are fresh. Otherwise asks the backend and gives its rows later, or the
-    // stale ones when it has none. If the player's own row beats the device's best of this mode, it replaces it.
-    static void load(const std::string& songId, GameMode mode, std::function<void(Rows)> onRows);
+    static constexpr size_t MAX_ROWS = 100;       // as many as the backend ranks
+    static constexpr size_t MAX_TEXT_UNITS = 64;  // UTF-16 units of each text of a row
 
-    static void cacheSongLeaderboardGlobal(const std::string& songId, GameMode mode, const std::string& data);
+    // What a board keeps of an answer, whatever it held: its first rows, each with only what a row shows, and each of
+    // those texts cut short.
+    static Rows shownRows(Rows rows);
+
+    // Gives the cached rows at once while they are fresh. Otherwise asks the backend and gives its rows later, or the
+    // stale ones when it has none. If the player's own row beats the device's best of this mode, it replaces it. When
+    // the backend can't be reached, `unreached` is set and the rows hold the device's best, so the player still finds
+    // their own place.
+    static void load(const std::string& songId, GameMode mode, std::function<void(Rows, bool unreached)> onRows);
+
+    // Keeps the rows as an answer would hold them, {"result": [...]}, so a cache of any age reads alike.
+    static void cacheSongLeaderboardGlobal(const std::string& songId, GameMode mode, const Rows& rows);
     // Empty when nothing readable is cached.
     static Rows getCachedSongLeaderboardGlobal(const std::string& songId, GameMode mode);
     static bool isCacheGlobalExpired(const std::string& songId, GameMode mode);

@@ -42,7 +42,9 @@ Response& ParseCloud::post(const std::string& cloudFunction, const char* content
         .deadline = CALL_DEADLINE,
     };
     if (!requestId.empty()) request.headers.emplace_back("X-Parse-Request-Id", requestId);
-    return Networking::NetworkRequest::send(*this, std::move(request));
+    return Networking::NetworkRequest::send(*this, std::move(request)).OnAnswer([this](const web::Response& answer) {
+        reachedBackend_ = !answer.isNetworkError();
+    });
 }
 
 Response& ParseConnection::sendRequest(const std::string& cloudFunction, const web::Fields& formFields,

@@ -25,6 +25,9 @@ public:
     ParseCloud();
 
     const std::string& activeUrl() const { return inTesting ? serverUrlTest : serverUrl; }
+    // Whether the call that came back last had any answer from the backend, of whatever status. A handler of a failed
+    // call asks it to tell a lost connection from a refusal.
+    bool reachedBackend() const { return reachedBackend_; }
 
     // An empty request id sends none.
     Networking::Response& sendRequest(const std::string& cloudFunction, const web::Fields& formFields,
@@ -39,6 +42,8 @@ public:
     std::string serverUrlTest;
 
 private:
+    bool reachedBackend_ = true;
+
     Networking::Response& post(const std::string& cloudFunction, const char* contentType, std::string body,
                                const std::string& requestId);
 };

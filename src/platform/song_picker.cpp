@@ -83,7 +83,8 @@ Routine SongPicker::pickSong(float shortestSeconds, SongPickerCallback callback)
     co_await clip->untilDecoded();
 
     if (!clip->isReady()) {
-        Log::info("{} is no song: {}", file.string(), clip->error());
+        Log::info("{} is no song: {}", encoding::escapeControls(file.string()),
+                  encoding::escapeControls(clip->error()));
         callback.refuse(Refusal::NotAudio);
     } else if (clip->length() < shortestSeconds) {
         callback.refuse(Refusal::TooShort);

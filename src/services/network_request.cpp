@@ -22,7 +22,13 @@ Response& Response::OnError(std::function<void()> callback) {
     return *this;
 }
 
+Response& Response::OnAnswer(std::function<void(const web::Response&)> callback) {
+    onAnswer_ = std::move(callback);
+    return *this;
+}
+
 void Response::deliver(const web::Response& answer) const {
+    if (onAnswer_) onAnswer_(answer);
     if (answer.ok()) {
         if (onSuccess_) onSuccess_(answer.body);
         return;

@@ -21,6 +21,8 @@ public:
     Response& OnError(Networking::OnError callback);
     // For a caller that needs no details; it hears after the other one.
     Response& OnError(std::function<void()> callback);
+    // Hears every outcome, as it came, before the others.
+    Response& OnAnswer(std::function<void(const web::Response&)> callback);
 
     void deliver(const web::Response& answer) const;
 
@@ -28,6 +30,7 @@ private:
     Networking::OnSuccess onSuccess_;
     Networking::OnError onError_;
     std::function<void()> DLG_OnError_;
+    std::function<void(const web::Response&)> onAnswer_;
 };
 
 // Nothing is called once the host has gone.

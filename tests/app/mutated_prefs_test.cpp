@@ -51,9 +51,12 @@ public:
         SongData::cacheCloudSongsV3(
             R"({"result":{"songs":[{"sId":"far_side_e","title":"Far Side","at":"Kite Engine","fAudio":"far_side",)"
             R"("type":0,"level":-5,"gems":0,"revision":-97,"lyric":0,"ca":0,"dif":0,"ssid":10,"so2":-97}]}})");
-        LeaderboardHelper::cacheSongLeaderboardGlobal(
-            "far_side_n", GameMode::Normal,
+        prefs::setString(  // the form in which a leaderboard was kept before
+            "song_leaderboard_globalfar_side_nNormal",
             R"({"result":[{"user":{"objectId":"me","dName":"Zoë"},"songId":"far_side_n","score":80,"stars":2}]})");
+        LeaderboardHelper::cacheSongLeaderboardGlobal(
+            "far_side_n", GameMode::Hop,
+            {{.user = {.objectId = "me", .dName = "Zoë"}, .songId = "far_side_n", .score = 80}});
         ChallengeHelper::syncChallengeCaches(9);
         ChallengeHelper::cacheChallengeDataWithRecord(season(9));
         ChallengeHelper::cacheOldChallengeData(season(8));

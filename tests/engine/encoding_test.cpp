@@ -44,7 +44,8 @@ TEST(Encoding, EscapesEveryControlCharacterOfAPeersText) {
         {"a\u2028b\u2029", "a\\u2028b\\u2029"},
         {"\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069",
          "\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067\\u2068\\u2069"},
-        {"\u2027\u202f\u2065\u206a", "\u2027\u202f\u2065\u206a"},
+        {"Bob\u200e\u200f\u061c!", "Bob\\u200e\\u200f\\u061c!"},
+        {"\u2027\u202f\u2065\u206a\u200d\u061b", "\u2027\u202f\u2065\u206a\u200d\u061b"},
         {"Ệ ü مرحبا 🎵 日本", "Ệ ü مرحبا 🎵 日本"},
     };
     for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeControls(text), escaped) << escaped;

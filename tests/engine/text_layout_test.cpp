@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "engine/io/encoding.h"
+#include "engine/io/translation.h"
+
 namespace {
 
 std::vector<PlacedGlyph> glyphsOf(std::string_view text) {
@@ -70,6 +73,58 @@ TEST(TextLayout, ShrinksToFitWithoutSplittingAWord) {
     EXPECT_GT(TextLayout("Bestenlisten", {.size = size + 1}).size().x, 200);
     EXPECT_LT(layout.bestFitSize({200, 400}, 10, false), size);
     EXPECT_EQ(layout.bestFitSize({5, 5}, 10, true), 10);
+}
+
+// The characters of a one-line text as they stand on screen from left to right, without the invisible isolates.
+std::string shownOrder(std::string_view text) {
+    const std::u32string characters = encoding::decodeUtf8(text);
+    const TextLayout layout(text);
+    std::u32string shown;
+    std::optional<uint32_t> last;
+    for (const PlacedGlyph& glyph : layout.glyphs(layout.lines().front())) {
+        const char32_t character = characters.at(glyph.cluster);
+        if (glyph.cluster != last && (character < 0x2066 || character > 0x2069)) shown += character;
+        last = glyph.cluster;
+    }
+    return encoding::encodeUtf8(shown);
+}
+
+std::string reversed(std::string_view text) {
+    std::u32string characters = encoding::decodeUtf8(text);
+    std::ranges::reverse(characters);
+    return encoding::encodeUtf8(characters);
+}
+
+// A peer's text, on a label of its own and within a sentence of each direction, reads as its own letters in their
+// own order, and the sentence around it as the sentence.
+TEST(TextLayout, APeersTextCanTurnNeitherItselfNorWhatStandsAroundIt) {
+    const struct {
+        std::string_view peer;
+        std::string shown;  // on its own, from left to right
+    } cases[] = {
+        {"\u202Eevil\u202D Bob", "evil Bob"},    // an override, closed
+        {"Bob \u202Ekool", "Bob kool"},          // an override, left open
+        {"\u202B\u202Ael\u202Cmo", "elmo"},      // embeddings
+        {"\u2067Bob\u2069 \u2066!x", "Bob !x"},  // isolates, one left open
+        {"\u200FBob\u200E\u061C", "Bob"},        // the plain marks
+        {"\u202Dشمس", reversed("شمس")},          // Arabic forced to run from the left
+        {"Ann\u2029\u202E!", "Ann !"},           // a new paragraph with an override
+    };
+    const std::string english = "“{SONG}” is now in your song list";
+    for (const auto& [peer, shown] : cases) {
+        EXPECT_EQ(shownOrder(Text(peer).str()), shown) << peer;
+        const std::string sentence = tr(english, {{"SONG", Text(peer)}}).str();
+        const auto quote = english.find("{SONG}");
+        EXPECT_EQ(shownOrder(sentence), english.substr(0, quote) + shown + english.substr(quote + 6)) << peer;
+    }
+
+    // Within a sentence that runs from the right, a name keeps its mark of punctuation and its place.
+    // The marks of quotation stand mirrored there: the closing one is on the left.
+    const std::string arabic = "تمت إضافة «{SONG}» في القائمة";
+    const std::string shown = shownOrder(tr(arabic, {{"SONG", Text("\u202EHi!")}}).str());
+    EXPECT_EQ(shown, reversed("في القائمة") + " »Hi!« " + reversed("تمت إضافة")) << shown;
+    // A number is left to read as numbers do.
+    EXPECT_EQ(tr("{A}+{B}", {{"A", 100}, {"B", "1,770"}}).str(), "100+1,770");
 }
 
 TEST(TextLayout, TakesAnyBytes) {

@@ -67,5 +67,5 @@ TEST(Translation, StartsInTheSystemsLanguageUntilThePlayerChooses) {
 }
 
 TEST(Translation, FillsParametersOnce) {
-    EXPECT_EQ(tr("{A} {B} {C} {", {{"A", "{B}"}, {"B", 2}}).str(), "{B} 2 {C} {");
+    EXPECT_EQ(tr("{A} {B} {C} {", {{"A", "{B}"}, {"B", 2}}).str(), "\u2068{B}\u2069 2 {C} {");
 }

@@ -81,6 +81,18 @@ TEST_F(DeviceSongs, AnUnfitFileIsExplainedAndChangesNothing) {
     EXPECT_TRUE(cachedFiles().empty());
 }
 
+TEST_F(DeviceSongs, TheNameOfAFileGoesToTheLogEscaped) {
+    const auto unfit = onDevice("\x1b]0;owned\x07 \u202Etxt.mp3", "not a song");
+    pick(unfit);
+    const auto gone = onDevice("\x1b[2J\u200f.mp3", track.mp3());
+    pick(gone);
+    files::remove(gone);
+    EXPECT_FALSE(load(listed().at(0)));
+    EXPECT_TRUE(logged("\\x1b]0;owned\\x07 \\u202etxt.mp3 is no song"));
+    EXPECT_TRUE(logged("\\x1b[2J\\u200f.mp3 can't be imported"));
+    EXPECT_FALSE(logged("\x1b") || logged("\x07") || logged("\u202e") || logged("\u200f"));
+}
+
 TEST_F(DeviceSongs, TheDesktopsDialogIsAskedAndItsAbsenceExplained) {
     const auto song = onDevice("a song.mp3", track.mp3());
     setenv("PATH", device.path().c_str(), 1);

@@ -22,7 +22,8 @@ public:
         LevelHelper::setXpToLocal(900);
         MagicBoxHelper::setMagicBoxesToLocal(1);
         GameProgress::setSongRecord("far_side_n", GameMode::Normal, 70, 2);
-        LeaderboardHelper::cacheSongLeaderboardGlobal("far_side_n", GameMode::Hop, R"({"result":[)" + ROW + "]}");
+        LeaderboardHelper::cacheSongLeaderboardGlobal("far_side_n", GameMode::Hop,
+                                                      {json::read<SongRecord>(ROW).value()});
         ChallengeHelper::syncChallengeCaches(9);
         ChallengeHelper::cacheChallengeDataWithRecord(json::read<Season>(SEASON)->result.value());
         finishWebRequests();

@@ -101,7 +101,9 @@ TEST_F(Sync, AnAnswerWithoutItsRecordIsAFailure) {
         GemHelper::update(10);
         GameProgress::setSongRecord("song", GameMode::Normal, sum += 10, 1);
         ParseClient::updateChallengeRecord(1, sum, 0, 0, 50);
-        LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows) { answers += rows.empty(); });
+        LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows, bool unreached) {
+            answers += rows.empty() || (unreached && rows.size() == 1 && rows[0].user.isMainUser());  // the own best
+        });
         ParseClient::getChallengeDataOldBeforeNew([&](auto season) { answers += !season; });
         ParseClient::getSongListFromServer();
         ParseClient::getChallengeTimeLeft([&](auto time) { answers += !time; });
@@ -146,7 +148,7 @@ TEST_F(Sync, ALeaderboardIsCachedForAnHourAndItsOwnRowCountsForItsMode) {
     const auto topScoreAfter = [](int minutes, GameMode mode) {
         calendar::set(calendar::now() + std::chrono::minutes(minutes));
         int score = -1;
-        LeaderboardHelper::load("song", mode, [&](auto rows) { score = rows.empty() ? 0 : rows[0].score; });
+        LeaderboardHelper::load("song", mode, [&](auto rows, bool) { score = rows.empty() ? 0 : rows[0].score; });
         settle();
         return score;
     };
@@ -164,4 +166,39 @@ TEST_F(Sync, ALeaderboardIsCachedForAnHourAndItsOwnRowCountsForItsMode) {
     EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Hop), 80);
     answer("getSongLeaderboardGlobalHop", "7");
     EXPECT_EQ(topScoreAfter(600, GameMode::Hop), 90) << "stale rows are better than none";
+}
+
+TEST_F(Sync, ALeaderboardKeepsOnlyWhatItsRowsShowWhateverTheAnswerHeld) {
+    signIn();
+    json::Array answerRows;
+    for (int place = 0; place < 300; ++place) {
+        ParseUser user{.objectId = place == 7 ? "me" : "p" + std::to_string(place),
+                       .dName = place == 0 ? std::string(100'000, 'n') : "p" + std::to_string(place),
+                       .email = std::string(1000, 'e'),
+                       .cc = std::string(place == 1 ? 5000 : 2, 'd'),
+                       .pSongs = std::vector<std::string>(1000, "song_number")};
+        answerRows.push_back(json::toValue(SongRecord{user, "song", 10'000 - place, 3}));
+    }
+    const std::string answered = json::Value(answerRows).dump();
+    ASSERT_GT(answered.size(), 4'000'000u);
+    answer("getSongLeaderboardGlobal", answered);
+
+    std::vector<SongRecord> shown;
+    LeaderboardHelper::load("song", GameMode::Normal, [&](auto rows, bool) { shown = rows; });
+    settle();
+    ASSERT_EQ(shown.size(), LeaderboardHelper::MAX_ROWS);
+    EXPECT_EQ(shown[0].user.dName, std::string(64, 'n'));
+    EXPECT_EQ(shown[1].user.cc, std::string(64, 'd'));
+    EXPECT_TRUE(shown[7].user.isMainUser());
+    EXPECT_EQ(shown[99].score, 9901);
+    EXPECT_FALSE(shown[2].user.email || shown[2].user.pSongs);
+    EXPECT_EQ(GameProgress::getSongScore("song", GameMode::Normal), 9993);
+
+    const std::string key = "song_leaderboard_globalsongNormal";
+    EXPECT_LT(prefs::getString(key).size(), 64'000u);
+    EXPECT_EQ(json::write(LeaderboardHelper::getCachedSongLeaderboardGlobal("song", GameMode::Normal)),
+              json::write(shown));
+    prefs::setString(key, R"({"result":)" + answered + "}");  // as a cache was kept before
+    EXPECT_EQ(json::write(LeaderboardHelper::getCachedSongLeaderboardGlobal("song", GameMode::Normal)),
+              json::write(shown));
 }

@@ -97,7 +97,7 @@ TEST_F(MagicBox, OpensInThreeSeparateTapsAndIsSpentOnlyWithItsPrize) {
     EXPECT_TRUE(game.shows("no magic boxes left"));
     game.play("tap ButtonRight; wait 1.5");  // to the challenge, which has no server here
     EXPECT_FALSE(game.shows("PopupMagicBox"));
-    EXPECT_TRUE(game.shows("Something went wrong"));
+    EXPECT_TRUE(game.shows("Couldn’t connect"));
 }
 
 TEST_F(MagicBox, ATapWhileItBurstsOpenNeitherLosesNorHastensItsPrize) {

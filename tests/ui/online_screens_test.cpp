@@ -5,6 +5,7 @@
 #include "music/song_loader.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/leaderboard_helper.h"
+#include "online/parse_cloud.h"
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
@@ -18,6 +19,7 @@
 #include "ui/home/songbook.h"
 #include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/common_dialog.h"
 
 namespace {
 
@@ -34,13 +36,17 @@ protected:
     static CanvasGlobal& canvas() { return *CanvasGlobal::instance; }
 
     /// NAME1, NAME2 and so on, of whom the fifth is the player.
-    static std::string board(const std::string& name, int count) {
+    static std::vector<SongRecord> rows(const std::string& name, int count) {
         std::vector<SongRecord> rows;
         for (int place = 1; place <= count; ++place) {
             const ParseUser user{.objectId = place == 5 ? name : "other", .dName = name + std::to_string(place)};
             rows.push_back({user, "song", 1000 - place, 1});
         }
-        return json::Value(json::Object{{"result", json::toValue(rows)}}).dump();
+        return rows;
+    }
+
+    static std::string board(const std::string& name, int count) {
+        return json::Value(json::Object{{"result", json::toValue(rows(name, count))}}).dump();
     }
 
     static std::vector<ILvLeaderboard*> lines(bool shownOnly = true) {
@@ -80,8 +86,8 @@ protected:
 TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
     connect();
     peer.serve("*", {board("late", 30)});
-    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, board("me", 40));
-    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, board("zig", 6));
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, rows("me", 40));
+    LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, rows("zig", 6));
     canvas().openPopupLeaderboard(song, GameMode::Tunnel);
     auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
     EXPECT_TRUE(popup.groupLoading->isActive());
@@ -110,6 +116,67 @@ TEST_F(OnlineScreens, WithoutABackendALeaderboardIsEmptyAtOnce) {
     canvas().openPopupLeaderboard(song, GameMode::Normal);
     run(0.2f);
     EXPECT_TRUE(shows("TextEmpty"));
+}
+
+// What other players call themselves stays their name: one line of it, in its own order.
+TEST_F(OnlineScreens, APlayersNameIsShownAsItsOwnText) {
+    const std::pair<std::string, std::string> names[] = {
+        {"\u202Eevil\u202D Bob", "evil Bob"},
+        {"\u2067Ann\u2069\u200F\u061C", "Ann"},
+        {"\x1b[2J\aZed\nTwo\u2029!", " [2J Zed Two !"},
+        {std::string(100'000, 'W'), std::string(64, 'W')},
+        {"\u202Dشمس", "شمس"},
+    };
+    std::vector<SongRecord> board;
+    for (int place = 0; const auto& [name, shown] : names)
+        board.push_back({{.objectId = "p" + std::to_string(place), .dName = name}, "song", 100 - place++, 1});
+    connect();
+    peer.serve("*", {json::Value(json::Object{{"result", json::toValue(board)}}).dump()});
+    canvas().openPopupLeaderboard(song, GameMode::Normal);
+    run(1);
+    auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+    std::vector<std::string> shown;
+    for (const GroupTopLeaderboard* place : popup.itemTopLeaderboard->top) shown.push_back(place->textName->text());
+    for (ILvLeaderboard* row : lines()) shown.push_back(row->textName->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{names[0].second, names[1].second, names[2].second, names[3].second,
+                                               names[4].second}));
+}
+
+// With no backend, or one that turns the connection away, the player is told so, and keeps their own best in sight.
+TEST_F(OnlineScreens, OfflineTheBoardsAndTheChallengeSayThatTheConnectionFailed) {
+    const std::string failed = tr("msg_connection_fail").str();
+    GameProgress::setSongRecord("song", GameMode::Hop, 1770, 3);
+    LevelHelper::setXpToLocal(int64_t(LevelHelper::getXpOfLevel(Songbook::CHALLENGE_LEVEL)));
+    scenes::define("Songbook", buildSongbookScene);
+    for (const std::string url : {"", "http://127.0.0.1:1"}) {
+        SCOPED_TRACE(url);
+        Kelvor::Parse::ParseCloud::instance().serverUrl = url;
+        canvas().openPopupLeaderboard(song, GameMode::Normal);
+        auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+        run(1);
+        EXPECT_TRUE(popup.itemEmpty->isActive());
+        EXPECT_EQ(popup.textEmpty->text(), failed);
+
+        popup.selectTab(int(std::ranges::find(popup.listArrangedMode, GameMode::Hop) - popup.listArrangedMode.begin()));
+        run(1);
+        EXPECT_FALSE(popup.itemEmpty->isActive());
+        EXPECT_TRUE(popup.itemConnectionFail->isActive());
+        const GroupTopLeaderboard& first = *popup.itemTopLeaderboard->top[0];
+        EXPECT_TRUE(first.groupActive->isActive());
+        EXPECT_EQ(first.textScore->text(), "1,770");
+        EXPECT_EQ(first.textScore->color(), style::GOLD);
+        popup.Close();
+
+        scenes::load("Songbook");
+        run(0.5f);
+        Songbook::instance->onClickButtonEnterChallenge();
+        run(1);
+        const auto* dialog = canvas().node().getInChildren<CommonDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textContent->text(), failed);
+        const_cast<CommonDialog*>(dialog)->onClickButtonLeft();
+        run(1);
+    }
 }
 
 TEST_F(OnlineScreens, ARetryCostsGemsOnlyWhenItsRunStarts) {

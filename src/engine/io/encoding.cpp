@@ -32,10 +32,15 @@ char32_t takeCodePoint(std::string_view& text) {
     return point;
 }
 
-// The line and paragraph separators, and the marks that turn the direction of the text after them.
+// The marks that set or turn the direction of writing: embeddings, overrides, isolates and the three plain marks.
+bool isDirectionMark(char32_t point) {
+    return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) || point == 0x200E ||
+           point == 0x200F || point == 0x061C;
+}
+
+// The line and paragraph separators, and the marks of direction.
 bool isLayoutControl(char32_t point) {
-    return point == 0x2028 || point == 0x2029 || (point >= 0x202A && point <= 0x202E) ||
-           (point >= 0x2066 && point <= 0x2069);
+    return point == 0x2028 || point == 0x2029 || isDirectionMark(point);
 }
 
 std::size_t utf16Units(char32_t point) {
@@ -208,6 +213,22 @@ std::string escapeControls(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::string withoutDirectionMarks(std::string_view text) {
+    std::string shown;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view from = rest;
+        const char32_t point = takeCodePoint(rest);
+        if (isDirectionMark(point)) continue;
+        // Each of these ends a paragraph for the ordering of directions, and a line break is the only one a text has.
+        if (point == U'\r' || (point >= 0x1C && point <= 0x1E) || point == 0x85 || point == 0x2028 || point == 0x2029) {
+            shown += ' ';
+        } else {
+            shown += from.substr(0, from.size() - rest.size());
+        }
+    }
+    return shown;
 }
 
 std::string urlEscape(std::string_view text) {

@@ -35,6 +35,11 @@ std::string toLower(std::string_view text);
 // written as escapes, such as "\n", "\x1b", "\x9b", "\u009b" and "\u202e". Other text, valid or not, stays as it is.
 std::string escapeControls(std::string_view text);
 
+// Text from a peer, fit to be shown: without the marks of writing direction, so that it can turn neither itself nor
+// what stands around it, and with the separators of lines and paragraphs other than "\n" as spaces. Other text, valid
+// or not, stays as it is.
+std::string withoutDirectionMarks(std::string_view text);
+
 // Percent-escapes everything but letters, digits and "-._~".
 std::string urlEscape(std::string_view text);
 std::string urlUnescape(std::string_view text);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 
@@ -70,11 +71,27 @@ std::string withLineBreaks(std::string_view escaped) {
     return text;
 }
 
+// A number reads as numbers do in the language around it.
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return (c >= '0' && c <= '9') || std::string_view(" ,.+-%:/").find(c) != std::string_view::npos;
+    });
+}
+
+// A value that no translator wrote stands in the sentence as a run of its own, which takes its direction from its
+// first letter and is ordered as one word of the sentence around it.
+std::string asParameter(const Text& value, bool isKey) {
+    std::string text = value.str();
+    if (isKey || isNumber(text)) return text;
+    std::ranges::replace(text, '\n', ' ');
+    return "\u2068" + text + "\u2069";  // first-strong isolate, pop directional isolate
+}
+
 }  // namespace
 
 // One pass, so braces inside a parameter's value stay as they are.
 std::string Text::str() const {
-    if (!isKey_) return source_;
+    if (!isKey_) return encoding::withoutDirectionMarks(source_);
     std::string text;
     std::string_view rest = lookUp(source_);
     for (auto open = rest.find('{'); open != rest.npos; open = rest.find('{')) {
@@ -86,7 +103,7 @@ std::string Text::str() const {
             text += rest.substr(0, close + 1);
         } else {
             text += rest.substr(0, open);
-            text += parameter->value.str();
+            text += asParameter(parameter->value, parameter->value.isKey_);
         }
         rest.remove_prefix(close + 1);
     }

@@ -96,9 +96,17 @@ void load() {
 }
 
 bool startsRightToLeft(std::u32string_view text) {
-    const auto first =
-        std::ranges::find_if(text, [](char32_t c) { return isRightToLeft(c) || isLeftToRightLetter(c); });
-    return first != text.end() && isRightToLeft(*first);
+    int isolates = 0;  // what stands within one has no say in the direction of the text around it
+    for (const char32_t c : text) {
+        if (c >= 0x2066 && c <= 0x2068) {
+            ++isolates;
+        } else if (c == 0x2069) {
+            isolates = std::max(0, isolates - 1);
+        } else if (isolates == 0 && (isRightToLeft(c) || isLeftToRightLetter(c))) {
+            return isRightToLeft(c);
+        }
+    }
+    return false;
 }
 
 float shape(std::u32string_view line, const TextStyle& style, bool rightToLeft, std::vector<PlacedGlyph>& glyphs,

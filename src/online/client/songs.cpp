@@ -137,8 +137,8 @@ void ParseClient::getSongLeaderboardGlobal(const std::string& songId, GameMode m
                                            std::function<void(std::vector<SongRecord>)> callback) {
     const cloud::Call call{getMethodName_getSongLeaderboardGlobal(mode), web::Fields{{"songId", songId}}};
     cloud::sendQueued<SongRecordResponse>(call, [=](const auto& answer) {
-        std::vector<SongRecord> rows = emptyIfNull(answer.result);
-        if (!rows.empty()) LeaderboardHelper::cacheSongLeaderboardGlobal(songId, mode, answer.text);
+        std::vector<SongRecord> rows = LeaderboardHelper::shownRows(emptyIfNull(answer.result));
+        if (!rows.empty()) LeaderboardHelper::cacheSongLeaderboardGlobal(songId, mode, rows);
         callback(std::move(rows));
     });
 }

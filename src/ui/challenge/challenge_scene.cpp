@@ -11,6 +11,7 @@
 #include "ui/challenge/ilv_challenge_song.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void ChallengeScene::OnEvent(UpdateChallengeLBEvent) {
 }
 
 void ChallengeScene::OnEvent(LoggedInEvent) {
-    if (!isClosing()) fetchNextSeason(tr("getting_data"), [] { Screens::get().showDialogUnknownError(); });
+    if (!isClosing()) fetchNextSeason(tr("getting_data"), [] { showCallFailure(); });
 }
 
 void ChallengeScene::onClickButtonLeaderboard() {

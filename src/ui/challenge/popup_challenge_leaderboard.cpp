@@ -4,6 +4,7 @@
 
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
+#include "online/parse_cloud.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/popups/canvas_global.h"
 
@@ -52,12 +53,13 @@ void PopupChallengeLeaderboard::requestSeason(int index) {
             ChallengeHelper::setChallengeData(*answer);
             EventManager::TriggerEvent(UpdateChallengeLBEvent{});
         }
-        if (popup && popup->currentTabIndex == index) popup->showSeason(answer);
+        const bool unreached = !answer && !Kelvor::Parse::ParseCloud::instance().reachedBackend();
+        if (popup && popup->currentTabIndex == index) popup->showSeason(answer, unreached);
     };
     ParseClient::getChallengeRecordBySeason(maxSeason - index, onAnswer);
 }
 
-void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& data) {
+void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& data, bool unreached) {
     std::vector<LeaderboardEntry> entries;
     if (data && data->records) {
         for (const ChallengeRecord& row : *data->records) {
@@ -65,7 +67,7 @@ void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& d
             if (ChallengeData* shown = onScreen(data->season); shown && row.isOwn()) adoptOwnRow(*shown, row);
         }
     }
-    buildLeaderboardItems(std::move(entries));
+    buildLeaderboardItems(std::move(entries), unreached);
 }
 
 PopupChallengeLeaderboard& buildPopupChallengeLeaderboard(Node& parent) {

@@ -12,6 +12,7 @@
 #include "ui/challenge/challenge_scene.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void fetchSeason(void (*request)(ParseClient::ChallengeCallback), std::function<
     request([use = std::move(use)](std::optional<ChallengeData> season) {
         Screens::get().hideIndicator();
         if (season) return use(std::move(*season));
-        Screens::get().showDialogUnknownError();
+        showCallFailure();
     });
 }
 

@@ -25,11 +25,13 @@ void LeaderboardPage::showLoading() {
     listView->hidden();
 }
 
-void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> records) {
+void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool unreached) {
     if (isClosing()) return;
     recycleRows();
     groupLoading->setActive(false);
     itemEmpty->setActive(records.empty());
+    textEmpty->setText(tr(unreached ? "msg_connection_fail" : "leaderboard_empty"));
+    itemConnectionFail->setActive(unreached && !records.empty());
     if (records.empty()) {
         listView->hidden();
     } else {

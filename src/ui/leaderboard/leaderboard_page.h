@@ -15,6 +15,8 @@ public:
     std::vector<TwoStateObject*> tabs;
     Node* groupLoading = nullptr;
     Node* itemEmpty = nullptr;
+    Label* textEmpty = nullptr;
+    Node* itemConnectionFail = nullptr;  // above the rows that this device knows of
     ScrollView* listView = nullptr;
     ILvTopThreeLeaderboard* itemTopLeaderboard = nullptr;
 
@@ -23,8 +25,8 @@ protected:
     void showTab(int index);
     void showLoading();
     bool isLoading() const { return groupLoading->isActiveSelf(); }
-    /// Replaces whatever is shown.
-    void buildLeaderboardItems(std::vector<LeaderboardEntry> records);
+    /// Replaces whatever is shown. Rows `unreached` are what this device knows while the backend can't be reached.
+    void buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool unreached = false);
 
     int currentTabIndex = -1;
 

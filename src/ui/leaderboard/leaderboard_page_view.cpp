@@ -26,6 +26,11 @@ void buildLeaderboardList(LeaderboardPage& page) {
     page.listView = &style::list(body, "ListView", 8).hidden();
     page.listView->content().padding({style::MARGIN, 0, style::MARGIN, BANNER_ROOM});
     style::fadeStates(*page.listView);
+    page.itemConnectionFail =
+        &style::paragraph(page.listView->content(), "TextConnectionFail", tr("msg_connection_fail"))
+             .tint(style::QUIET)
+             .node();
+    page.itemConnectionFail->setActive(false);
     page.itemTopLeaderboard = &buildItemTopLeaderboard(page.listView->content());
 
     page.groupLoading = &buildNotice(body, "GroupLoading");
@@ -34,5 +39,5 @@ void buildLeaderboardList(LeaderboardPage& page) {
 
     page.itemEmpty = &buildNotice(body, "ItemEmpty");
     style::image(*page.itemEmpty, "Picture", "ui/trophy").size(200).setAlpha(0.5f);
-    style::paragraph(*page.itemEmpty, "TextEmpty", tr("leaderboard_empty")).tint(style::QUIET);
+    page.textEmpty = &style::paragraph(*page.itemEmpty, "TextEmpty", tr("leaderboard_empty")).tint(style::QUIET);
 }

@@ -34,10 +34,11 @@ void PopupLeaderboard::loadRows(GameMode mode) {
     } else if (leaderboardData_.contains(mode)) {
         return buildLeaderboardItems(leaderboardData_[mode]);
     }
-    LeaderboardHelper::load(songId_, mode, [popup = Ref(*this), mode, selection](LeaderboardHelper::Rows rows) {
+    const auto onRows = [popup = Ref(*this), mode, selection](LeaderboardHelper::Rows rows, bool unreached) {
         if (!popup) return;
         std::vector<LeaderboardEntry>& records = popup->leaderboardData_[mode] = {};
         for (SongRecord& row : rows) records.push_back({std::move(row.user), row.score});
-        if (selection == popup->selections_) popup->buildLeaderboardItems(records);
-    });
+        if (selection == popup->selections_) popup->buildLeaderboardItems(records, unreached);
+    };
+    LeaderboardHelper::load(songId_, mode, onRows);
 }
