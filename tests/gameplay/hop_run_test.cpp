@@ -172,9 +172,9 @@ TEST_F(HopStage, AChallengeRunHasNoStarsNorGemsAndReturnsToTheChallenge) {
     GameController::songData->lyricType = 1;
     start(GameMode::Hop, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
-    ASSERT_TRUE(waitsForPopup(1));
+    ASSERT_TRUE(waitsForPopup(2));
     EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
-    EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score())});
+    EXPECT_EQ(popups.asked, (Asked{fmt::format("challenge {} at 100%", game().score()), "back to the challenge"}));
 }
 
 TEST_F(HopStage, ABallRollsOnlyIfItsPlanetCan) {

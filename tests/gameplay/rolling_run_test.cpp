@@ -175,14 +175,18 @@ TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
     ASSERT_TRUE(waitsForPopup(1));
     raise(GameEvent::CONTINUE_PLAYING);
     ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
-    ASSERT_TRUE(waitsForPopup(2));
-    EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%"}));
+    ASSERT_TRUE(waitsForPopup(3));
+    EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%", "back to the challenge"}));
     EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
 
+    // A song played through is recorded as its flight begins, and the way back comes after the flight.
     GameController::songData->lyricType = 1;
     start(GameMode::Normal, SONG);
-    ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 3; }));
+    ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 4; }));
     EXPECT_EQ(popups.asked.back(), "challenge 78 at 100%");
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    ASSERT_TRUE(waitsForPopup(5));
+    EXPECT_EQ(popups.asked.back(), "back to the challenge");
 }
 
 TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {

@@ -20,9 +20,10 @@ public:
     void showPopupPauseGameImmediately() override { asked.push_back("pause at once"); }
     void openPopupCongratFirstLapImmediately() override { asked.push_back("first lap at once"); }
     void showPopupResult() override { asked.push_back("result"); }
-    void gobackToChallengeScene(const ChallengeRun& run) override {
+    void recordChallengeRun(const ChallengeRun& run) override {
         asked.push_back(fmt::format("challenge {} at {}%", run.score, run.completionPercent));
     }
+    void gobackToChallengeScene() override { asked.push_back("back to the challenge"); }
 
     std::vector<std::string> asked;
 };

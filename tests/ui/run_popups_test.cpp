@@ -36,6 +36,11 @@ public:
         starCount_ = stars;
         collectedGems_ = gems;
     }
+    /// Another run, which has booked nothing yet.
+    void restart(int score, int stars, int gems) {
+        resetRunValues();
+        setResult(score, stars, gems);
+    }
     void setStars(int stars) { starCount_ = stars; }
     void setNotes(int count) { songNotes_.resize(size_t(count)); }
     void setFreeContinues(int count) {
@@ -199,8 +204,14 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
     EXPECT_EQ(presented(), "1 2 3 4,812 +" + std::to_string(xp) + " +3");
     EXPECT_EQ(shownOf({"TextNewRecord", "TextBestScore", "PanelLevelUp"}), "TextNewRecord ");
 
+    // The run was booked once, whatever shows it again; another run of that score is no record.
+    show(&CanvasGlobal::showPopupResult);
+    EXPECT_EQ(std::tuple(LevelHelper::getCurrentXp(), GemHelper::gems()), std::tuple(xp, 3));
+    EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "TextNewRecord ");
+    game.restart(4812, 3, 3);
     show(&CanvasGlobal::showPopupResult);
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "Best: 4,812 ");
+    EXPECT_EQ(GemHelper::gems(), 6);
 }
 
 // A rewarded ad is ready here once the network has loaded it.
@@ -228,6 +239,7 @@ TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResul
         SCOPED_TRACE(isLeaving);
         ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
         const int xpBefore = LevelHelper::getCurrentXp();
+        game.restart(0, 0, 3);
         show(&CanvasGlobal::showPopupResult, 0.1f);
         const int xp = LevelHelper::getCurrentXp();
         const int gems = GemHelper::gems();

@@ -78,6 +78,7 @@ private:
 
     // Lifecycle
     void prepareRun() override;
+    bool playsItself() const override { return tutorialAutoplay; }
     void setupGameMode();
     void initNewGame();
     void initRunner();

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/run/run_booking.h"
 #include "gameplay/run/run_popups.h"
 #include "gameplay/track/pick_ups.h"
 #include "music/song_loader.h"
@@ -92,6 +93,7 @@ void GameController::resetRunValues() {
     starCount_ = 0;
     collectedGems_ = 0;
     continueCount_ = 0;
+    booked_.reset();
     if (fxFirework) fxFirework->node().setActive(false);
 }
 
@@ -166,9 +168,10 @@ void GameController::announceEnd() const {
     AnalyticHelper::logEventCompleteSong(songData->id, lapReached(), starCount_, score_, gameModeName(mode()));
 }
 
-void GameController::celebrateEnd(Vec3 characterPosition) const {
+void GameController::celebrateEnd(Vec3 characterPosition) {
     playSound("fly_to_end");
     announceEnd();
+    if (!playsItself()) book(true);
     if (!fxFirework) return;
     fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).cutMotion().setActive(true);
     fxFirework->play();
@@ -179,15 +182,26 @@ void GameController::leaveCompletedRun() {
     leaveThroughAdGate(true);
 }
 
+// The run is booked before the interstitial, which the player may never see the end of.
 void GameController::leaveThroughAdGate(bool isSongComplete) {
-    checkToShowInterstitialAd([run = Ref(*this), isSongComplete] {
+    book(isSongComplete);
+    checkToShowInterstitialAd([run = Ref(*this)] {
         if (!run) return;
         if (isChallengeGame()) {
-            run->gobackToChallengeScene(isSongComplete);
+            RunPopups::get().gobackToChallengeScene();
         } else {
             RunPopups::get().showPopupResult();
         }
     });
+}
+
+const BookedRun& GameController::book(bool isSongComplete) {
+    if (booked_) return *booked_;
+    if (isChallengeGame()) {
+        RunPopups::get().recordChallengeRun(challengeRun(isSongComplete));
+        return booked_.emplace();
+    }
+    return booked_.emplace(bookRun(summary()));
 }
 
 void GameController::checkToShowInterstitialAd(std::function<void()> finishCallback) {
@@ -201,9 +215,8 @@ void GameController::checkToShowInterstitialAd(std::function<void()> finishCallb
     finishCallback();
 }
 
-// Of the first lap.
-void GameController::gobackToChallengeScene(bool isSongComplete) const {
+ChallengeRun GameController::challengeRun(bool isSongComplete) const {
     const float share =
         isSongComplete || lapReached() > 1 ? 1 : clamp01(float(noteReached()) / float(std::max(noteCount(), 1)));
-    RunPopups::get().gobackToChallengeScene({songData->id, score_, static_cast<int>(share * 100)});
+    return {songData->id, score_, static_cast<int>(share * 100)};
 }

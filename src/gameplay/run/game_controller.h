@@ -4,12 +4,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "gameplay/run/first_lap_choice.h"
 #include "gameplay/run/run_for_popups.h"
+#include "gameplay/run/run_popups.h"
 
 class IngameCanvas;
 class IngameObjectPooler;
@@ -70,6 +72,7 @@ public:
     // What the popups read and call.
     RunSummary summary() const override;
     const ContinueOffer& continueOffer() const override { return continueOffer_; }
+    const BookedRun& bookedRun() override { return book(false); }
     void continuePaid(ContinueOffer::Payment payment) override { continueOffer_.pay(payment); }
     void leaveRun() override { leaveThroughAdGate(false); }
     void onRestartManually() const override;
@@ -100,7 +103,6 @@ public:
 
     /// Calls back after an interstitial when one is due and ready, and otherwise at once.
     static void checkToShowInterstitialAd(std::function<void()> finishCallback);
-    void gobackToChallengeScene(bool isSongComplete) const;
 
     /// Sounds, counts and shows the star that was collected at that note. Returns the new `starCount`.
     int countStar(int noteIndex);
@@ -110,8 +112,9 @@ public:
     void onCollectGem();
     /// Raises GAME_ENDED and reports how far the run came.
     void announceEnd() const;
-    /// The end of a song that was played through: `announceEnd`, with a sound and fireworks ahead of the character.
-    void celebrateEnd(Vec3 characterPosition) const;
+    /// The end of a song that was played through: `announceEnd`, with a sound and fireworks ahead of the character. A
+    /// run that does not play itself is booked here, before the flight.
+    void celebrateEnd(Vec3 characterPosition);
     /// After the flight that follows `celebrateEnd`.
     void leaveCompletedRun();
 
@@ -129,6 +132,7 @@ protected:
     int collectedGems_ = 0;
     int continueCount_ = 0;
     ContinueOffer continueOffer_;
+    std::optional<BookedRun> booked_;  // from the run's end until a restart
 
     /// Calls `prepareRun`: at once or, in a scene that was opened directly during development, after loading a song.
     void prepareChosenSong();
@@ -140,8 +144,14 @@ protected:
     void logPlaySong() const;
     /// Counts and reports a continue, and waits for the first touch again.
     void countContinue();
+    /// A run that plays itself books nothing at its end, as it goes home.
+    virtual bool playsItself() const { return false; }
 
 private:
+    /// Books the run with the player, or a challenge run with its season, the first time that it is called in the run.
+    const BookedRun& book(bool isSongComplete);
+    /// How far a challenge run came, of the first lap; a song played through is complete.
+    ChallengeRun challengeRun(bool isSongComplete) const;
     /// To the result popup or, from a challenge run, back to the challenge, where a song played through counts as
     /// complete.
     void leaveThroughAdGate(bool isSongComplete);
