@@ -41,12 +41,11 @@ TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
 
 TEST_F(RunStage, ASceneOpenedWithoutASongPlaysTheTestSongWhenTheCatalogueIsEmpty) {
     prefs::setString("raw_data_cloud_song_v3", R"({"result": {"songs": []}})");
-    GameController::songData = nullptr;
-    GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
+    ChosenRun::choose({});
     scenes::load("Plain");
-    ASSERT_TRUE(runUntil([] { return GameController::songData != nullptr; }, 5));
+    ASSERT_TRUE(runUntil([] { return game().song() != nullptr; }, 5));
     EXPECT_TRUE(SongData::listSong().empty());
-    EXPECT_EQ(GameController::songData->id, "song_test");
+    EXPECT_EQ(game().song()->id, "song_test");
 }
 
 TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
@@ -157,7 +156,7 @@ TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
     for (const auto& [lapLimit, choice, laps] :
          {std::tuple{1, NoRemember, 1}, {2, RememberContinue, 2}, {0, RememberEndGame, 1}}) {
         popups.asked.clear();
-        GameController::songData->lyricType = lapLimit;
+        song->lyricType = lapLimit;
         setCompleteFirstLapChoice(choice);
         start(GameMode::Normal, SONG);
         ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
@@ -169,7 +168,8 @@ TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
 }
 
 TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
-    GameModeInfo::getChallengeGameInfo(GameMode::Normal)->gemRatePercent = 100;
+    kind = RunKind::Challenge;
+    gemRatePercent = 100;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntilNote(9));
     ASSERT_TRUE(waitsForPopup(1));
@@ -180,7 +180,7 @@ TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
     EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
 
     // A song played through is recorded as its flight begins, and the way back comes after the flight.
-    GameController::songData->lyricType = 1;
+    song->lyricType = 1;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 4; }));
     EXPECT_EQ(popups.asked.back(), "challenge 78 at 100%");
@@ -190,7 +190,7 @@ TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
 }
 
 TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {
-    GameModeInfo::find(GameMode::Normal)->gemRatePercent = 100;
+    gemRatePercent = 100;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
     EXPECT_EQ(game().collectedGems(), 5);
@@ -242,7 +242,7 @@ TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
 }
 
 TEST_F(RunStage, TheAutoplayIgnoresTouchesAndScoresNothing) {
-    GameControllerGeneral::tutorialAutoplay = true;
+    kind = RunKind::Tutorial;
     start(GameMode::Normal, SONG);
     while (game().isPlaying()) {
         tapAt(pointOnSide(1));

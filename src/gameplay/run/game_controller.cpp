@@ -38,16 +38,12 @@ int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starC
     return std::clamp(starCount + 1, 1, 3);
 }
 
-GameMode GameController::mode() {
-    return gameModeInfo ? gameModeInfo->mode : GameMode::Normal;
-}
-
-bool GameController::isChallengeGame() {
-    return gameModeInfo && gameModeInfo->isChallengeGame;
-}
-
-GameController::GameController() {
+GameController::GameController() : run_(ChosenRun::next()), playsItself_(run_.playsItself()) {
     instance = this;
+}
+
+float GameController::gemRatePercent() const {
+    return run_.rules.gemRatePercentFor(ClientUser::main().isVipMember());
 }
 
 Ref<RunForPopups> RunForPopups::current() {
@@ -65,7 +61,7 @@ void GameController::countPlayCount() {
 }
 
 void GameController::prepareChosenSong() {
-    if (songData) return prepareRun();
+    if (song()) return prepareRun();
     startRoutine(startWithoutChosenSong());
 }
 
@@ -77,7 +73,7 @@ Routine GameController::startWithoutChosenSong() {
     const SongRef song = quickTestEndlessMode || catalogue.empty() ? SongData::songTest() : catalogue.front();
     SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
         if (!run) return;
-        songData = song;
+        run->run_.song = song;
         run->prepareRun();
     });
 }
@@ -98,7 +94,7 @@ void GameController::resetRunValues() {
 }
 
 RunSummary GameController::summary() const {
-    return {.song = songData,
+    return {.song = song(),
             .mode = mode(),
             .isChallenge = isChallengeGame(),
             .lap = lapReached(),
@@ -119,17 +115,17 @@ void GameController::abandon() {
 }
 
 void GameController::logPlaySong() const {
-    AnalyticHelper::logEventPlaySong(songData->id, gameModeName(mode()));
+    AnalyticHelper::logEventPlaySong(song()->id, gameModeName(mode()));
 }
 
 void GameController::countContinue() {
     ++continueCount_;
-    AnalyticHelper::logEventContinueSong(songData->id, starCount_, continueCount_);
+    AnalyticHelper::logEventContinueSong(song()->id, starCount_, continueCount_);
     gameState_ = GameState::PrePlay;
 }
 
 void GameController::onRestartManually() const {
-    AnalyticHelper::logEventRestartSong(songData->id, lapReached(), starCount_);
+    AnalyticHelper::logEventRestartSong(song()->id, lapReached(), starCount_);
 }
 
 void GameController::returnAllFloatingItemsToPool() {
@@ -154,8 +150,7 @@ int GameController::countStar(int noteIndex) {
 }
 
 bool GameController::endsAtThirdStar() const {
-    return completeFirstLapChoice_ == CompleteFirstLapChoice::RememberEndGame ||
-           songData->checkLapLimited(lapReached());
+    return completeFirstLapChoice_ == CompleteFirstLapChoice::RememberEndGame || song()->checkLapLimited(lapReached());
 }
 
 void GameController::onCollectGem() {
@@ -165,7 +160,7 @@ void GameController::onCollectGem() {
 
 void GameController::announceEnd() const {
     EventManager::TriggerEvent(GameEvent::GAME_ENDED);
-    AnalyticHelper::logEventCompleteSong(songData->id, lapReached(), starCount_, score_, gameModeName(mode()));
+    AnalyticHelper::logEventCompleteSong(song()->id, lapReached(), starCount_, score_, gameModeName(mode()));
 }
 
 void GameController::celebrateEnd(Vec3 characterPosition) {
@@ -218,5 +213,5 @@ void GameController::checkToShowInterstitialAd(std::function<void()> finishCallb
 ChallengeRun GameController::challengeRun(bool isSongComplete) const {
     const float share =
         isSongComplete || lapReached() > 1 ? 1 : clamp01(float(noteReached()) / float(std::max(noteCount(), 1)));
-    return {songData->id, score_, static_cast<int>(share * 100)};
+    return {song()->id, score_, static_cast<int>(share * 100)};
 }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "gameplay/run/chosen_run.h"
 #include "gameplay/run/first_lap_choice.h"
 #include "gameplay/run/run_for_popups.h"
 #include "gameplay/run/run_popups.h"
@@ -28,13 +29,11 @@ class GameController : public Component, public RunForPopups {
 public:
     /// The controller of the current scene, from its construction on.
     static inline Ref<GameController> instance;
-    /// Set by whoever opens a play scene.
-    static inline SongRef songData;
-    static inline GameModeInfo* gameModeInfo = nullptr;
 
-    /// Normal while no mode is chosen.
-    static GameMode mode();
-    static bool isChallengeGame();
+    /// The run of the current scene's controller or, before there is one, the run that was chosen for the scene.
+    static const ChosenRun& current() { return instance ? instance->run_ : ChosenRun::next(); }
+    static GameMode mode() { return current().mode(); }
+    static bool isChallengeGame() { return current().isChallenge(); }
 
     GameController();
 
@@ -55,6 +54,12 @@ public:
     bool isModePlanetRush() const { return isModePlanetRush_; }
     bool isModeZigZag() const { return isModeZigZag_; }
     bool isModeHop() const { return isModeHop_; }
+    /// The chosen run that this controller plays; its song is loaded.
+    const SongRef& song() const { return run_.song; }
+    /// The tutorial's run, or a run that the start-up asked to play its first lap by itself, until the player stops it.
+    bool playsItself() const { return playsItself_; }
+    /// With the player's membership.
+    float gemRatePercent() const;
     CompleteFirstLapChoice completeFirstLapChoice() const { return completeFirstLapChoice_; }
     int noteCount() const { return static_cast<int>(songNotes_.size()); }
     const std::array<int, 3>& starIndexes() const { return starIndexes_; }  // notes
@@ -119,6 +124,8 @@ public:
     void leaveCompletedRun();
 
 protected:
+    ChosenRun run_;  // a copy of the chosen run, taken as the scene opens
+    bool playsItself_ = false;
     GameState gameState_ = GameState::PrePlay;
     GameState gameStateBeforePause_ = GameState::PrePlay;
     CompleteFirstLapChoice completeFirstLapChoice_ = CompleteFirstLapChoice::NoRemember;
@@ -144,8 +151,6 @@ protected:
     void logPlaySong() const;
     /// Counts and reports a continue, and waits for the first touch again.
     void countContinue();
-    /// A run that plays itself books nothing at its end, as it goes home.
-    virtual bool playsItself() const { return false; }
 
 private:
     /// Books the run with the player, or a challenge run with its season, the first time that it is called in the run.

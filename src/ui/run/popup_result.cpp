@@ -150,7 +150,7 @@ void PopupResult::playSong(SongRef song) {
     SongLoader::instance().loadSong(song, [popup = Ref(*this), song] {
         if (!popup || popup->isLeaving()) return;
         popup->Close([song] {
-            songStart::enter(song, *GameModeInfo::find(firstModeWithoutStars(*song)));
+            songStart::enter(song, firstModeWithoutStars(*song));
             AnalyticHelper::logEventPopupEndingReaction("next_song");
         });
     });
