@@ -43,7 +43,7 @@ TEST_F(RunStage, ASceneOpenedWithoutASongPlaysTheTestSongWhenTheCatalogueIsEmpty
     prefs::setString("raw_data_cloud_song_v3", R"({"result": {"songs": []}})");
     ChosenRun::choose({});
     scenes::load("Plain");
-    ASSERT_TRUE(runUntil([] { return game().song() != nullptr; }, 5));
+    ASSERT_TRUE(runUntil([] { return GameController::instance && game().song(); }, 5));
     EXPECT_TRUE(SongData::listSong().empty());
     EXPECT_EQ(game().song()->id, "song_test");
 }
