@@ -4,7 +4,7 @@
 #include "core/saturating.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scenes.h"
-#include "gameplay/rolling/game_controller_general.h"
+#include "gameplay/run/chosen_run.h"
 #include "music/song_loader.h"
 #include "services/analytic_helper.h"
 #include "state/scene_helper.h"
@@ -41,10 +41,7 @@ Routine LoadingScene::enterTutorial() {
     const SongRef song = SongData::listSong().front();
     SongLoader& loader = SongLoader::instance();
     loader.loadSong(song, [song] {
-        GameController::songData = song;
-        GameControllerGeneral::tutorialAutoplay = true;
-        GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
-        scenes::load(SceneHelper::TUTORIAL_SCENE);
+        ChosenRun::openTutorial(song, 0);
         AnalyticHelper::logEventStartTutorial("first_session");
     });
 

@@ -23,7 +23,7 @@ constexpr std::array<ModeWords, ALL_GAME_MODES.size()> WORDS{{
     {"Hop", "gm_hop", "des_mode_hop"},
 }};
 
-std::array<GameModeInfo, ALL_GAME_MODES.size()> table{{
+constexpr std::array<GameModeInfo, ALL_GAME_MODES.size()> table{{
     {GameMode::Normal, 2, 1},
     {GameMode::PlanetRush, 1.5f, 0.7f},
     {GameMode::Tunnel, 2, 1},
@@ -46,29 +46,13 @@ std::string gameModeName(GameMode mode) {
     return words ? words->name : std::to_string(int(mode));
 }
 
-std::span<GameModeInfo> GameModeInfo::listGameMode() {
+std::span<const GameModeInfo> GameModeInfo::listGameMode() {
     return table;
 }
 
-GameModeInfo* GameModeInfo::find(GameMode mode) {
+const GameModeInfo* GameModeInfo::find(GameMode mode) {
     const auto entry = std::ranges::find(table, mode, &GameModeInfo::mode);
     return entry == table.end() ? nullptr : &*entry;
-}
-
-GameModeInfo* GameModeInfo::getChallengeGameInfo(GameMode mode) {
-    GameModeInfo* info = find(mode);
-    if (info) info->isChallengeGame = true;
-    return info;
-}
-
-void GameModeInfo::setGemFindingRateForVipMember() {
-    const bool alreadyBoosted = table.front().gemRatePercent >= 3;
-    if (alreadyBoosted) return;
-    for (GameModeInfo& info : table) info.gemRatePercent *= 1.5f;
-}
-
-bool GameModeInfo::isModeInvisible(const GameModeInfo* info) {
-    return info && (info->mode == GameMode::InvisibleSpace || info->mode == GameMode::Heroic);
 }
 
 Text GameModeInfo::getGameModeLocalized(GameMode mode) {

@@ -16,21 +16,23 @@ inline constexpr std::array ALL_GAME_MODES{GameMode::Normal, GameMode::LeftOrRig
 // The value's own name, "PlanetRush", as in preference keys and on the wire. Other values give their number.
 std::string gameModeName(GameMode mode);
 
-// One shared entry for each mode.
+// The rules of a mode: one row of a table that never changes.
 struct GameModeInfo {
+    static constexpr float VIP_GEM_RATE_FACTOR = 1.5f;
+
     GameMode mode = GameMode::Normal;
     float gemRatePercent = 0;  // the chance that a platform carries a gem
     float xpGainMultiplier = 1;
-    bool isChallengeGame = false;
 
-    static std::span<GameModeInfo> listGameMode();
+    /// A member finds gems half as often again.
+    float gemRatePercentFor(bool isVipMember) const {
+        return isVipMember ? gemRatePercent * VIP_GEM_RATE_FACTOR : gemRatePercent;
+    }
+
+    static std::span<const GameModeInfo> listGameMode();
     // Null for a value outside the enumeration.
-    static GameModeInfo* find(GameMode mode);
-    // Marks the shared entry as a challenge run, until the home screen clears the mark.
-    static GameModeInfo* getChallengeGameInfo(GameMode mode);
-    // Raises every gem chance by half; only the first call does.
-    static void setGemFindingRateForVipMember();
-    static bool isModeInvisible(const GameModeInfo* info);
+    static const GameModeInfo* find(GameMode mode);
+    static bool isModeInvisible(GameMode mode) { return mode == GameMode::InvisibleSpace || mode == GameMode::Heroic; }
 
     static Text getGameModeLocalized(GameMode mode);
     static Text getGameModeDescriptionLocalized(GameMode mode);

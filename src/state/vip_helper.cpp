@@ -4,7 +4,6 @@
 
 #include "engine/io/prefs.h"
 #include "state/client_user.h"
-#include "state/game_mode.h"
 #include "state/player_sync.h"
 
 namespace {
@@ -14,7 +13,6 @@ constexpr const char* STICKER_KEY = "vip_sticker_id";
 void wearSticker(int id) {
     ClientUser& user = ClientUser::main();
     user.stickerId = id;
-    if (user.isVipMember()) GameModeInfo::setGemFindingRateForVipMember();
 }
 
 }  // namespace

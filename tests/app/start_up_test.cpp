@@ -54,9 +54,9 @@ TEST_F(StartUp, TheFirstLaunchPlaysTheFirstSongAsATutorial) {
     launch();
     EXPECT_EQ(nextScene(), "Tutorial");
     EXPECT_NEAR(frame::time(), 3, 0.2);
-    EXPECT_EQ(GameController::songData, SongData::listSong().front());
-    EXPECT_EQ(GameController::gameModeInfo, GameModeInfo::find(GameMode::Normal));
-    EXPECT_TRUE(GameControllerGeneral::tutorialAutoplay);
+    EXPECT_EQ(ChosenRun::next().song, SongData::listSong().front());
+    EXPECT_EQ(ChosenRun::next().mode(), GameMode::Normal);
+    EXPECT_EQ(ChosenRun::next().kind, RunKind::Tutorial);
     EXPECT_EQ(prefs::getInt("num_sessions"), 1);
     EXPECT_TRUE(reported("first_session"));
     EXPECT_FALSE(reported("num_sessions"));
@@ -104,7 +104,7 @@ TEST_F(StartUp, TheFirstLaunchGoesHomeWhenItsSongCannotBeHad) {
     SongData::buildListSongWithCloudSongsV3(R"({"result": {"songs": [{"sId": "far_e", "fAudio": "far"}]}})");
     ASSERT_EQ(SongData::listSong().size(), 1u);
     EXPECT_EQ(nextScene(), "Songbook");
-    EXPECT_FALSE(GameControllerGeneral::tutorialAutoplay);
+    EXPECT_NE(ChosenRun::next().kind, RunKind::Tutorial);
 }
 
 void changeEverythingAndDie() {
@@ -170,7 +170,7 @@ TEST_F(StartUp, EveryValueSurvivesIntoAnotherProcessUnderItsKey) {
     EXPECT_EQ(int(LevelHelper::level()), 4473);
     EXPECT_EQ(ClientUser::main().xp, 5'000'000'000);
     EXPECT_EQ(ClientUser::main().displayName, "Ada");
-    EXPECT_EQ(GameModeInfo::find(GameMode::Normal)->gemRatePercent, 3);
+    EXPECT_EQ(GameModeInfo::find(GameMode::Normal)->gemRatePercentFor(ClientUser::main().isVipMember()), 3);
     EXPECT_EQ(ThemeHelper::themeId(), "Theme3");
     EXPECT_EQ(PlanetHelper::getCurrentPlanetInfo().name, "Spaceship Diamond");
     EXPECT_EQ(RoadHelper::getCurrentRoadFilePath(), "platform09");

@@ -137,18 +137,15 @@ void startRun(Driver& driver, Arguments& arguments) {
     settle(driver);  // the command may come at any moment
     dropWhatIsGoingOn();
     loadSong(driver, song);
-    GameController::songData = song;
-    GameController::gameModeInfo = GameModeInfo::find(mode);
-    GameController::gameModeInfo->isChallengeGame = false;
-    GameControllerGeneral::tutorialAutoplay = false;
+    ChosenRun::choose(ChosenRun::of(song, mode));
     SceneHelper::performSceneTransition(scene, 1);
     driver.runUntil([left = Ref(scenes::root())] { return !left; }, 2);
 }
 
 void describeRun(Answer& state) {
     const GameController* run = GameController::instance.get();
-    if (!run || !GameController::songData) return;
-    state["song"] = GameController::songData->id;
+    if (!run || !run->song()) return;
+    state["song"] = run->song()->id;
     state["mode"] = gameModeName(GameController::mode());
     state["gameState"] = GAME_STATE_NAMES.at(size_t(run->gameState()));
     state["lap"] = run->lapReached();

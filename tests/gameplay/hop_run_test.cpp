@@ -157,7 +157,7 @@ TEST_F(HopStage, TheLapLimitEndsTheRunOnce) {
     // The limit is held against the lap that is being laid, so 2 ends at the third star and 3 at the second gate.
     for (const auto& [limit, lastPlatform] : {std::pair{1, BEATS - 1}, {2, BEATS - 1}, {3, 2 * BEATS}}) {
         popups.asked.clear();
-        GameController::songData->lyricType = limit;
+        song->lyricType = limit;
         start(GameMode::Hop, SONG);
         ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
         EXPECT_NEAR(game().getTotalPassedDistance(), 7.5f * float(lastPlatform + 1), 3) << limit;
@@ -168,13 +168,32 @@ TEST_F(HopStage, TheLapLimitEndsTheRunOnce) {
 }
 
 TEST_F(HopStage, AChallengeRunHasNoStarsNorGemsAndReturnsToTheChallenge) {
-    GameModeInfo::getChallengeGameInfo(GameMode::Hop)->gemRatePercent = 100;
-    GameController::songData->lyricType = 1;
+    kind = RunKind::Challenge;
+    gemRatePercent = 100;
+    song->lyricType = 1;
     start(GameMode::Hop, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
-    ASSERT_TRUE(waitsForPopup(1));
+    ASSERT_TRUE(waitsForPopup(2));
     EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
-    EXPECT_EQ(popups.asked, Asked{fmt::format("challenge {} at 100%", game().score())});
+    EXPECT_EQ(popups.asked, (Asked{fmt::format("challenge {} at 100%", game().score()), "back to the challenge"}));
+}
+
+// However a challenge run is left, here by a song too short to hop along, the next run of its mode from the song list
+// is a run of its own, with the pick-ups of one.
+TEST_F(HopStage, AChallengeRunLeftOnItsWayInLeavesNoChallengeForTheNextRun) {
+    scenes::define("Songbook", [](Node&) {});
+    ASSERT_TRUE(SongLoader::instance().loadTrackData(ClickTrack{.beats = {1}}.beatFile()));
+    ChosenRun::choose(ChosenRun::of(song, GameMode::Hop, RunKind::Challenge));
+    scenes::load("Plain");
+    runFrames();
+    EXPECT_TRUE(GameController::isChallengeGame());
+    ASSERT_TRUE(runUntil([] { return scenes::currentName() == "Songbook"; }, 3));
+
+    setCompleteFirstLapChoice(CompleteFirstLapChoice::RememberContinue);
+    gemRatePercent = 100;
+    start(GameMode::Hop, SONG);
+    EXPECT_FALSE(GameController::isChallengeGame());
+    ASSERT_TRUE(botPlaysUntil([] { return game().collectedGems() > 0; }, 30));
 }
 
 TEST_F(HopStage, ABallRollsOnlyIfItsPlanetCan) {
@@ -187,7 +206,7 @@ TEST_F(HopStage, ABallRollsOnlyIfItsPlanetCan) {
 }
 
 TEST_F(HopStage, AGemThatWasMissedDoesNotComeRoundAgain) {
-    GameModeInfo::find(GameMode::Hop)->gemRatePercent = 0;
+    gemRatePercent = 0;
     start(GameMode::Hop, SONG);
     Node& gem = game().gemPooler->getPooledObject().node();
     gem.setParent(*spawner().blockList[2]->container);
@@ -199,7 +218,7 @@ TEST_F(HopStage, AGemThatWasMissedDoesNotComeRoundAgain) {
 
 TEST_F(HopStage, TheQuickestGeneratedBeatsCanBePlayedAtSpeed) {
     setCompleteFirstLapChoice(CompleteFirstLapChoice::RememberContinue);
-    GameModeInfo::find(GameMode::Hop)->gemRatePercent = 100;
+    gemRatePercent = 100;
     ClickTrack song{.beats = {1}};
     for (int i = 0; i < 120; ++i) song.beats.push_back(song.beats.back() + (i % 5 < 3 ? 0.1360544 : 0.9860544));
     start(GameMode::Hop, song);

@@ -50,7 +50,7 @@ TEST_F(Hud, TheBarAndItsStarsFollowTheRunAndARestartEmptiesThem) {
 }
 
 TEST_F(Hud, TheStarThatEndsASongStillLightsItsMark) {
-    GameController::songData->lyricType = 1;
+    song->lyricType = 1;
     startSong();
     ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
     run(1.5f);
@@ -90,7 +90,7 @@ TEST_F(Hud, ABarThatWasLeftOutStaysOutWhenItsSettingComesBackInThePause) {
 }
 
 TEST_F(Hud, AChallengeRunHasABarWithNoStars) {
-    GameModeInfo::getChallengeGameInfo(GameMode::Normal);
+    kind = RunKind::Challenge;
     startSong();
     ASSERT_TRUE(botPlaysUntilNote(12));
     EXPECT_GT(fill(), 0.2f);

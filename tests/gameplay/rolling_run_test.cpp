@@ -41,12 +41,11 @@ TEST_F(RunStage, PerfectsBuildTheScoreAndTheFirstLapEndsInAQuestion) {
 
 TEST_F(RunStage, ASceneOpenedWithoutASongPlaysTheTestSongWhenTheCatalogueIsEmpty) {
     prefs::setString("raw_data_cloud_song_v3", R"({"result": {"songs": []}})");
-    GameController::songData = nullptr;
-    GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
+    ChosenRun::choose({});
     scenes::load("Plain");
-    ASSERT_TRUE(runUntil([] { return GameController::songData != nullptr; }, 5));
+    ASSERT_TRUE(runUntil([] { return GameController::instance && game().song(); }, 5));
     EXPECT_TRUE(SongData::listSong().empty());
-    EXPECT_EQ(GameController::songData->id, "song_test");
+    EXPECT_EQ(game().song()->id, "song_test");
 }
 
 TEST_F(RunStage, WithNoTouchTheRunEndsOnceWhateverItMeetsAfterwards) {
@@ -157,7 +156,7 @@ TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
     for (const auto& [lapLimit, choice, laps] :
          {std::tuple{1, NoRemember, 1}, {2, RememberContinue, 2}, {0, RememberEndGame, 1}}) {
         popups.asked.clear();
-        GameController::songData->lyricType = lapLimit;
+        song->lyricType = lapLimit;
         setCompleteFirstLapChoice(choice);
         start(GameMode::Normal, SONG);
         ASSERT_TRUE(botPlaysUntilState(GameState::GameOver));
@@ -169,24 +168,29 @@ TEST_F(RunStage, ASongEndsAtItsLapLimitOrWhereThePlayerAlwaysStops) {
 }
 
 TEST_F(RunStage, AChallengeRunHasNoPickUpsAndOneContinue) {
-    GameModeInfo::getChallengeGameInfo(GameMode::Normal)->gemRatePercent = 100;
+    kind = RunKind::Challenge;
+    gemRatePercent = 100;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntilNote(9));
     ASSERT_TRUE(waitsForPopup(1));
     raise(GameEvent::CONTINUE_PLAYING);
     ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
-    ASSERT_TRUE(waitsForPopup(2));
-    EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%"}));
+    ASSERT_TRUE(waitsForPopup(3));
+    EXPECT_EQ(popups.asked, (Asked{"continue", "challenge 45 at 75%", "back to the challenge"}));
     EXPECT_EQ(game().starCount() + game().collectedGems(), 0);
 
-    GameController::songData->lyricType = 1;
+    // A song played through is recorded as its flight begins, and the way back comes after the flight.
+    song->lyricType = 1;
     start(GameMode::Normal, SONG);
-    ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 3; }));
+    ASSERT_TRUE(botPlaysUntil([&] { return popups.asked.size() == 4; }));
     EXPECT_EQ(popups.asked.back(), "challenge 78 at 100%");
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    ASSERT_TRUE(waitsForPopup(5));
+    EXPECT_EQ(popups.asked.back(), "back to the challenge");
 }
 
 TEST_F(RunStage, GemsLieOnlyAfterTheSixthNoteAndWhereThereIsNoStar) {
-    GameModeInfo::find(GameMode::Normal)->gemRatePercent = 100;
+    gemRatePercent = 100;
     start(GameMode::Normal, SONG);
     ASSERT_TRUE(botPlaysUntilState(GameState::Pause));
     EXPECT_EQ(game().collectedGems(), 5);
@@ -238,7 +242,7 @@ TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
 }
 
 TEST_F(RunStage, TheAutoplayIgnoresTouchesAndScoresNothing) {
-    GameControllerGeneral::tutorialAutoplay = true;
+    kind = RunKind::Tutorial;
     start(GameMode::Normal, SONG);
     while (game().isPlaying()) {
         tapAt(pointOnSide(1));

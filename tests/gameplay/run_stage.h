@@ -1,6 +1,8 @@
 // A run inside a test: a world with no looks, a song with no sound, and popups that only note being asked for.
 #pragma once
 
+#include <optional>
+
 #include "engine/io/prefs.h"
 #include "gameplay/character/rolling_player.h"
 #include "gameplay/plain_world.h"
@@ -20,9 +22,10 @@ public:
     void showPopupPauseGameImmediately() override { asked.push_back("pause at once"); }
     void openPopupCongratFirstLapImmediately() override { asked.push_back("first lap at once"); }
     void showPopupResult() override { asked.push_back("result"); }
-    void gobackToChallengeScene(const ChallengeRun& run) override {
+    void recordChallengeRun(const ChallengeRun& run) override {
         asked.push_back(fmt::format("challenge {} at {}%", run.score, run.completionPercent));
     }
+    void gobackToChallengeScene() override { asked.push_back("back to the challenge"); }
 
     std::vector<std::string> asked;
 };
@@ -34,7 +37,6 @@ public:
 
     StageOfRun() {
         RunPopups::bind(popups);
-        GameController::songData = std::make_shared<SongData>();
         for (const GameMode mode : ALL_GAME_MODES) prefs::setInt("launch_tutorial" + gameModeName(mode), 2);
         scenes::define("Plain", [](Node& root) {
             buildRun(root);
@@ -43,9 +45,11 @@ public:
     }
 
     /// Up to the first touch, which the bot makes.
-    void start(GameMode mode, const ClickTrack& song) {
-        ASSERT_TRUE(SongLoader::instance().loadTrackData(song.beatFile()));
-        GameController::gameModeInfo = GameModeInfo::find(mode);
+    void start(GameMode mode, const ClickTrack& track) {
+        ASSERT_TRUE(SongLoader::instance().loadTrackData(track.beatFile()));
+        ChosenRun run = ChosenRun::of(song, mode, kind);
+        if (gemRatePercent) run.rules.gemRatePercent = *gemRatePercent;
+        ChosenRun::choose(std::move(run));
         scenes::load("Plain");
         runFrames();
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
@@ -94,6 +98,11 @@ public:
     }
 
     NotingPopups popups;
+    // What `start` opens: the song, whose lap limit a test may set, the kind of run, and a chance of gems other than
+    // the mode's.
+    SongRef song = std::make_shared<SongData>();
+    RunKind kind = RunKind::SongList;
+    std::optional<float> gemRatePercent;
 };
 
 using RunStage = StageOfRun<GameControllerGeneral, buildRollingScene>;

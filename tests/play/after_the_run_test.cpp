@@ -37,6 +37,7 @@ TEST_F(AfterTheRun, AFreeAnAdAndAGemContinueEachResumeInTimeWithTheMusic) {
     tapTwice("ButtonContinueAd");
     watchAd();
     auto jumps = game.play("bot on; until stars 3 50; beats")["beats"];
+    const int earned = gems();  // booked as the song ended
 
     // From level 3 on five are free, and they use up those for an ad too.
     game.play("change xp 1300; change gems 20; run clicks Normal Theme1");
@@ -46,7 +47,7 @@ TEST_F(AfterTheRun, AFreeAnAdAndAGemContinueEachResumeInTimeWithTheMusic) {
         game.play("wait 0.4");
         tapTwice(fall <= 5 ? "ButtonContinueFree" : "ButtonContinueGem");
     }
-    EXPECT_EQ(gems(), 20 - 5 - 10);
+    EXPECT_EQ(gems(), earned + 20 - 5 - 10);
     const auto more = game.play("bot on; until stars 3 30; beats")["beats"];
     jumps.insert(jumps.end(), more.begin(), more.end());
     ASSERT_EQ(jumps.size(), 2 * CLICKS);
@@ -113,6 +114,47 @@ TEST_F(AfterTheRun, EachRewardOfTheResultComesOnceAndAnEarlyAdLosesNoLevelUp) {
     EXPECT_EQ(gems(), before + 10);
     EXPECT_EQ(find("TextGem")["text"], std::to_string(gems()));
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "share_screenshot.png"));
+}
+
+// What a run earns is saved in the frame in which it ends, for a player who never sees the flight to the end, the
+// interstitial or the result screen: the same figures that the result screen shows to a player who waits for it.
+TEST(ARun, IsBookedAsItEndsWhateverBecomesOfTheGameAfter) {
+    const auto playToTheEnd = [](DrivenGame& game) {
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<std::string, int>>{{"num_sessions", 3},
+                                                                {"launch_tutorialNormal", 2},
+                                                                {"remember_choice_congrat_first_lap", 2},
+                                                                {"gems", 40}}) {
+            game.setPref(key, value);  // the third star ends the run
+        }
+        game.play("until scene Songbook 10; wait 61; run far_side_n Normal Theme1; bot on");
+        return game.play("until gameState GameOver 120; bot off; state");
+    };
+    const auto booked = [](const DrivenGame& game) {
+        return std::tuple{game.pref("song_scorefar_side_nNormal"), game.pref("song_starfar_side_nNormal"),
+                          game.pref("user_xp_lowBits"), game.pref("gems")};
+    };
+
+    DrivenGame waited;
+    const auto end = playToTheEnd(waited);
+    ASSERT_EQ(end["stars"], 3);
+    ASSERT_GT(end["collectedGems"], 0);
+    const int xp = waited.play("wait 1; state")["xp"];
+    EXPECT_GT(xp, 10);
+    waited.play("until ad AdInterstitial 8; wait 1; tap ButtonCloseAd; until popup PopupResult 1; wait 4");
+    const auto result = waited.state();
+    EXPECT_EQ(result["xp"], xp);  // the result screen books nothing more
+    EXPECT_TRUE(waited.shows("+" + std::to_string(xp)));
+    const auto figures = std::tuple{end["score"], end["stars"], result["xp"], result["gems"]};
+    EXPECT_EQ(booked(waited), figures);
+
+    for (const char* moment : {"wait 1", "until ad AdInterstitial 8; wait 0.5"}) {
+        DrivenGame closed;
+        EXPECT_EQ(playToTheEnd(closed)["score"], end["score"]) << "the same run";
+        closed.play(moment);
+        closed.kill();
+        EXPECT_EQ(booked(closed), figures) << moment;
+    }
 }
 
 TEST_F(AfterTheRun, EveryWayOnStartsTheRightSongInTheRightMode) {

@@ -95,12 +95,14 @@ TEST_F(Player, NeverEchoesTheBackendNorSendsAnEmptyChange) {
 
 TEST_F(Player, FindsMoreGemsAsSoonAsTheyAreAVipMember) {
     const GameModeInfo& heroic = *GameModeInfo::find(GameMode::Heroic);
+    const auto chance = [&heroic] { return heroic.gemRatePercentFor(ClientUser::main().isVipMember()); };
     VIPHelper::setVipStickerToLocal(0);
-    EXPECT_EQ(heroic.gemRatePercent, 4);
+    EXPECT_EQ(chance(), 4);
     VIPHelper::setVipSticker(1);
-    EXPECT_EQ(heroic.gemRatePercent, 6);
+    EXPECT_EQ(chance(), 6);
     VIPHelper::setVipSticker(5);
-    EXPECT_EQ(heroic.gemRatePercent, 6);
+    EXPECT_EQ(chance(), 6);
+    EXPECT_EQ(heroic.gemRatePercent, 4);  // the table itself stays as it is
 }
 
 TEST_F(Player, GetsOnlyUsableItemsFromARandomOrUnknownSelection) {

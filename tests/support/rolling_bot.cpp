@@ -34,7 +34,7 @@ std::optional<double> perfectMoment(const GameControllerGeneral& run) {
 
 // The runner stands where the latest frame left it, and the next frame handles the touches up to its own moment.
 void playRolling(const GameControllerGeneral& run, double offset) {
-    if (GameControllerGeneral::tutorialAutoplay) return;
+    if (GameControllerGeneral::tutorialAutoplay()) return;
     const LaidPlatform* next = run.track().next();
     const Vec2 side = pointOnSide(next ? next->data.direction : 1);
     if (run.isWaitingForTouch()) return tapAt(side);

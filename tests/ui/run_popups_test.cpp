@@ -36,6 +36,14 @@ public:
         starCount_ = stars;
         collectedGems_ = gems;
     }
+    /// Another run, which has booked nothing yet.
+    void restart(int score, int stars, int gems) {
+        resetRunValues();
+        setResult(score, stars, gems);
+    }
+    void setRun(const char* song, RunKind kind = RunKind::SongList) {
+        run_ = ChosenRun::of(SongData::find(song), GameMode::Normal, kind);
+    }
     void setStars(int stars) { starCount_ = stars; }
     void setNotes(int count) { songNotes_.resize(size_t(count)); }
     void setFreeContinues(int count) {
@@ -56,8 +64,7 @@ protected:
         translation::load();
         translation::setLanguage("en");
         SongData::buildListSongWithDefaultSongs();
-        GameController::songData = SongData::find("far_side_e");
-        GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
+        game.setRun("far_side_e");
         Screens::bind(canvas);
         RunPopups::bind(canvas);
         runFrames();
@@ -99,7 +106,7 @@ TEST_F(PopupsOfARun, TheOfferToContinueFollowsLapStarsCountersAndChallenge) {
         game.lap = lap;
         game.setStars(stars);
         game.setFreeContinues(freeLeft);
-        GameController::gameModeInfo->isChallengeGame = isChallenge;
+        game.setRun("far_side_e", isChallenge ? RunKind::Challenge : RunKind::SongList);
         show(&CanvasGlobal::showPopupContinueGame);
         EXPECT_EQ(shownOf({"ContinueFree", "ContinueAd", "ContinueGem", "NoThank"}, "Button"), buttons);
     }
@@ -129,7 +136,7 @@ TEST_F(PopupsOfARun, APressAtTheVeryEndOfTheCountdownContinuesOrShowsTheResultBu
 
 TEST_F(PopupsOfARun, AChallengeRunThatIsNotContinuedIsRecordedAndReturnsToTheChallenge) {
     ChallengeHelper::setChallengeData(ChallengeData{.song1 = Song{.sId = "far_side_e"}, .season = 1});
-    GameController::gameModeInfo->isChallengeGame = true;
+    game.setRun("far_side_e", RunKind::Challenge);
     scenes::define("Songbook", [](Node&) {});
     game.setNotes(200);
     game.note = 75;
@@ -179,7 +186,8 @@ TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
 TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
     game.setResult(4812, 3, 3);
     game.distance = 250;
-    const int xp = 10 + LevelHelper::calculateRewardedXpFromPassedDistance("far_side_e", *game.gameModeInfo, 250);
+    const int xp = 10 + LevelHelper::calculateRewardedXpFromPassedDistance("far_side_e",
+                                                                           *GameModeInfo::find(GameMode::Normal), 250);
     const auto presented = [&] {
         const PopupResult& result = *PopupResult::instance;
         return shownOf({"1", "2", "3"}, "Star") + result.textScoreValue->text() + " " + result.textXp->text() + " " +
@@ -199,8 +207,14 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
     EXPECT_EQ(presented(), "1 2 3 4,812 +" + std::to_string(xp) + " +3");
     EXPECT_EQ(shownOf({"TextNewRecord", "TextBestScore", "PanelLevelUp"}), "TextNewRecord ");
 
+    // The run was booked once, whatever shows it again; another run of that score is no record.
+    show(&CanvasGlobal::showPopupResult);
+    EXPECT_EQ(std::tuple(LevelHelper::getCurrentXp(), GemHelper::gems()), std::tuple(xp, 3));
+    EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "TextNewRecord ");
+    game.restart(4812, 3, 3);
     show(&CanvasGlobal::showPopupResult);
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "Best: 4,812 ");
+    EXPECT_EQ(GemHelper::gems(), 6);
 }
 
 // A rewarded ad is ready here once the network has loaded it.
@@ -228,6 +242,7 @@ TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResul
         SCOPED_TRACE(isLeaving);
         ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
         const int xpBefore = LevelHelper::getCurrentXp();
+        game.restart(0, 0, 3);
         show(&CanvasGlobal::showPopupResult, 0.35f);
         const int xp = LevelHelper::getCurrentXp();
         const int gems = GemHelper::gems();
@@ -244,7 +259,7 @@ TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResul
 
 TEST_F(PopupsOfARun, TheResultOffersTheHarderSongOrElseAGemBonusOnceAMinute) {
     const auto offerFor = [&](const char* song, int stars) {
-        GameController::songData = SongData::find(song);
+        game.setRun(song);
         game.setStars(stars);
         show(&CanvasGlobal::showPopupResult);
         return shownOf({"TextUnlockedNormal", "TextUnlockedHard", "+10", "+15"});

@@ -218,8 +218,8 @@ TEST_F(HomeScene, TheSuggestionWithARecordTurnsFlashesAndPlays) {
     tap("ButtonDisk");
     run(0.3f);
     EXPECT_FALSE(item.isPreviewing);
-    EXPECT_EQ(GameController::songData, item.songData);
-    EXPECT_EQ(GameController::mode(), ZigZag);
+    EXPECT_EQ(ChosenRun::next().song, item.songData);
+    EXPECT_EQ(ChosenRun::next().mode(), ZigZag);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ Node& RollingPlayer::cameraRig() const {
 }
 
 void RollingPlayer::setupAntiAlias() {
-    playerCamera->antiAliasing = GameController::gameModeInfo && GameController::mode() != GameMode::PlanetRush &&
+    playerCamera->antiAliasing = GameController::mode() != GameMode::PlanetRush &&
                                  Device::getDevicePerformance() == DevicePerformance::XHigh &&
                                  ThemeHelper::isThemeIceSea(ThemeHelper::themeId());
 }

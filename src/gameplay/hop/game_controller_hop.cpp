@@ -31,7 +31,7 @@ void GameControllerHop::onCreate() {
     GameController::onCreate();
     resetRunValues();
     continueOffer_ = ContinueOffer::withoutFreeContinues();
-    if (!songData) gameModeInfo = GameModeInfo::find(GameMode::Hop);
+    if (!song()) run_.rules = *GameModeInfo::find(GameMode::Hop);
 }
 
 // The world registers its factory when it is created, so the track waits until now.

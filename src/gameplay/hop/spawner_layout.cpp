@@ -91,7 +91,7 @@ void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
     if (canShowStarOnPlatform(spawnCount % noteCount())) {
         showPickUp(*controller->starPooler, block);
     } else if (mayBeGem && !GameController::isChallengeGame() &&  // a challenge run pays out no gems
-               rng::range(0.0f, 100.0f) < GameController::gameModeInfo->gemRatePercent) {
+               rng::range(0.0f, 100.0f) < controller->gemRatePercent()) {
         showPickUp(*controller->gemPooler, block);
     }
 }

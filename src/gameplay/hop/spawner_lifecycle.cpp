@@ -78,7 +78,7 @@ void Spawner::gameStart() {
 void Spawner::onEnterCompletionGate() {
     if (!controller->isUnderWay()) return;
     const int lap = lapBeingLaid();
-    if (GameController::songData->checkLapLimited(lap)) return flyToTheEnd();
+    if (controller->song()->checkLapLimited(lap)) return flyToTheEnd();
     controller->ingameCanvas->fadeOutStarInProgressBar();
     controller->ingameCanvas->setTextSpeed(lap, 0);
     EnterNewLapEvent::Trigger(lap);

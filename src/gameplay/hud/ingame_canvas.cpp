@@ -237,7 +237,7 @@ ButtonTouchDown& IngameCanvas::pauseTouch() const {
 void IngameCanvas::onClickButtonPause() {
     if (auto* rolling = dynamic_cast<GameControllerGeneral*>(GameController::instance.get())) {
         if (rolling->launchingTutorial()) return;
-        if (GameControllerGeneral::tutorialAutoplay) return rolling->exitTutorialAutoplay();
+        if (GameControllerGeneral::tutorialAutoplay()) return rolling->exitTutorialAutoplay();
     }
     EventManager::TriggerEvent(GameEvent::PAUSE_GAME);
     tween::kill(*buttonPause);
@@ -245,7 +245,7 @@ void IngameCanvas::onClickButtonPause() {
 }
 
 void IngameCanvas::fadeButtonPause(float alpha, float duration) {
-    if (GameControllerGeneral::tutorialAutoplay) return;
+    if (GameControllerGeneral::tutorialAutoplay()) return;
     tween::kill(*buttonPause);
     tween::fade(buttonPause, alpha, duration);
 }
@@ -254,7 +254,7 @@ void IngameCanvas::OnEvent(int code) {
     switch (code) {
         case GameEvent::TAP_TO_START:
             fadeButtonPause(PAUSE_ALPHA_IN_PLAY, 1);
-            if (GameControllerGeneral::tutorialAutoplay && textAutoplayTutorial) {
+            if (GameControllerGeneral::tutorialAutoplay() && textAutoplayTutorial) {
                 tween::after(*this, 1, [this] { textAutoplayTutorial->fadeIn(); }).unscaled();
             }
             break;

@@ -157,7 +157,7 @@ Notice& addNotice(Node& parent, std::string name, Text heading, Text line, Notic
 
 Text howToPlay(HudKind kind) {
     if (kind == HudKind::Hop) return GameModeInfo::getGameModeDescriptionLocalized(GameMode::Hop);
-    if (GameControllerGeneral::tutorialAutoplay) return tr("autoplay_intro");
+    if (GameControllerGeneral::tutorialAutoplay()) return tr("autoplay_intro");
     const GameMode mode = GameController::mode();
     const bool playsAsNormal = mode == GameMode::AlienFight || mode == GameMode::Tunnel;
     return GameModeInfo::getGameModeDescriptionLocalized(playsAsNormal ? GameMode::Normal : mode);
@@ -174,7 +174,7 @@ TapToStart& addTapToStart(Node& parent, HudKind kind) {
 void addPauseButton(IngameCanvas& canvas, Node& parent) {
     Box& button = ui::box(parent, "ButtonPause").size(FIT).padding(20).at(Anchor::TopRight, {-4, -12});
     Shape& face = ui::shape(button, "Face", hud::SHADE, ROUND).size(style::TOUCH);
-    if (GameControllerGeneral::tutorialAutoplay) {
+    if (GameControllerGeneral::tutorialAutoplay()) {
         face.size(FIT, style::TOUCH).padding(20, 0).maxSize(168);
         style::label(face, "TextSkip", tr("skip_tutorial"), 24);
     } else {

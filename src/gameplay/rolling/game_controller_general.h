@@ -22,8 +22,8 @@ class RunPopups;
 
 class GameControllerGeneral : public Listening<GameController, int, TouchScreenSideEvent> {
 public:
-    /// The run plays itself. Set by whoever opens the tutorial scene; the home screen clears it.
-    static inline bool tutorialAutoplay = false;
+    /// The current run plays itself: the tutorial's, until the player stops it.
+    static bool tutorialAutoplay() { return instance ? instance->playsItself() : current().playsItself(); }
     /// A development switch: every run plays itself.
     static inline bool autoplayFirstLap = false;
 

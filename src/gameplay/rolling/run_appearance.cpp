@@ -69,7 +69,7 @@ void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Bri
         if (track_.lap() == 1 && starCount_ <= 2 && !isChallengeGame()) {
             showPickUp(*starPooler, lastStarPosition(platform, Family{isModePlanetRush_, isModeZigZag_},
                                                      track_.last()->data.direction));
-            if (songData->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
+            if (song()->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
         placePickUp(platform);
@@ -100,7 +100,7 @@ void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
     const int noteIndex = platform.platformData.noteIndex;
     if (canShowStarOnPlatform(noteIndex)) {
         showPickUp(*starPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
-    } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gameModeInfo->gemRatePercent) {
+    } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gemRatePercent()) {
         showPickUp(*gemPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
     }
 }

@@ -33,7 +33,7 @@ void GameControllerGeneral::update() {
     } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded(*player)) {
         doGameOver();
     }
-    if (tutorialAutoplay) stepAutoplay();
+    if (playsItself_) stepAutoplay();
 }
 
 void GameControllerGeneral::moveRunner() {
@@ -43,7 +43,7 @@ void GameControllerGeneral::moveRunner() {
 }
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
-    if (touches_.isJumpLocked() || tutorialAutoplay) return;
+    if (touches_.isJumpLocked() || playsItself_) return;
     // The frame's tweens take their first step as from the frame before, where the runner still stands.
     const bool wasRolling = runnerMotion_.isRolling() && !tutorialSteps_.isWaitingForTouch();
     const float begunAgo = wasRolling ? float(frame::moment() - frame::STEP - touch.moment) : 0;
@@ -146,7 +146,7 @@ void GameControllerGeneral::replayBufferedTouch() {
 }
 
 void GameControllerGeneral::updateScore() {
-    addScore(tutorialAutoplay ? 0 : std::max(1, perfectCombo_));
+    addScore(playsItself_ ? 0 : std::max(1, perfectCombo_));
 }
 
 void GameControllerGeneral::doSinkPlatform() {

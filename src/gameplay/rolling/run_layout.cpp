@@ -74,7 +74,7 @@ void GameControllerGeneral::spawnLapWrap() {
     track_.beginNextLap(Vec3(track_.end()) + heading * toMusic);
 
     const float toFirstNote = toMusic + notes_.leadLength() + (isModePlanetRush_ ? RUSH_LATENCY_LENGTH : 0);
-    const bool endsSong = songData->checkLapLimited(track_.lap()) && !isChallengeGame();
+    const bool endsSong = song()->checkLapLimited(track_.lap()) && !isChallengeGame();
     spawnPlatform(endsSong ? RUN_OUT_SEC * runnerMotion_.speed() : toFirstNote, data, Brings::LapEnd);
 }
 

@@ -32,7 +32,7 @@ void goHome() {
 
 void GameControllerGeneral::onCreate() {
     GameController::onCreate();
-    if (autoplayFirstLap) tutorialAutoplay = true;
+    if (autoplayFirstLap) playsItself_ = true;
     continueOffer_ = ContinueOffer::forPlayer(LevelHelper::level(), ClientUser::main().isVipMember());
     tutorialSteps_.attach(node());
     player->DLG_OnPlayerJumpDone = [this] { onPlayerJumpDone(); };
@@ -49,9 +49,8 @@ void GameControllerGeneral::onDestroy() {
 }
 
 void GameControllerGeneral::setupGameMode() {
-    if (!gameModeInfo) {
-        gameModeInfo = GameModeInfo::find(scenes::currentName() == "Rush" ? GameMode::PlanetRush : GameMode::Normal);
-    }
+    if (!song())
+        run_.rules = *GameModeInfo::find(scenes::currentName() == "Rush" ? GameMode::PlanetRush : GameMode::Normal);
     isModePlanetRush_ = mode() == GameMode::PlanetRush;
     isModeZigZag_ = mode() == GameMode::ZigZag;
     runnerMotion_.attach(*runner, isModeZigZag_);
@@ -161,7 +160,7 @@ void GameControllerGeneral::onTapToStart() {
 void GameControllerGeneral::onEnterCompletionGate() {
     const bool isOnWrap = track_.isNextLapLaid() && track_.note() == 0;
     if (!isUnderWay() || !isOnWrap) return;  // a gate may be left standing from before a continue
-    if (songData->checkLapLimited(track_.lap())) return flyToTheEnd();
+    if (song()->checkLapLimited(track_.lap())) return flyToTheEnd();
     if (track_.lap() == 1) ingameCanvas->fadeOutStarInProgressBar();
     const Vec3 musicPosition = *track_.enterNextLap();
     setSpeed(track_.lap());
@@ -183,7 +182,7 @@ void GameControllerGeneral::setSpeed(int lap) {
 
 void GameControllerGeneral::onCollectStar() {
     if (!isUnderWay() || countStar(track_.note()) < 3) return;
-    if (tutorialAutoplay || endsAtThirdStar()) return flyToTheEnd();
+    if (playsItself_ || endsAtThirdStar()) return flyToTheEnd();
     lockJumpWithDuration(0.6f);
     if (completeFirstLapChoice_ == CompleteFirstLapChoice::NoRemember) {
         callLater(0.2f, [this] {
@@ -236,7 +235,7 @@ void GameControllerGeneral::onPlayerDied() {
     enableGlobalCanvas();
     if (isChallengeGame() && continueCount() > 0) {
         leaveRun();
-    } else if (tutorialAutoplay && starCount_ == 0) {
+    } else if (playsItself_ && starCount_ == 0) {
         goHome();
     } else {
         RunPopups::get().showPopupContinueGame();
@@ -282,14 +281,14 @@ void GameControllerGeneral::flyToTheEnd() {
     celebrateEnd(player->node().position());
     if (isModePlanetRush_) songClock_.fadeOutAndStop();
     player->flyToTheEnd([this] {
-        if (!tutorialAutoplay) return leaveCompletedRun();
+        if (!playsItself_) return leaveCompletedRun();
         goHome();
         AnalyticHelper::logEventCompleteTutorial();
     });
 }
 
 void GameControllerGeneral::exitTutorialAutoplay() {
-    tutorialAutoplay = false;
+    playsItself_ = false;
     gameState_ = GameState::GameOver;
     stopRun();
     characterEntry_.stop();

@@ -43,7 +43,7 @@ void GameControllerGeneral::stepAutoplay() {
 }
 
 bool GameControllerGeneral::willLaunchTutorial() const {
-    return !tutorialAutoplay && tutorial && mode() != GameMode::LeftOrRight && mode() != GameMode::Heroic &&
+    return !playsItself_ && tutorial && mode() != GameMode::LeftOrRight && mode() != GameMode::Heroic &&
            !Tutorial::checkTutorialAlreadyLaunched(mode());
 }
 
@@ -54,7 +54,7 @@ void GameControllerGeneral::buildTutorialSteps() {
 }
 
 void GameControllerGeneral::checkToLaunchTutorial() {
-    if (tutorialAutoplay || !tutorial || mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic) return;
+    if (playsItself_ || !tutorial || mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic) return;
     if (Tutorial::checkTutorialAlreadyLaunched(mode())) {
         tutorial = nullptr;
         return;

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "gameplay/hud/ingame_canvas.h"
+#include "gameplay/run/run_booking.h"
 #include "gameplay/run/run_popups.h"
 #include "gameplay/track/pick_ups.h"
 #include "music/song_loader.h"
@@ -37,16 +38,12 @@ int numberOfStar(int noteIndex, const std::array<int, 3>& starIndexes, int starC
     return std::clamp(starCount + 1, 1, 3);
 }
 
-GameMode GameController::mode() {
-    return gameModeInfo ? gameModeInfo->mode : GameMode::Normal;
-}
-
-bool GameController::isChallengeGame() {
-    return gameModeInfo && gameModeInfo->isChallengeGame;
-}
-
-GameController::GameController() {
+GameController::GameController() : run_(ChosenRun::next()), playsItself_(run_.playsItself()) {
     instance = this;
+}
+
+float GameController::gemRatePercent() const {
+    return run_.rules.gemRatePercentFor(ClientUser::main().isVipMember());
 }
 
 Ref<RunForPopups> RunForPopups::current() {
@@ -64,7 +61,7 @@ void GameController::countPlayCount() {
 }
 
 void GameController::prepareChosenSong() {
-    if (songData) return prepareRun();
+    if (song()) return prepareRun();
     startRoutine(startWithoutChosenSong());
 }
 
@@ -76,7 +73,7 @@ Routine GameController::startWithoutChosenSong() {
     const SongRef song = quickTestEndlessMode || catalogue.empty() ? SongData::songTest() : catalogue.front();
     SongLoader::instance().loadSong(song, [run = Ref(*this), song] {
         if (!run) return;
-        songData = song;
+        run->run_.song = song;
         run->prepareRun();
     });
 }
@@ -92,11 +89,12 @@ void GameController::resetRunValues() {
     starCount_ = 0;
     collectedGems_ = 0;
     continueCount_ = 0;
+    booked_.reset();
     if (fxFirework) fxFirework->node().setActive(false);
 }
 
 RunSummary GameController::summary() const {
-    return {.song = songData,
+    return {.song = song(),
             .mode = mode(),
             .isChallenge = isChallengeGame(),
             .lap = lapReached(),
@@ -117,17 +115,17 @@ void GameController::abandon() {
 }
 
 void GameController::logPlaySong() const {
-    AnalyticHelper::logEventPlaySong(songData->id, gameModeName(mode()));
+    AnalyticHelper::logEventPlaySong(song()->id, gameModeName(mode()));
 }
 
 void GameController::countContinue() {
     ++continueCount_;
-    AnalyticHelper::logEventContinueSong(songData->id, starCount_, continueCount_);
+    AnalyticHelper::logEventContinueSong(song()->id, starCount_, continueCount_);
     gameState_ = GameState::PrePlay;
 }
 
 void GameController::onRestartManually() const {
-    AnalyticHelper::logEventRestartSong(songData->id, lapReached(), starCount_);
+    AnalyticHelper::logEventRestartSong(song()->id, lapReached(), starCount_);
 }
 
 void GameController::returnAllFloatingItemsToPool() {
@@ -152,8 +150,7 @@ int GameController::countStar(int noteIndex) {
 }
 
 bool GameController::endsAtThirdStar() const {
-    return completeFirstLapChoice_ == CompleteFirstLapChoice::RememberEndGame ||
-           songData->checkLapLimited(lapReached());
+    return completeFirstLapChoice_ == CompleteFirstLapChoice::RememberEndGame || song()->checkLapLimited(lapReached());
 }
 
 void GameController::onCollectGem() {
@@ -163,12 +160,13 @@ void GameController::onCollectGem() {
 
 void GameController::announceEnd() const {
     EventManager::TriggerEvent(GameEvent::GAME_ENDED);
-    AnalyticHelper::logEventCompleteSong(songData->id, lapReached(), starCount_, score_, gameModeName(mode()));
+    AnalyticHelper::logEventCompleteSong(song()->id, lapReached(), starCount_, score_, gameModeName(mode()));
 }
 
-void GameController::celebrateEnd(Vec3 characterPosition) const {
+void GameController::celebrateEnd(Vec3 characterPosition) {
     playSound("fly_to_end");
     announceEnd();
+    if (!playsItself()) book(true);
     if (!fxFirework) return;
     fxFirework->node().setPosition(characterPosition + FIREWORK_OFFSET).cutMotion().setActive(true);
     fxFirework->play();
@@ -179,15 +177,26 @@ void GameController::leaveCompletedRun() {
     leaveThroughAdGate(true);
 }
 
+// The run is booked before the interstitial, which the player may never see the end of.
 void GameController::leaveThroughAdGate(bool isSongComplete) {
-    checkToShowInterstitialAd([run = Ref(*this), isSongComplete] {
+    book(isSongComplete);
+    checkToShowInterstitialAd([run = Ref(*this)] {
         if (!run) return;
         if (isChallengeGame()) {
-            run->gobackToChallengeScene(isSongComplete);
+            RunPopups::get().gobackToChallengeScene();
         } else {
             RunPopups::get().showPopupResult();
         }
     });
+}
+
+const BookedRun& GameController::book(bool isSongComplete) {
+    if (booked_) return *booked_;
+    if (isChallengeGame()) {
+        RunPopups::get().recordChallengeRun(challengeRun(isSongComplete));
+        return booked_.emplace();
+    }
+    return booked_.emplace(bookRun(summary()));
 }
 
 void GameController::checkToShowInterstitialAd(std::function<void()> finishCallback) {
@@ -201,9 +210,8 @@ void GameController::checkToShowInterstitialAd(std::function<void()> finishCallb
     finishCallback();
 }
 
-// Of the first lap.
-void GameController::gobackToChallengeScene(bool isSongComplete) const {
+ChallengeRun GameController::challengeRun(bool isSongComplete) const {
     const float share =
         isSongComplete || lapReached() > 1 ? 1 : clamp01(float(noteReached()) / float(std::max(noteCount(), 1)));
-    RunPopups::get().gobackToChallengeScene({songData->id, score_, static_cast<int>(share * 100)});
+    return {song()->id, score_, static_cast<int>(share * 100)};
 }

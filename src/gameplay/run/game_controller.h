@@ -4,12 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "gameplay/run/chosen_run.h"
 #include "gameplay/run/first_lap_choice.h"
 #include "gameplay/run/run_for_popups.h"
+#include "gameplay/run/run_popups.h"
 
 class IngameCanvas;
 class IngameObjectPooler;
@@ -26,13 +29,11 @@ class GameController : public Component, public RunForPopups {
 public:
     /// The controller of the current scene, from its construction on.
     static inline Ref<GameController> instance;
-    /// Set by whoever opens a play scene.
-    static inline SongRef songData;
-    static inline GameModeInfo* gameModeInfo = nullptr;
 
-    /// Normal while no mode is chosen.
-    static GameMode mode();
-    static bool isChallengeGame();
+    /// The run of the current scene's controller or, before there is one, the run that was chosen for the scene.
+    static const ChosenRun& current() { return instance ? instance->run_ : ChosenRun::next(); }
+    static GameMode mode() { return current().mode(); }
+    static bool isChallengeGame() { return current().isChallenge(); }
 
     GameController();
 
@@ -53,6 +54,12 @@ public:
     bool isModePlanetRush() const { return isModePlanetRush_; }
     bool isModeZigZag() const { return isModeZigZag_; }
     bool isModeHop() const { return isModeHop_; }
+    /// The chosen run that this controller plays; its song is loaded.
+    const SongRef& song() const { return run_.song; }
+    /// The tutorial's run, or a run that the start-up asked to play its first lap by itself, until the player stops it.
+    bool playsItself() const { return playsItself_; }
+    /// With the player's membership.
+    float gemRatePercent() const;
     CompleteFirstLapChoice completeFirstLapChoice() const { return completeFirstLapChoice_; }
     int noteCount() const { return static_cast<int>(songNotes_.size()); }
     const std::array<int, 3>& starIndexes() const { return starIndexes_; }  // notes
@@ -70,6 +77,7 @@ public:
     // What the popups read and call.
     RunSummary summary() const override;
     const ContinueOffer& continueOffer() const override { return continueOffer_; }
+    const BookedRun& bookedRun() override { return book(false); }
     void continuePaid(ContinueOffer::Payment payment) override { continueOffer_.pay(payment); }
     void leaveRun() override { leaveThroughAdGate(false); }
     void onRestartManually() const override;
@@ -100,7 +108,6 @@ public:
 
     /// Calls back after an interstitial when one is due and ready, and otherwise at once.
     static void checkToShowInterstitialAd(std::function<void()> finishCallback);
-    void gobackToChallengeScene(bool isSongComplete) const;
 
     /// Sounds, counts and shows the star that was collected at that note. Returns the new `starCount`.
     int countStar(int noteIndex);
@@ -110,12 +117,15 @@ public:
     void onCollectGem();
     /// Raises GAME_ENDED and reports how far the run came.
     void announceEnd() const;
-    /// The end of a song that was played through: `announceEnd`, with a sound and fireworks ahead of the character.
-    void celebrateEnd(Vec3 characterPosition) const;
+    /// The end of a song that was played through: `announceEnd`, with a sound and fireworks ahead of the character. A
+    /// run that does not play itself is booked here, before the flight.
+    void celebrateEnd(Vec3 characterPosition);
     /// After the flight that follows `celebrateEnd`.
     void leaveCompletedRun();
 
 protected:
+    ChosenRun run_;  // a copy of the chosen run, taken as the scene opens
+    bool playsItself_ = false;
     GameState gameState_ = GameState::PrePlay;
     GameState gameStateBeforePause_ = GameState::PrePlay;
     CompleteFirstLapChoice completeFirstLapChoice_ = CompleteFirstLapChoice::NoRemember;
@@ -129,6 +139,7 @@ protected:
     int collectedGems_ = 0;
     int continueCount_ = 0;
     ContinueOffer continueOffer_;
+    std::optional<BookedRun> booked_;  // from the run's end until a restart
 
     /// Calls `prepareRun`: at once or, in a scene that was opened directly during development, after loading a song.
     void prepareChosenSong();
@@ -142,6 +153,10 @@ protected:
     void countContinue();
 
 private:
+    /// Books the run with the player, or a challenge run with its season, the first time that it is called in the run.
+    const BookedRun& book(bool isSongComplete);
+    /// How far a challenge run came, of the first lap; a song played through is complete.
+    ChallengeRun challengeRun(bool isSongComplete) const;
     /// To the result popup or, from a challenge run, back to the challenge, where a song played through counts as
     /// complete.
     void leaveThroughAdGate(bool isSongComplete);

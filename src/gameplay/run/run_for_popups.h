@@ -1,5 +1,6 @@
-// The run as its popups see it: a summary that they read, the offer to continue, and the few calls through which they
-// move the run on. The run controller is the one implementer; a popup holds a `Ref` to this and never the controller.
+// The run as its popups see it: a summary that they read, what it booked, the offer to continue, and the few calls
+// through which they move the run on. The run controller is the one implementer; a popup holds a `Ref` to this and
+// never the controller.
 #pragma once
 
 #include "engine/scene/ref.h"
@@ -20,6 +21,16 @@ struct RunSummary {
     float distance = 0;  // the basis of the experience reward
 };
 
+/// What the run booked with the player as it ended: a challenge run books its score with the season alone.
+struct BookedRun {
+    int xp = 0;    // 10 for any run, and a share of the distance
+    int gems = 0;  // collected on the track
+    float levelBefore = 1;
+    int gemsBefore = 0;
+    int bestBefore = 0;  // the song's best score in the mode before this run
+    bool isRecord = false;
+};
+
 class RunForPopups {
 public:
     /// The run of the current scene; empty when there is none.
@@ -27,6 +38,8 @@ public:
 
     virtual RunSummary summary() const = 0;
     virtual const ContinueOffer& continueOffer() const = 0;
+    /// What the run booked as it ended; a run that has not ended books now. It books only once.
+    virtual const BookedRun& bookedRun() = 0;
 
     /// After the player paid for a continue; the popup then raises CONTINUE_PLAYING.
     virtual void continuePaid(ContinueOffer::Payment payment) = 0;

@@ -27,6 +27,8 @@ public:
 
     virtual void showPopupResult() {}
 
-    /// Records the run if it beats the song's best of the season, and opens the challenge screen.
-    virtual void gobackToChallengeScene(const ChallengeRun& /*run*/) {}
+    /// Records the run if it beats the song's best of the season.
+    virtual void recordChallengeRun(const ChallengeRun& /*run*/) {}
+    /// Opens the challenge screen.
+    virtual void gobackToChallengeScene() {}
 };

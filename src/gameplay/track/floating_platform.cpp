@@ -39,7 +39,7 @@ void FloatingPlatform::setColor(const PlatformColor& color) {
 
 void FloatingPlatform::doColor(const PlatformColor& color, float time) {
     tween::color(glow, color.glow.withAlpha(0), time).ease(Ease::Linear).onComplete([this] { onDoColorComplete(); });
-    if (GameModeInfo::isModeInvisible(GameController::gameModeInfo)) return;
+    if (GameModeInfo::isModeInvisible(GameController::mode())) return;
     tween::color(fill, color.fill, time).ease(Ease::Linear);
     tween::color(outline, color.outline, time).ease(Ease::Linear);
 }

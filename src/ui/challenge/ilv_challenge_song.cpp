@@ -59,8 +59,7 @@ void ILvChallengeSong::play(int price) {
             AnalyticHelper::logEventResourceFlowTypeSink("Gem", price, "Challenge", "Replay");
         }
         songStart::pausePreview();
-        ChallengeScene::current()->fadeOut(
-            [song, mode] { songStart::enter(song, *GameModeInfo::getChallengeGameInfo(mode)); });
+        ChallengeScene::current()->fadeOut([song, mode] { songStart::enter(song, mode, RunKind::Challenge); });
     };
     SongLoader::instance().loadSong(songData, onLoaded);
 }

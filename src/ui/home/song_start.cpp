@@ -1,13 +1,11 @@
 #include "ui/home/song_start.h"
 
 #include "core/sound_effect.h"
-#include "gameplay/run/game_controller.h"
 #include "music/song_helper.h"
 #include "music/song_loader.h"
 #include "music/song_previewer.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
-#include "state/scene_helper.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/dialogs.h"
 #include "ui/rewards/gem_check.h"
@@ -23,10 +21,8 @@ Routine SongListScreen::callAfterFade(std::function<void()> onComplete) {
 
 namespace songStart {
 
-void enter(SongRef song, GameModeInfo& mode) {
-    GameController::songData = std::move(song);
-    GameController::gameModeInfo = &mode;
-    SceneHelper::performSceneTransition(SceneHelper::getSceneByTheme(mode.mode), 1);
+void enter(SongRef song, GameMode mode, RunKind kind) {
+    ChosenRun::open(ChosenRun::of(std::move(song), mode, kind), 1);
 }
 
 void pausePreview() {
@@ -43,7 +39,7 @@ void leaveFor(SongRef song, std::function<void()> enterRun, std::function<void()
 }
 
 void play(SongRef song, GameMode mode, std::function<void()> onLoaded) {
-    const auto enterRun = [song, mode] { enter(song, *GameModeInfo::find(mode)); };
+    const auto enterRun = [song, mode] { enter(song, mode); };
     leaveFor(song, enterRun, std::move(onLoaded));
 }
 

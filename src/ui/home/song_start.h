@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
+#include "gameplay/run/chosen_run.h"
 #include "music/song_data.h"
 #include "state/game_mode.h"
 
@@ -34,8 +35,8 @@ private:
 
 namespace songStart {
 
-/// Changes to the mode's scene. The song must be loaded.
-void enter(SongRef song, GameModeInfo& mode);
+/// Chooses the run and changes to the mode's scene. The song must be loaded.
+void enter(SongRef song, GameMode mode, RunKind kind = RunKind::SongList);
 void pausePreview();
 /// Loads the song; then stops the preview, calls `onLoaded`, lets the list's screen leave and calls `enterRun`.
 void leaveFor(SongRef song, std::function<void()> enterRun, std::function<void()> onLoaded = {});

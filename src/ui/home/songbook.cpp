@@ -4,7 +4,6 @@
 #include "core/sound_effect.h"
 #include "engine/io/log.h"
 #include "engine/loop.h"
-#include "gameplay/rolling/game_controller_general.h"
 #include "music/device_songs.h"
 #include "music/music_playback.h"
 #include "music/song_helper.h"
@@ -55,7 +54,6 @@ void onReviewAnswer(reviewPrompt::Answer answer) {
 void Songbook::onCreate() {
     instance = this;
     MusicPlayback::instance().setMusicSpeed(1);
-    GameControllerGeneral::tutorialAutoplay = false;
     if (SongData::listSong().empty()) SongData::buildListSong();  // entered without the start-up scene
 
     tabEasy->setData(int(SongDifficulty::Easy));

@@ -1,7 +1,6 @@
 // The home screen's way into the challenge.
 #include "core/screens.h"
 #include "core/sound_effect.h"
-#include "gameplay/run/game_controller.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
 #include "platform/device_info.h"
@@ -70,7 +69,6 @@ void Songbook::fadeToChallenge() {
 }
 
 Routine Songbook::returnToChallenge() {
-    if (GameController::gameModeInfo) GameController::gameModeInfo->isChallengeGame = false;
     songbookAnim->speed = 20;
     fadeOut();
     co_await realSeconds(0.1f);

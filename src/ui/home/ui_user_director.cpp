@@ -33,8 +33,8 @@ void UiUserDirector::fillLevel(float level) {
     if (levelFill) levelFill->setValue(level - std::trunc(level));
 }
 
-void UiUserDirector::updateNobilityBg() {
-    if (textBadge) textBadge->upper().setText(NobilityHelper::getNobility(int(LevelHelper::level())).localizedLabel());
+void UiUserDirector::updateNobilityBg(float level) {
+    if (textBadge) textBadge->upper().setText(NobilityHelper::getNobility(int(level)).localizedLabel());
 }
 
 void UiUserDirector::loadAvatar() {

@@ -3,6 +3,7 @@
 
 #include "core/events.h"
 #include "core/style.h"
+#include "state/level_helper.h"
 
 class NetworkAvatar;
 
@@ -13,7 +14,9 @@ public:
 
     /// The whole part as the number, the fraction as the fill.
     void fillLevel(float level);
-    void updateNobilityBg();
+    /// The rank's name, by the player's level or by the level that a count-up has come to.
+    void updateNobilityBg(float level);
+    void updateNobilityBg() { updateNobilityBg(LevelHelper::level()); }
     void loadAvatar();
     void loadSticker();
     /// After a sign-in. The other badges follow, with the picture once this one has fetched it.

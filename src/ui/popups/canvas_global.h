@@ -79,7 +79,8 @@ public:
     void openPopupCongratFirstLap() override;
     void openPopupCongratFirstLapImmediately() override;
     void showPopupResult() override;
-    void gobackToChallengeScene(const ChallengeRun& run) override;
+    void recordChallengeRun(const ChallengeRun& run) override;
+    void gobackToChallengeScene() override;
     PopupGem& openPopupGem();
 
     /// The topmost that is shown, closing or not; or null.

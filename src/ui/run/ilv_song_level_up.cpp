@@ -32,7 +32,7 @@ void ILvSongLevelUp::onClickButtonPlay() {
         songStart::pausePreview();
         PanelLevelUp::instance->close();
         if (PopupResult::instance) PopupResult::instance->Close();
-        tween::after(0.2f, [song, mode] { songStart::enter(song, *GameModeInfo::find(mode)); });
+        tween::after(0.2f, [song, mode] { songStart::enter(song, mode); });
     });
 }
 

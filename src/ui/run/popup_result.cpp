@@ -4,10 +4,10 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
+#include "gameplay/run/run_booking.h"
 #include "music/music_playback.h"
 #include "music/song_helper.h"
 #include "music/song_loader.h"
-#include "online/leaderboard_helper.h"
 #include "platform/device_info.h"
 #include "platform/share.h"
 #include "services/ad_banner.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int XP_FOR_ANY_RUN = 10;
 constexpr float GEM_BONUS_INTERVAL = 60;  // seconds
 
 // The catalogue goes round; a song that is not in it is followed by the first.
@@ -47,6 +46,7 @@ GameMode firstModeWithoutStars(const SongData& song) {
 void PopupResult::onCreate() {
     instance = this;
     summary_ = run_->summary();
+    booked_ = run_->bookedRun();
     summary_.stars = std::clamp(summary_.stars, 0, int(activeStars.size()));
 
     physics::setGravity({physics::gravity().x, physics::EARTH_GRAVITY.y, physics::gravity().z});
@@ -60,9 +60,9 @@ void PopupResult::onCreate() {
     if (summary_.stars == 0) sunShineFx->destroy();
 }
 
-// The rows come after the booking, so that they show this run's stars and the songs that its level has opened.
 void PopupResult::onStart() {
-    saveRewards();
+    showRecord();
+    presentGrant();
     listSongs->showCategory(int(summary_.song->difficulty));
     goTo(Step::Stars);
 }
@@ -95,38 +95,21 @@ void PopupResult::physicsUpdate() {
 
 // Rewards
 
-void PopupResult::saveRewards() {
-    const GameModeInfo& mode = *GameModeInfo::find(summary_.mode);
-    rewardedXps_ =
-        LevelHelper::calculateRewardedXpFromPassedDistance(summary_.song->id, mode, summary_.distance) + XP_FOR_ANY_RUN;
-    grantRewards();
-    saveRecord();
-    AnalyticHelper::setUserProperty("level", std::to_string(int(LevelHelper::level())));
-    if (summary_.gems > 0) {
-        AnalyticHelper::logEventResourceFlowTypeSource("Gem", summary_.gems, "Gameplay", gameModeName(summary_.mode));
-    }
-}
-
-void PopupResult::saveRecord() {
-    const int best = GameProgress::getSongScore(summary_.song->id, summary_.mode);
-    const bool isRecord = summary_.score > best;
-    textNewRecord->setActive(isRecord);
-    textBestScore->shown(!isRecord).setText(tr("best_score", {{"SCORE", style::number(best)}}));
-    if (!isRecord) return;
-    GameProgress::setSongRecord(summary_.song->id, summary_.mode, summary_.score, summary_.stars);
-    LeaderboardHelper::deleteSongLeaderboardCache(summary_.song->id, summary_.mode);
+void PopupResult::showRecord() {
+    textNewRecord->setActive(booked_.isRecord);
+    textBestScore->shown(!booked_.isRecord).setText(tr("best_score", {{"SCORE", style::number(booked_.bestBefore)}}));
 }
 
 // The ad's reward is booked whatever has become of the screen meanwhile; only its presentation needs the screen.
 void PopupResult::onClickButtonDoubleRewards() {
     buttonX2Reward->setInteractable(false);
-    watchRewardedAd("popup_result_x2", [popup = Ref(*this), reward = reward()] {
+    watchRewardedAd("popup_result_x2", [popup = Ref(*this), booked = booked_, mode = summary_.mode] {
         if (popup && !popup->isLeaving()) {
             popup->goTo(Step::Doubled);
         } else {
-            bookReward(reward);
+            grantRewardAgain(booked);
         }
-        AnalyticHelper::logEventResourceFlowTypeSource("Gem", reward.gems, "GameplayX2", gameModeName(reward.mode));
+        AnalyticHelper::logEventResourceFlowTypeSource("Gem", booked.gems, "GameplayX2", gameModeName(mode));
     });
 }
 
@@ -167,7 +150,7 @@ void PopupResult::playSong(SongRef song) {
     SongLoader::instance().loadSong(song, [popup = Ref(*this), song] {
         if (!popup || popup->isLeaving()) return;
         popup->Close([song] {
-            songStart::enter(song, *GameModeInfo::find(firstModeWithoutStars(*song)));
+            songStart::enter(song, firstModeWithoutStars(*song));
             AnalyticHelper::logEventPopupEndingReaction("next_song");
         });
     });

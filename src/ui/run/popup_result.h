@@ -1,5 +1,5 @@
-// The screen after a run. It books the rewards and the record in its first frame, presents them one after another, and
-// offers what to play next.
+// The screen after a run. It presents what the run booked as it ended, one after another, books the rewards once more
+// for a watched ad, and offers what to play next.
 #pragma once
 
 #include <array>
@@ -65,18 +65,8 @@ protected:
     void onPreClosed() override;
 
 private:
-    /// What a run earns, once more for a watched ad.
-    struct Reward {
-        int gems = 0;
-        int xp = 0;
-        GameMode mode = GameMode::Normal;
-    };
-
     void chooseOffer();
-    Reward reward() const;
-    static void bookReward(Reward reward);
-    void saveRewards();
-    void saveRecord();
+    void showRecord();
 
     void playSong(SongRef song);
     Routine shareScreenshot();
@@ -94,8 +84,8 @@ private:
 
     void goTo(Step step);
     bool isLeaving() const { return step_ == Step::Leaving; }
-    /// Books the reward with the player, and readies the presentation of the grant.
-    void grantRewards();
+    /// Readies the presentation of the run's booking, or of a grant once more after the player watched an ad.
+    void presentGrant();
     void showEverything();
     Routine showStars();
     void countScore();
@@ -107,7 +97,7 @@ private:
     Routine countDoubledRewards();
 
     RunSummary summary_;  // a copy: a restart resets the run while the screen is still fading
-    int rewardedXps_ = 0;
+    BookedRun booked_;
     SongRef songInNextDifficulty_;
     int gemBonusAmount_ = 0;
     std::optional<bool> gameBaner_;  // whether the layout leaves room for a banner, once that is chosen

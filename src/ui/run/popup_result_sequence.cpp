@@ -4,6 +4,7 @@
 
 #include "core/sound_effect.h"
 #include "engine/tween/tween.h"
+#include "gameplay/run/run_booking.h"
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
@@ -40,9 +41,10 @@ void PopupResult::goTo(Step step) {
         case Step::Counted: showCounted(); break;
         case Step::Doubled:
             showEverything();
-            grantRewards();
+            presentGrant();
+            grantRewardAgain(booked_);
             showMessage(
-                tr("received_double_rewards", {{"NUM_XP", style::number(rewardedXps_)}, {"NUM_GEM", summary_.gems}}),
+                tr("received_double_rewards", {{"NUM_XP", style::number(booked_.xp)}, {"NUM_GEM", booked_.gems}}),
                 tr("thank_for_watching"))
                 .setOnClosed([popup = Ref(*this)] {
                     if (popup && !popup->isLeaving())
@@ -57,22 +59,20 @@ void PopupResult::goTo(Step step) {
     }
 }
 
-// Books the run's rewards, once more after an ad, and holds the gem label where it stood for the count to move it on.
-void PopupResult::grantRewards() {
-    if (grants_++ == 0) levelCelebrated_ = LevelHelper::level();
-    levelBeforeRewarded_ = LevelHelper::level();
-    gemBeforeRewarded_ = GemHelper::gems();
+// The count starts from where the player stood before the grant: before the run's booking, which came as the run
+// ended, or before the ad's, which comes next. The badge and the gem label are held there for the count to move them.
+void PopupResult::presentGrant() {
+    if (grants_++ == 0) {
+        levelCelebrated_ = levelBeforeRewarded_ = booked_.levelBefore;
+        gemBeforeRewarded_ = booked_.gemsBefore;
+        uiUserDirector->fillLevel(levelBeforeRewarded_);
+        uiUserDirector->updateNobilityBg(levelBeforeRewarded_);
+    } else {
+        levelBeforeRewarded_ = LevelHelper::level();
+        gemBeforeRewarded_ = GemHelper::gems();
+    }
     uiGemDirector->updateImediately = false;
-    bookReward(reward());
-}
-
-PopupResult::Reward PopupResult::reward() const {
-    return {summary_.gems, rewardedXps_, summary_.mode};
-}
-
-void PopupResult::bookReward(Reward reward) {
-    GemHelper::updateToATTL(reward.gems);
-    LevelHelper::updateXp(reward.xp);
+    uiGemDirector->setTextGems(gemBeforeRewarded_);
 }
 
 Routine PopupResult::showStars() {
@@ -112,7 +112,7 @@ void PopupResult::countRewards() {
     const auto show = [this, withLabels = grants_ == 1, level](float share) {
         if (withLabels) showEarned(share);
         uiUserDirector->fillLevel(std::lerp(levelBeforeRewarded_, level, share));
-        if (summary_.gems > 0) uiGemDirector->setTextGems(gemBeforeRewarded_ + shareOf(summary_.gems, share));
+        if (booked_.gems > 0) uiGemDirector->setTextGems(gemBeforeRewarded_ + shareOf(booked_.gems, share));
     };
     tween::value(*this, 0, 1, level - levelBeforeRewarded_, show)
         .delay(0.2f)
@@ -122,8 +122,8 @@ void PopupResult::countRewards() {
 }
 
 void PopupResult::showEarned(float share) {
-    textXp->setText("+" + style::number(shareOf(rewardedXps_, share)));
-    if (const int gems = shareOf(summary_.gems, share); gems > 0) textGemReward->setText("+" + style::number(gems));
+    textXp->setText("+" + style::number(shareOf(booked_.xp, share)));
+    if (const int gems = shareOf(booked_.gems, share); gems > 0) textGemReward->setText("+" + style::number(gems));
 }
 
 void PopupResult::showCounted() {

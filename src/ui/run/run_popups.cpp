@@ -39,8 +39,11 @@ PopupGem& CanvasGlobal::openPopupGem() {
     return open(buildPopupGem);
 }
 
-void CanvasGlobal::gobackToChallengeScene(const ChallengeRun& run) {
+void CanvasGlobal::recordChallengeRun(const ChallengeRun& run) {
     ChallengeHelper::recordRun(run.songId, run.score, run.completionPercent);
+}
+
+void CanvasGlobal::gobackToChallengeScene() {
     Songbook::openChallengeImmediately = true;
     SceneHelper::performSceneTransition(SceneHelper::HOME_SCENE, 0.5f);
 }

@@ -1,8 +1,7 @@
 #include "ui/settings/page_setting.h"
 
-#include "gameplay/rolling/game_controller_general.h"
+#include "gameplay/run/chosen_run.h"
 #include "services/analytic_helper.h"
-#include "state/scene_helper.h"
 #include "ui/home/songbook.h"
 #include "ui/home/store_page_helper.h"
 #include "ui/home/support_helper.h"
@@ -67,10 +66,7 @@ void PageSetting::onClickButtonViewTutorial() {
     if (SongData::listSong().empty()) return;
     const SongRef song = SongData::listSong().front();
     songStart::leaveFor(song, [song] {
-        GameController::songData = song;
-        GameControllerGeneral::tutorialAutoplay = true;
-        GameController::gameModeInfo = GameModeInfo::find(GameMode::Normal);
-        SceneHelper::performSceneTransition(SceneHelper::TUTORIAL_SCENE, 1);
+        ChosenRun::openTutorial(song, 1);
         AnalyticHelper::logEventStartTutorial("Setting");
     });
 }

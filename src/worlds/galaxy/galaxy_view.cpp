@@ -39,7 +39,7 @@ GradientPack buildPack(Node& gates, const GalaxyLook& look, const GalaxyPack& pa
         return buildGalaxyLandscape(parent, look, pack);
     };
     if (currentTrackFamily() == TrackFamily::ZigZag) built.bgFx = Picture::load(pictureOf(look, pack, "wave"));
-    if (GameModeInfo::isModeInvisible(GameController::gameModeInfo)) {
+    if (GameModeInfo::isModeInvisible(GameController::mode())) {
         built.platformColor.glow = look.ghost.value_or(pack.platform.glow);
     }
     return built;

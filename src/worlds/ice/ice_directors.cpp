@@ -104,7 +104,7 @@ void IceDirector::switchLightColor(float time) {
 }
 
 void Theme3Director::onCreate() {
-    const bool isInvisible = GameModeInfo::isModeInvisible(GameController::gameModeInfo);
+    const bool isInvisible = GameModeInfo::isModeInvisible(GameController::mode());
     prefabPlatform = [bare = std::move(prefabPlatform),
                       material = isInvisible ? materialInvisible : materialNormal](Node& parent) -> IcePlatform& {
         IcePlatform& block = bare(parent);

@@ -12,7 +12,7 @@ namespace {
 constexpr float TOP_HEIGHT = -0.01f;  // beneath the sprites that lie on it
 
 bool isInvisible() {
-    return GameModeInfo::isModeInvisible(GameController::gameModeInfo);
+    return GameModeInfo::isModeInvisible(GameController::mode());
 }
 
 }  // namespace

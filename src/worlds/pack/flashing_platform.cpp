@@ -8,7 +8,7 @@
 #include "gameplay/track/platform_view.h"
 
 bool FlashingPlatform::isInvisible() {
-    return GameModeInfo::isModeInvisible(GameController::gameModeInfo);
+    return GameModeInfo::isModeInvisible(GameController::mode());
 }
 
 void FlashingPlatform::setColor(const PlatformColor& color) {

@@ -53,7 +53,7 @@ void PackDirector::onCreate() {
 }
 
 void PackDirector::onStart() {
-    if (!GameModeInfo::isModeInvisible(GameController::gameModeInfo)) return;
+    if (!GameModeInfo::isModeInvisible(GameController::mode())) return;
     for (GradientPack& colorPack : assetFactory_->colorPacks) {
         colorPack.platformColor.fill.a = 0;
         colorPack.platformColor.outline.a = 0;

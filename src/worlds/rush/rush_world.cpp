@@ -27,7 +27,7 @@ constexpr ColorPack ROAD_COLORS[] = {{Color::hex(0x22D8FF)},
 class PerfectTick : public Listening<OnBeatSoundFx, BeatActionEvent, AutoplayNoteEvent> {
 public:
     void OnEvent(BeatActionEvent event) override {
-        if (event.accuracy == BeatActionAccuracy::Perfect && !GameControllerGeneral::tutorialAutoplay) {
+        if (event.accuracy == BeatActionAccuracy::Perfect && !GameControllerGeneral::tutorialAutoplay()) {
             play(event.moment);
         }
     }
