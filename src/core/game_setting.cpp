@@ -37,7 +37,8 @@ constexpr const char* LATENCY_KEY = "music_latency";
 // with today's lead, a latency stays true when the lead changes.
 constexpr const char* LATENCY_LEAD_KEY = "music_latency_lead";
 constexpr float LONGEST_LEAD = 0.2f;  // seconds; a stored lead beyond it is none
-std::optional<float> latency;
+std::optional<float> latency;         // the player's
+std::optional<float> loggedDefault;   // the device's, as last logged
 
 float defaultLatency() {
     if (const std::optional<double> reported = audio::outputLatency()) return float(*reported);
@@ -58,6 +59,7 @@ void GameSetting::initSetting() {
         each->load();
     }
     latency.reset();
+    loggedDefault.reset();
 }
 
 bool GameSetting::trailFx() {
@@ -124,8 +126,8 @@ void GameSetting::setAutoPreview(bool on) {
     preview.set(on);
 }
 
-// Settled on first use, but a default only once the device's figure is: a sound device that has only just opened does
-// not know its latency yet.
+// A saved latency is settled on first use. With none, the latency is the device's, read afresh each time: the engine
+// holds what it reports, and it changes only when a new device leaves it no choice.
 float GameSetting::musicLatency() {
     if (latency) return *latency;
     const float stored = prefs::getFloat(LATENCY_KEY, -1);
@@ -137,10 +139,12 @@ float GameSetting::musicLatency() {
                    1e3 * stored, 1e3 * storedLead);
         return *latency;
     }
-    if (!audio::isOutputLatencySettled()) return defaultLatency();
-    latency = defaultLatency();
-    Log::debug("Music latency {:.1f} ms, the device's", 1e3 * *latency);
-    return *latency;
+    const float device = defaultLatency();
+    if (audio::isOutputLatencySettled() && loggedDefault != device) {
+        Log::debug("Music latency {:.1f} ms, the device's", 1e3 * device);
+        loggedDefault = device;
+    }
+    return device;
 }
 
 void GameSetting::setMusicLatency(float seconds) {

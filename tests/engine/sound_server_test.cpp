@@ -1,10 +1,14 @@
 // The real sound path, heard through a sound server that the test starts for itself: a null sink, recorded from its
 // monitor. Everything else plays on the loopback device.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -170,6 +174,122 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     EXPECT_LE(clickSpread.p95 - clickSpread.p5, 0.001);
     EXPECT_NEAR(effectSpread.median, 0, 0.002);
     EXPECT_NEAR(heardAfter, *latency, 0.005);
+}
+
+// Standard error, caught in a file while it lives: what the game and its libraries write.
+class CaughtErrors {
+public:
+    CaughtErrors() : kept_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CaughtErrors() {
+        std::fflush(stderr);
+        dup2(kept_, STDERR_FILENO);
+        ::close(kept_);
+    }
+    CaughtErrors(const CaughtErrors&) = delete;
+    CaughtErrors& operator=(const CaughtErrors&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::fflush(stderr);
+        std::ifstream in(file_);
+        std::vector<std::string> all;
+        for (std::string line; std::getline(in, line);) all.push_back(line);
+        return all;
+    }
+
+private:
+    TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "errors";
+    int kept_;
+};
+
+// The first number of each line of pactl's short lists whose line holds `mark`.
+std::optional<std::string> indexOf(const std::string& list, const std::string& mark) {
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(mark) != std::string::npos) return line.substr(0, line.find_first_of(" \t"));
+    }
+    return std::nullopt;
+}
+
+// The sound is taken from under the game in each way that a desktop takes it: the stream moved to another output,
+// the output it plays on taken away, the server killed and started again. Presses go on being played, a few a second,
+// and are heard again soon after each; the clock goes on along its line; and the game writes a line or two, not one
+// at every reading of a device that has gone.
+TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
+    constexpr double HEARD_AGAIN_WITHIN = 5;  // seconds
+    constexpr std::size_t FEWEST_LINES = 4;
+    constexpr const char* OTHER = "zumbrel_other";
+    SoundServer server;
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    const std::string otherSink = server.pactl({"load-module", "module-null-sink", std::string("sink_name=") + OTHER,
+                                                "rate=" + std::to_string(SoundServer::RATE)});
+    const CaughtErrors errors;
+    audio::open(audio::Output::Device);
+    double nextPress = 0;
+    const auto press = [&] {
+        if (audio::now() < nextPress) return;
+        audio::play("metronome");
+        nextPress = audio::now() + 0.25;
+    };
+    runFor(5, press);
+
+    struct Way {
+        const char* name;
+        std::function<void()> takeAway;
+        const char* heardOn;
+    };
+    const Way ways[] = {
+        {"the stream moved",
+         [&] {
+             const auto stream = indexOf(server.pactl({"list", "short", "sink-inputs"}), "");
+             ASSERT_TRUE(stream.has_value());
+             server.pactl({"move-sink-input", *stream, OTHER});
+         },
+         OTHER},
+        {"its output unloaded",
+         [&] {
+             server.pactl({"unload-module", otherSink.substr(0, otherSink.find('\n'))});
+         },
+         SoundServer::SINK},
+        {"the server killed and started again", [&] { server.restart(); }, SoundServer::SINK},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        clockReadings.clear();
+        runFor(1, press);
+        const std::size_t linesBefore = errors.lines().size();
+        const double takenAt = wallSeconds();
+        way.takeAway();
+        MonitorRecording recording(server, way.heardOn);
+        runFor(HEARD_AGAIN_WITHIN + 1, press);
+        recording.stop();
+
+        const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
+        ASSERT_FALSE(heard.empty());
+        const double heardAfter = recording.wallOf(heard.front()) - takenAt;
+        const Line line = Line::fit(clockReadings);
+        std::vector<double> wander;
+        for (const auto& [wall, time] : clockReadings) wander.push_back(time - line(wall));
+        const Spread clockWander(wander);
+        const auto lines = errors.lines();
+        std::string written;
+        for (std::size_t i = linesBefore; i < lines.size(); ++i) written += lines[i] + "\n";
+        std::printf(
+            "%s: heard again %.2f s after, %zu presses heard; clock less its line %.2f..%.2f, worst %.2f ms; "
+            "%zu lines written\n",
+            way.name, heardAfter, heard.size(), 1e3 * clockWander.p5, 1e3 * clockWander.p95, 1e3 * clockWander.worst,
+            lines.size() - linesBefore);
+        EXPECT_LE(heardAfter, HEARD_AGAIN_WITHIN);
+        EXPECT_LE(clockWander.p95 - clockWander.p5, 0.001);
+        EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << written;
+    }
+    audio::close();
 }
 
 // The size of the device's updates is the player's where one of the library's usual files sets it, and short

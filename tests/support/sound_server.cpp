@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -12,19 +13,43 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-SoundServer::SoundServer()
-    : server_({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
-               "--log-level=error", "--load=module-native-protocol-unix socket=" + socket(),
-               "--load=module-null-sink sink_name=" + std::string(SINK) + " rate=" + std::to_string(RATE)},
-              environment()) {
+SoundServer::SoundServer() {
+    start();
+}
+
+SoundServer::~SoundServer() {
+    server_->signal(SIGTERM);
+    server_->finish();
+}
+
+void SoundServer::start() {
+    server_.emplace(
+        std::vector<std::string>{
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+            "--log-level=error", "--load=module-native-protocol-unix socket=" + socket(),
+            "--load=module-null-sink sink_name=" + std::string(SINK) + " rate=" + std::to_string(RATE)},
+        environment());
     for (int tries = 0; tries < 200 && !answers(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     if (!answers()) throw std::runtime_error("PulseAudio did not start");
     Process({"pactl", "set-default-sink", SINK}, environment()).finish();
 }
 
-SoundServer::~SoundServer() {
-    server_.signal(SIGTERM);
-    server_.finish();
+void SoundServer::restart() {
+    server_->signal(SIGKILL);
+    server_->finish();
+    server_.reset();
+    std::filesystem::remove(socket());
+    start();
+}
+
+std::string SoundServer::pactl(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command{"pactl"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Process program(command, environment());
+    std::string printed;
+    while (const auto line = program.readLine()) printed += *line + "\n";
+    program.finish();
+    return printed;
 }
 
 std::vector<std::string> SoundServer::environment() const {
@@ -36,8 +61,8 @@ bool SoundServer::answers() const {
     return Process({"sh", "-c", "pactl info >/dev/null 2>&1"}, environment()).finish() == 0;
 }
 
-MonitorRecording::MonitorRecording(const SoundServer& server)
-    : parec_({"parec", "-d", std::string(SoundServer::SINK) + ".monitor", "--raw", "--format=s16le",
+MonitorRecording::MonitorRecording(const SoundServer& server, const std::string& sink)
+    : parec_({"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
               "--rate=" + std::to_string(SoundServer::RATE), "--channels=2", "--latency-msec=2"},
              server.environment()),
       reader_([this] { read(); }) {}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,21 +26,27 @@ public:
     // By its id: nothing else of the machine's is touched.
     ~SoundServer();
 
+    // Killed, as a desktop's sound server dies, and started again in its place, with its sink.
+    void restart();
+    // What pactl prints, told this server.
+    std::string pactl(const std::vector<std::string>& arguments) const;
+
     std::vector<std::string> environment() const;
     std::string address() const { return "unix:" + socket(); }
 
 private:
+    void start();
     std::string socket() const { return (folder_ / "native").string(); }
     bool answers() const;
 
     TempFolder folder_;
-    Process server_;
+    std::optional<Process> server_;
 };
 
 // The sink's monitor as it comes, each read stamped with the real time at which it arrived.
 class MonitorRecording {
 public:
-    explicit MonitorRecording(const SoundServer& server);
+    explicit MonitorRecording(const SoundServer& server, const std::string& sink = SoundServer::SINK);
     ~MonitorRecording() { stop(); }
 
     void stop();

@@ -23,6 +23,12 @@ std::optional<double> heldMoment;  // of the innermost SoundsAt
 constexpr double LEAD_ROOM = 0.005;       // seconds
 constexpr double HEARD_MEMORY = 2;        // seconds over which the heard latency is smoothed
 constexpr double SLOWEST_COUNT = 0.0005;  // seconds
+// A stream that has just opened, or come back from an underrun, takes a few seconds to fill to its usual depth.
+constexpr double SETTLING = 2 * HEARD_MEMORY;
+// A deeper stream that lasts a second makes sounds heard later, and a reading that a busy machine delayed does not.
+constexpr double DEEPER_FOR = 1;           // seconds
+constexpr double DEEPER_BY = 0.00025;      // seconds
+constexpr double LOOK_AGAIN_EVERY = 0.25;  // seconds, for a device while the one that went is away
 
 double leadOf(const Device& device) {
     return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
@@ -30,6 +36,48 @@ double leadOf(const Device& device) {
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The sound goes on where a device is: until one is there, the game plays on in silence with the real time.
+void goAway(Mixer& state) {
+    Log::warn("The sound device has gone: playing on in silence until one is there");
+    for (Voice* voice : state.voices) voice->silence();
+    state.device.reset();
+    state.isAway = true;
+    state.lookAgainAt = wallSeconds() + LOOK_AGAIN_EVERY;
+    state.clock = DeviceClock::goingOn(state.clock.carriedTo(wallSeconds()));
+    state.heardBehind = {};
+}
+
+void lookAgain(Mixer& state) {
+    if (const double wall = wallSeconds(); wall < state.lookAgainAt) return;
+    auto device = Device::open(false);
+    state.lookAgainAt = wallSeconds() + LOOK_AGAIN_EVERY;
+    if (!device || !device->isConnected()) return;
+    state.device = std::move(device);
+    state.isAway = false;
+    state.lead = leadOf(*state.device);
+    state.ahead = std::max(state.lead, state.heard.value_or(0) - state.heardBehind.value().value_or(0));
+    state.clock = DeviceClock::goingOn(state.clock.carriedTo(wallSeconds()), state.device->updateSeconds());
+    Log::warn("The sound device is back");
+}
+
+// What is heard keeps to the game's time: the device's figure may change with the stream's depth, and the sounds are
+// mixed as much further ahead as it fell.
+void holdHeard(Mixer& state, double wall) {
+    const auto behind = state.heardBehind.value();
+    if (!behind) return;
+    const double needed = state.lead + *behind;
+    if (!state.heardIsHeld) {
+        state.heard = needed;
+        state.heardIsHeld = state.heardBehind.heldFor(SETTLING, wall);
+        if (state.heardIsHeld) Log::debug("Sounds are heard {:.1f} ms after their time", 1e3 * needed);
+    } else if (needed > *state.heard + DEEPER_BY && state.heardBehind.heldFor(DEEPER_FOR, wall)) {
+        Log::debug("Sounds are heard {:.1f} ms after their time, {:.1f} ms later", 1e3 * needed,
+                   1e3 * (needed - *state.heard));
+        state.heard = needed;
+    }
+    state.ahead = std::max(state.lead, *state.heard - *behind);
 }
 
 void mixFrame(Mixer& state) {
@@ -58,6 +106,7 @@ void open(Output output, const std::filesystem::path& recording) {
     }
     state.output = output;
     state.lead = output == Output::Device ? leadOf(*state.device) : 0;
+    state.ahead = state.lead;
     state.clock = DeviceClock(state.now(), state.device->updateSeconds());
     if (output == Output::Loopback && !recording.empty()) state.recording.emplace(recording, SAMPLE_RATE);
 }
@@ -77,13 +126,18 @@ void close() {
     state.steps = frame::count();
     state.clock = DeviceClock(state.now());
     state.lead = 0;
+    state.ahead = 0;
     state.heardBehind = {};
+    state.heard.reset();
+    state.heardIsHeld = false;
+    state.isAway = false;
     state.suspended = false;
 }
 
 void step() {
     Mixer& state = mixer();
     if (state.device) {
+        for (AudioClip* clip : state.clips) clip->followDevice();
         if (state.output == Output::Loopback) clock();
         for (Voice* voice : state.voices) voice->steer();
         state.device->keepCues();
@@ -108,6 +162,9 @@ void SteadyFigure::add(double value, double wall, double jump) {
 double clock() {
     Mixer& state = mixer();
     if (state.suspended) return state.clock.time();
+    // A device that has gone is asked nothing more: its count would only be an error.
+    if (state.device && state.output == Output::Device && !state.device->isConnected()) goAway(state);
+    if (state.isAway) lookAgain(state);
     if (!state.device) {
         const double wall = wallSeconds();
         return state.clock.advance(wall, wall, state.now() + LONGEST_CATCH_UP);
@@ -131,6 +188,7 @@ double clock() {
     const double time = state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
     if (const auto line = state.clock.lineAt(wall); line && latency > 0) {
         state.heardBehind.add(*line - (mixed - latency), wall, 2 * state.device->updateSeconds());
+        holdHeard(state, wall);
     }
     return time;
 }
@@ -147,7 +205,7 @@ void setSuspended(bool suspended) {
     if (suspended == state.suspended) return;
     state.suspended = suspended;
     state.clock.skipWait();
-    if (state.output == Output::Device) state.device->setPaused(suspended);
+    if (state.output == Output::Device && state.device) state.device->setPaused(suspended);
 }
 
 void setSourcesHeld(bool held) {
@@ -158,14 +216,11 @@ void setSourcesHeld(bool held) {
 
 std::optional<double> outputLatency() {
     if (mixer().output != Output::Device) return 0;
-    const auto behind = mixer().heardBehind.value();  // none from a device that does not know
-    return behind ? std::optional(*behind + mixer().lead) : std::nullopt;
+    return mixer().heard;  // none from a device that does not know
 }
 
 bool isOutputLatencySettled() {
-    // A stream that has just opened, or come back from an underrun, takes a few seconds to fill to its usual depth.
-    constexpr double SETTLING = 2 * HEARD_MEMORY;
-    return mixer().output != Output::Device || mixer().heardBehind.heldFor(SETTLING, wallSeconds());
+    return mixer().output != Output::Device || mixer().heardIsHeld;
 }
 
 double lead() {

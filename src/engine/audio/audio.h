@@ -15,7 +15,8 @@ enum class Output {
     Silence,
 };
 
-// Until this is called, everything goes on in silence. `recording` names a WAV file that receives the loopback mix.
+// Until this is called, everything goes on in silence. `recording` names a WAV file that receives the loopback mix. A
+// system device that goes is looked for again a few times a second, and the sound goes on on the one that comes.
 void open(Output output, const std::filesystem::path& recording = {});
 void close();
 
@@ -36,14 +37,15 @@ void setSuspended(bool suspended);
 void setSourcesHeld(bool held);
 
 // Seconds from a sound's game time to its being heard, when the device tells: the lead, and how far behind the clock's
-// line the device reports what it plays, smoothed over seconds. 0 on the loopback device.
+// line the device reports what it plays. Once that has settled it holds, all session long, through a device that goes
+// and another that comes: a shallower stream lets sounds be mixed further ahead, and only a deeper one than there is
+// room for makes it grow. 0 on the loopback device.
 std::optional<double> outputLatency();
-// Whether outputLatency() has held steady for long enough to stand for the device: one just opened, or just come back
-// from an underrun, reports less than it soon will.
+// Whether outputLatency() holds: a device just opened reports less than it soon will.
 bool isOutputLatencySettled();
 
-// Seconds by which every sound is mixed ahead of its game time, so that it begins on its sample: a part of
-// outputLatency(), which changes with the device. 0 on the loopback device and in silence.
+// The least by which every sound is mixed ahead of its game time, so that it begins on its sample: a part of
+// outputLatency(), which changes with the kind of device. 0 on the loopback device and in silence.
 double lead();
 
 // Whether a clip is still being decoded.

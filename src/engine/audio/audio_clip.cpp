@@ -46,7 +46,7 @@ void decodeMp3(Samples& samples, std::string_view mp3, const AudioClip::OnDecode
     if (onDecoded) onDecoded(mp3, static_cast<float>(samples.seconds()));
 }
 
-std::shared_ptr<AudioClip> fillInBackground(std::function<void(Samples&)> read) {
+std::shared_ptr<Samples> fillInBackground(std::function<void(Samples&)> read) {
     audio::isDecoding();  // forgets the decoders that have finished
     const auto samples = std::make_shared<Samples>(audio::mixer().device);
     auto work = [held = samples, read = std::move(read)]() mutable {
@@ -54,7 +54,13 @@ std::shared_ptr<AudioClip> fillInBackground(std::function<void(Samples&)> read) 
         fill(*std::exchange(held, nullptr), std::exchange(read, nullptr));
     };
     audio::mixer().decoders.push_back({samples, std::async(std::launch::async, std::move(work))});
-    return std::make_shared<AudioClip>(samples);
+    return samples;
+}
+
+void readWavEffect(Samples& samples, std::string_view name) {
+    const audio::Wav wav = audio::readWav(files::resourceFolder() / "sounds" / (std::string(name) + ".wav"));
+    samples.sampleRate = wav.sampleRate;
+    samples.append(wav.stereo);
 }
 
 }  // namespace
@@ -64,31 +70,53 @@ std::shared_ptr<AudioClip> AudioClip::effect(std::string_view name) {
     if (const auto known = effects.find(name); known != effects.end()) return known->second;
 
     const auto samples = std::make_shared<Samples>(audio::mixer().device);
-    fill(*samples, [name](Samples& target) {
-        const audio::Wav wav = audio::readWav(files::resourceFolder() / "sounds" / (std::string(name) + ".wav"));
-        target.sampleRate = wav.sampleRate;
-        target.append(wav.stereo);
-    });
+    const auto read = [name = std::string(name)](Samples& target) { readWavEffect(target, name); };
+    fill(*samples, read);
     if (!samples->error.empty()) Log::error("The sound \"{}\" can't be read: {}", name, samples->error);
-    return effects.emplace(name, std::make_shared<AudioClip>(samples)).first->second;
+    return effects.emplace(name, std::make_shared<AudioClip>(samples, read)).first->second;
 }
 
+// What is done once a file has decoded is done once: a clip read again for another device only decodes.
 std::shared_ptr<AudioClip> AudioClip::decodeFile(std::filesystem::path file, OnDecoded onDecoded) {
-    return fillInBackground([file = std::move(file), onDecoded = std::move(onDecoded)](Samples& samples) {
-        decodeMp3(samples, readMp3File(file), onDecoded);
-    });
+    auto samples = fillInBackground(
+        [file, onDecoded = std::move(onDecoded)](Samples& target) { decodeMp3(target, readMp3File(file), onDecoded); });
+    return std::make_shared<AudioClip>(
+        std::move(samples), [file = std::move(file)](Samples& target) { decodeMp3(target, readMp3File(file), {}); });
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeBytes(std::string mp3, OnDecoded onDecoded) {
-    return fillInBackground([mp3 = std::move(mp3), onDecoded = std::move(onDecoded)](Samples& samples) {
-        decodeMp3(samples, mp3, onDecoded);
-    });
+    const auto bytes = std::make_shared<const std::string>(std::move(mp3));
+    auto samples = fillInBackground(
+        [bytes, onDecoded = std::move(onDecoded)](Samples& target) { decodeMp3(target, *bytes, onDecoded); });
+    return std::make_shared<AudioClip>(std::move(samples), [bytes](Samples& target) { decodeMp3(target, *bytes, {}); });
 }
 
-AudioClip::AudioClip(std::shared_ptr<Samples> samples) : samples_(std::move(samples)) {}
+AudioClip::AudioClip(std::shared_ptr<Samples> samples, std::function<void(Samples&)> read)
+    : samples_(std::move(samples)), read_(std::move(read)) {
+    audio::mixer().clips.push_back(this);
+}
 
 AudioClip::~AudioClip() {
     samples_->abandoned = true;
+    if (remade_) remade_->abandoned = true;
+    std::erase(audio::mixer().clips, this);
+}
+
+void AudioClip::followDevice() {
+    const auto& device = audio::mixer().device;
+    if (remade_) {
+        if (remade_->device.lock() != device) {
+            remade_->abandoned = true;
+            remade_.reset();
+        } else if (remade_->status != Samples::Status::Loading) {
+            if (remade_->status == Samples::Status::Ready) samples_ = std::move(remade_);
+            remade_.reset();
+        }
+        return;
+    }
+    if (!read_ || !device || !isReady() || samples_->device.lock() == device || triedFor_.lock() == device) return;
+    triedFor_ = device;  // once: a file that has gone since is not read at every frame
+    remade_ = fillInBackground(read_);
 }
 
 Routine AudioClip::untilDecoded() const {

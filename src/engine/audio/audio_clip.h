@@ -10,8 +10,9 @@
 #include "engine/scene/routine.h"
 
 namespace audio {
+class Device;
 struct Samples;
-}
+}  // namespace audio
 
 class AudioClip {
 public:
@@ -29,7 +30,8 @@ public:
     static std::shared_ptr<AudioClip> decodeFile(std::filesystem::path file, OnDecoded onDecoded = {});
     static std::shared_ptr<AudioClip> decodeBytes(std::string mp3, OnDecoded onDecoded = {});
 
-    explicit AudioClip(std::shared_ptr<audio::Samples> samples);
+    // `read` fills a clip's samples again, for another device.
+    explicit AudioClip(std::shared_ptr<audio::Samples> samples, std::function<void(audio::Samples&)> read = {});
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
     ~AudioClip();
@@ -44,6 +46,13 @@ public:
 
     std::shared_ptr<const audio::Samples> samples() const { return samples_; }
 
+    // Once a new device has opened, a clip that is ready is read again for it in the background, and sounds on it
+    // once that is done; until then it keeps its length and plays as nothing.
+    void followDevice();
+
 private:
     std::shared_ptr<audio::Samples> samples_;
+    std::function<void(audio::Samples&)> read_;
+    std::shared_ptr<audio::Samples> remade_;  // for the open device, while it is being read
+    std::weak_ptr<audio::Device> triedFor_;   // the device that it was last read again for
 };

@@ -67,22 +67,30 @@ ALCdevice* openQuietly() {
     return device;
 }
 
-// Updates of 5.8 ms at 44.1 kHz, where the library's default is 23: every sound waits for one. The version of the
-// library on the build machine reads this from its configuration alone, so a file of its own is named for the first
-// device, unless the player named one or set the update's size in one of the library's usual files, which the named
-// file would override. The library reads it once, when it starts.
-constexpr std::string_view SHORT_UPDATES = "[general]\nperiod_size = 256\n";
+// The library's configuration, held in memory and named for the first device unless the player named a file of their
+// own. The version of the library on the build machine reads these from its configuration alone, once, when it starts.
+// A setting that the player made in one of the library's usual files stays theirs, as the named file would override it.
+// - Updates of 5.8 ms at 44.1 kHz, where the library's default is 23: every sound waits for one.
+// - A stream that may be moved to another output, and that is moved rather than killed when its output goes away.
+struct Setting {
+    std::string_view key;
+    std::string_view section;
+    std::string_view value;
+};
+constexpr Setting OWN_SETTINGS[] = {{"period_size", "general", "256"}, {"allow-moves", "pulse", "true"}};
 
-bool setsUpdateSize(const std::filesystem::path& file) {
+bool setsKey(const std::filesystem::path& file, std::string_view name) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         const auto key = line.find_first_not_of(" \t");
-        if (key != std::string::npos && line.compare(key, 11, "period_size") == 0) return true;
+        if (key == std::string::npos || line.compare(key, name.size(), name) != 0) continue;
+        const auto after = line.find_first_not_of(" \t", key + name.size());
+        if (after != std::string::npos && line[after] == '=') return true;
     }
     return false;
 }
 
-bool playerSetsUpdateSize() {
+bool playerSets(std::string_view key) {
     using Path = std::filesystem::path;
     const char* home = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -93,20 +101,32 @@ bool playerSetsUpdateSize() {
         homeFolder / ".alsoftrc",
         (config && *config == '/' ? Path(config) : homeFolder / ".config") / "alsoft.conf",
     };
-    return std::ranges::any_of(files, [](const Path& file) { return file.is_absolute() && setsUpdateSize(file); });
+    return std::ranges::any_of(files, [&](const Path& file) { return file.is_absolute() && setsKey(file, key); });
 }
 
-class ShortUpdates {
+std::string ownConfiguration() {
+    std::string text;
+    for (const Setting& setting : OWN_SETTINGS) {
+        if (playerSets(setting.key)) continue;
+        text += "[" + std::string(setting.section) + "]\n" + std::string(setting.key) + " = " +
+                std::string(setting.value) + "\n";
+    }
+    return text;
+}
+
+class OwnConfiguration {
 public:
-    ShortUpdates() {
-        if (std::getenv("ALSOFT_CONF") || playerSetsUpdateSize()) return;
-        file_ = memfd_create("openal-updates", MFD_CLOEXEC);
-        if (file_ < 0 || write(file_, SHORT_UPDATES.data(), SHORT_UPDATES.size()) != std::ssize(SHORT_UPDATES)) return;
+    OwnConfiguration() {
+        if (std::getenv("ALSOFT_CONF")) return;
+        const std::string text = ownConfiguration();
+        if (text.empty()) return;
+        file_ = memfd_create("openal-settings", MFD_CLOEXEC);
+        if (file_ < 0 || write(file_, text.data(), text.size()) != std::ssize(text)) return;
         setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(file_)).c_str(), 1);
     }
-    ShortUpdates(const ShortUpdates&) = delete;
-    ShortUpdates& operator=(const ShortUpdates&) = delete;
-    ~ShortUpdates() {
+    OwnConfiguration(const OwnConfiguration&) = delete;
+    OwnConfiguration& operator=(const OwnConfiguration&) = delete;
+    ~OwnConfiguration() {
         if (file_ < 0) return;
         unsetenv("ALSOFT_CONF");
         ::close(file_);
@@ -132,7 +152,7 @@ struct Device::Handles {
 std::shared_ptr<Device> Device::open(bool loopback) {
     if (loopback) setenv("ALSOFT_DRIVERS", "null", 1);  // spares the search for a sound server
     auto handles = std::make_unique<Handles>();
-    const ShortUpdates updates;
+    const OwnConfiguration configuration;
     handles->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openQuietly();
     if (!handles->device) return nullptr;
     handles->context = alcCreateContext(handles->device, loopback ? LOOPBACK_ATTRIBUTES : DEVICE_ATTRIBUTES);
@@ -151,6 +171,12 @@ Device::Device(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) 
 Device::~Device() {
     for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
     for (const auto& [rate, buffer] : silences_) alDeleteBuffers(1, &buffer);
+}
+
+bool Device::isConnected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(handles_->device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
 }
 
 double Device::mixedSeconds() const {

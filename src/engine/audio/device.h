@@ -40,6 +40,8 @@ public:
         double latency;  // seconds from the end of what has been mixed to its being heard; 0 if the device can't tell
     };
 
+    // False once the device has gone (its server stopped, its output was taken away): it never comes back.
+    bool isConnected() const;
     double mixedSeconds() const;
     Count count() const;           // both at once
     double updateSeconds() const;  // how much it mixes at a time

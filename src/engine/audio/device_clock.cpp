@@ -21,6 +21,8 @@ constexpr double LONGEST_SHARE = 0.05;  // seconds that one reading may stand fo
 constexpr double STEP_ROOM = 0.005;  // seconds
 constexpr double STRAY = 0.1;        // seconds off the line before a new one begins
 
+constexpr double JOIN_AFTER = 0.5;  // seconds that a new device's count has moved before the game follows it
+
 constexpr double SLEW = 0.1;  // of real time: the most by which the clock runs fast or slow to join its line
 
 // An output that leads nowhere may take sound as fast as it can be mixed.
@@ -60,7 +62,9 @@ std::optional<double> DeviceClock::lineAt(double wall) const {
 
 double DeviceClock::advance(double wall, double mixed, double limit) {
     const double elapsed = std::max(0.0, wall - wall_.value_or(wall));
+    const bool moved = wall_ && mixed != mixed_;
     wall_ = wall;
+    if (moved && !counting_) counting_ = true;
     if (!origin_) origin_ = mixed - time_;
     // A count that has fallen further behind than a silent device may hold the game up has started again (the device
     // was replaced or restarted): what it had counted before is written off, and the game goes on from here.
@@ -72,7 +76,23 @@ double DeviceClock::advance(double wall, double mixed, double limit) {
 
     double target = time_ + elapsed;
     onLine_ = stuckFor_ <= stepRoom;
-    if (stuckFor_ > PATIENCE) {
+    if (!counting_ || countedFor_ < JOIN_AFTER) {
+        // A device that has just opened may take a while to begin, then fill its stream at once and wait: the game
+        // goes on with real time meanwhile, and once the count keeps its pace, it joins the count's line where the
+        // game has got to.
+        if (counting_) countedFor_ += elapsed;
+        if (countedFor_ > JOIN_AFTER / 2 && onLine_) {
+            line_.add(wall, mixed, line_.weight > 0 ? std::min(elapsed, LONGEST_SHARE) : 1.0 / 1000,
+                      std::exp(-elapsed / MEMORY));
+        }
+        if (countedFor_ >= JOIN_AFTER && line_.weight > 0) {
+            origin_ = line_.at(wall) - target;
+        } else if (countedFor_ >= JOIN_AFTER) {
+            countedFor_ = 0;  // it has stalled again
+        } else {
+            *origin_ -= elapsed;
+        }
+    } else if (stuckFor_ > PATIENCE) {
         // The device has fallen silent: the game goes on with real time, and the device's count is written off.
         *origin_ -= elapsed;
         line_ = line_.restarted();

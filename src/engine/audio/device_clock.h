@@ -2,6 +2,7 @@
 // straight line through the count against real time, fitted as it goes.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 namespace audio {
@@ -10,6 +11,14 @@ class DeviceClock {
 public:
     // `update` is how much the device mixes at a time, in seconds: its count moves in steps of that.
     explicit DeviceClock(double start = 0, double update = 0) : time_(start), update_(update) {}
+    // Goes on from `start` with another device, or with none: it joins the new count without a leap.
+    static DeviceClock goingOn(double start, double update = 0) {
+        DeviceClock clock(start, update);
+        clock.unspent_ = 0;
+        clock.counting_ = false;
+        clock.countedFor_ = 0;
+        return clock;
+    }
 
     // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result runs along the line
     // through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns real time
@@ -25,6 +34,8 @@ public:
     }
 
     double time() const { return time_; }
+    // The time as real time would carry it on to `wall` from the last advance.
+    double carriedTo(double wall) const { return time_ + std::max(0.0, wall - wall_.value_or(wall)); }
     double fromDevice(double mixed) const { return mixed - origin_.value_or(mixed - time_); }
     // The device's count that the line puts at `wall`, while the count keeps to a line: where the count stands between
     // its steps.
@@ -48,7 +59,9 @@ private:
     std::optional<double> wall_;
     std::optional<double> origin_;  // the device's count at time 0
     Line line_;
-    bool onLine_ = false;  // the last count was on the line
+    bool onLine_ = false;    // the last count was on the line
+    bool counting_ = true;   // the count has moved: until then the game goes on with real time
+    double countedFor_ = 1;  // seconds since it first moved, while the game has not yet followed it
     double mixed_ = 0;
     double stuckFor_ = 0;
     double offFor_ = 0;   // seconds that the count has been off the line

@@ -49,21 +49,30 @@ struct Mixer {
     // Effects of frames that are caught up long after their time would only sound in a heap.
     bool isTooLateForEffects() const { return clock.time() - now() > 0.25; }
 
-    // The device's count at which what belongs to a game time is mixed: `lead` later than the count itself showed at
+    // The device's count at which what belongs to a game time is mixed: `ahead` later than the count itself showed at
     // that time, so that it has not been mixed yet when a frame asks for it.
-    double toDevice(double time, double mixed) const { return time + lead + (mixed - clock.fromDevice(mixed)); }
-    double fromDevice(double mixed) const { return clock.fromDevice(mixed) - lead; }
+    double toDevice(double time, double mixed) const { return time + ahead + (mixed - clock.fromDevice(mixed)); }
+    double fromDevice(double mixed) const { return clock.fromDevice(mixed) - ahead; }
 
     Output output = Output::Silence;
-    std::shared_ptr<Device> device;  // empty in silence
+    std::shared_ptr<Device> device;  // empty in silence, and while a device that went is away
     std::optional<WavWriter> recording;
     DeviceClock clock;
     double lead = 0;           // seconds; none on the loopback device, which mixes each frame as it ends
     SteadyFigure heardBehind;  // seconds, from the clock's line to what is heard
+    // Seconds from a sound's game time to its being heard. Once the device's figure has settled it is held, and what
+    // the stream's depth gives or takes is taken from or given to `ahead`; it grows only when the depth leaves it no
+    // room, and it outlives the device, for the next one.
+    std::optional<double> heard;
+    bool heardIsHeld = false;
+    double ahead = 0;        // seconds by which a sound is mixed ahead of its game time: `lead` at least
+    bool isAway = false;     // the device went, and one is looked for
+    double lookAgainAt = 0;  // real seconds
     std::int64_t steps = 0;
     bool suspended = false;
     bool sourcesHeld = false;
     std::vector<Voice*> voices;
+    std::vector<AudioClip*> clips;
     std::vector<Decoder> decoders;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> effects;
 };

@@ -1,5 +1,8 @@
 // Moves the runner, judges touches, and follows the character from platform to platform.
+#include <array>
+
 #include "core/game_setting.h"
+#include "engine/io/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -86,8 +89,14 @@ BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double mom
     const std::optional<Vec3>& point = track_.current()->perfectPoint;
     if (!point) return BeatActionAccuracy::Miss;
     // A touch comes between frames: it is judged where the runner was at its moment.
-    const Vec3 offset = glm::abs(runnerMotion_.positionAt(moment) - *point);
-    return judgeOffset(isModeZigZag_ ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+    const Vec3 from = runnerMotion_.positionAt(moment) - *point;
+    const Vec3 offset = glm::abs(from);
+    const BeatActionAccuracy accuracy =
+        judgeOffset(isModeZigZag_ ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+    Log::debug("touch judged at {:.6f} on the clock: {:+.2f} ms from the beat, {}", moment,
+               1e3 * glm::dot(from, runnerMotion_.direction()) / std::max(runnerMotion_.speed(), 1e-6f),
+               std::array{"Miss", "Great", "Perfect"}[int(accuracy)]);
+    return accuracy;
 }
 
 void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo) {
