@@ -2,6 +2,7 @@
 
 #include "core/fb_remote_config_helper.h"
 #include "core/game_setting.h"
+#include "core/saves_failing.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/prefs.h"
@@ -48,6 +49,7 @@ void InitScript::onCreate() {
     AdManager::initInstance(node().add<AdManager>());
     GameControllerGeneral::autoplayFirstLap = config::getBool("autoplayFirstLap");
 
+    SavesFailing::watch();
     loadPlayerState();
     LocationHelper::detectCountry(*this);
     SongData::buildListSong();

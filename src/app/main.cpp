@@ -1,5 +1,9 @@
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
 #include "app/application.h"
 #include "engine/io/log.h"
 #include "engine/loop.h"
@@ -19,7 +23,16 @@ int main(int argc, char** argv) {
         Application application(options);
         loop::run(application.window());
     } catch (const std::runtime_error& error) {
-        Log::error("{}", error.what());
+        Log::error("{}", error.what());  // already one line for the player
+        return 1;
+    } catch (const std::bad_alloc&) {
+        Log::error("The game stopped: there was not enough memory");
+        return 1;
+    } catch (const std::exception& error) {
+        Log::error("The game stopped on an error: {}", error.what());
+        return 1;
+    } catch (...) {
+        Log::error("The game stopped on an error of an unknown kind");
         return 1;
     }
 }

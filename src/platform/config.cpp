@@ -8,6 +8,9 @@
 namespace config {
 namespace {
 
+// Far more than every address and key of an installation takes.
+constexpr std::size_t LARGEST_FILE = 256 * 1024;
+
 json::Value root;
 
 const json::Value& find(const json::Value& object, std::string_view key) {
@@ -37,12 +40,16 @@ void load(const std::optional<std::filesystem::path>& file) {
     const files::Path path = file.value_or(files::defaultConfigFolder() / "config.json");
     if (!file && !files::exists(path)) return;
 
-    const auto failure = [&](const char* cause) {
+    const auto failure = [&](const std::string& cause) {
         return std::runtime_error("Cannot read the configuration " + path.string() + ": " + cause);
     };
-    const auto text = files::read(path);
-    if (!text) throw failure(files::exists(path) ? "not a readable file" : "no such file");
-    auto parsed = json::parse(*text);
+    std::string text;
+    try {
+        text = files::readSmallFile(path, LARGEST_FILE);
+    } catch (const std::runtime_error& error) {
+        throw failure(error.what());
+    }
+    auto parsed = json::parse(text);
     if (!parsed) throw failure("not valid JSON");
     if (!parsed->isObject()) throw failure("not a JSON object");
     root = std::move(*parsed);

@@ -52,4 +52,9 @@ std::string getString(std::string_view key) {
     return active()[key].toString().value_or(defaults[key].toString().value_or(""));
 }
 
+json::Value getValue(std::string_view key) {
+    json::Value value = active()[key];
+    return value.isNull() ? defaults[key] : value;
+}
+
 }  // namespace remoteConfig

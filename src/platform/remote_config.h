@@ -22,5 +22,7 @@ void activate();
 
 // The active value as text, else the default, else the empty text.
 std::string getString(std::string_view key);
+// The active value as it was served, else the default, else null.
+json::Value getValue(std::string_view key);
 
 }  // namespace remoteConfig

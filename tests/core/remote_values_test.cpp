@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <tuple>
+
 #include "core/fb_remote_config_helper.h"
 #include "platform/config.h"
 #include "platform/remote_config.h"
@@ -40,6 +44,54 @@ TEST_F(RemoteValues, GiveASpeedAboveZeroWhateverIsServed) {
     for (const auto& [value, speed] : cases) {
         serve("rolling_speed_floating", value);
         EXPECT_FLOAT_EQ(Remote::getRollingSpeedFloating(), speed) << value.dump();
+    }
+}
+
+TEST_F(RemoteValues, AValueOutsideItsRangeOrOfAnotherTypeGivesTheFallbackWithOneWarning) {
+    const std::map<std::string, std::function<std::string()>> readers = {
+        {"interval_show_ad_seconds", [] { return std::to_string(Remote::getIntervalShowAdSeconds()); }},
+        {"rolling_speed_floating", [] { return fmt::format("{:.2f}", Remote::getRollingSpeedFloating()); }},
+        {"songlist_sorting_order_rule", [] { return std::to_string(Remote::getSongListSortingOrderRule()); }},
+        {"first_playing_mode", [] { return std::to_string(int(Remote::getFirstPlayingMode())); }},
+        {"first_theme", [] { return Remote::getFirstTheme(); }},
+        {"parse_cloud_url", [] { return Remote::getParseCloudUrl(); }},
+        {"banner_ad_priority", [] { return std::to_string(Remote::getBannerAdPriority()); }},
+    };
+    const std::tuple<std::string, json::Value, std::string> cases[] = {
+        {"interval_show_ad_seconds", 15, "15"},
+        {"interval_show_ad_seconds", "3600", "3600"},
+        {"interval_show_ad_seconds", -100, "60"},
+        {"interval_show_ad_seconds", 0, "60"},
+        {"interval_show_ad_seconds", 3601, "60"},
+        {"interval_show_ad_seconds", true, "60"},
+        {"interval_show_ad_seconds", json::Object{{"seconds", 30}}, "60"},
+        {"rolling_speed_floating", 10, "6.40"},
+        {"rolling_speed_floating", -5, "1.60"},
+        {"rolling_speed_floating", 2'000'000'000, "3.20"},
+        {"rolling_speed_floating", 11, "3.20"},
+        {"rolling_speed_floating", -6, "3.20"},
+        {"rolling_speed_floating", json::Array{10}, "3.20"},
+        {"songlist_sorting_order_rule", 2, "2"},
+        {"songlist_sorting_order_rule", 3, "0"},
+        {"songlist_sorting_order_rule", -1, "0"},
+        {"first_playing_mode", "zigzag", "1"},
+        {"first_playing_mode", "ZigZag", "0"},
+        {"first_playing_mode", json::Array{"mix"}, "0"},
+        {"first_theme", "Theme2", "Theme2"},
+        {"first_theme", "../Theme2", "ThemeRandom"},
+        {"first_theme", std::string(1000, 'T'), "ThemeRandom"},
+        {"first_theme", json::Object{}, "ThemeRandom"},
+        {"parse_cloud_url", 1337, "https://built.in/parse"},
+        {"parse_cloud_url", "http://moved.on/parse", "https://built.in/parse"},
+        {"banner_ad_priority", 101, "-1"},
+    };
+    for (const auto& [key, value, read] : cases) {
+        serve(key, value);
+        EXPECT_EQ(readers.at(key)(), read) << key << " of " << value.dump();
+        EXPECT_EQ(readers.at(key)(), read) << key << " of " << value.dump() << ", read again";
+    }
+    for (const auto& [key, reader] : readers) {
+        EXPECT_EQ(timesLogged(fmt::format("remote configuration's \"{}\"", key)), 1) << key;
     }
 }
 

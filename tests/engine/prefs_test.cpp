@@ -1,13 +1,23 @@
 #include "engine/io/prefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <random>
 
+#include "engine/io/prefs_database.h"
 #include "support/data_folder.h"
 
 using namespace std::string_literals;
@@ -117,5 +127,134 @@ TEST(Prefs, AKilledProcessNeverLeavesHalfAPair) {
         ASSERT_GT(prefs::getInt("bought"), boughtBefore);
         boughtBefore = prefs::getInt("bought");
         prefs::close();
+    }
+}
+
+namespace {
+
+// A way for the saves to keep failing, and the way back.
+struct Breakage {
+    const char* name;
+    prefs::SaveTrouble trouble;
+    std::function<bool(const files::Path&)> apply;  // false where this machine can't do it
+    std::function<void(const files::Path&)> mend;
+    bool onASmallDisk = false;
+};
+
+void execute(const files::Path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_busy_timeout(connection, 1000);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+bool setImmutable(const files::Path& file, bool immutable) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return done;
+}
+
+// A disk of its own for this process, where it may mount one: as root, or as the root of a namespace of its own.
+bool mountSmallDisk(const files::Path& folder) {
+    const uid_t user = ::getuid();
+    const gid_t group = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        files::write("/proc/self/setgroups", "deny");
+        files::write("/proc/self/uid_map", fmt::format("0 {} 1", user));
+        files::write("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    }
+    std::filesystem::create_directories(folder);
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m,mode=700") == 0;
+}
+
+void fillTheDisk(const files::Path& folder) {
+    std::ofstream filler(folder / "filler");
+    const std::string block(64 * 1024, 'f');
+    while (filler.write(block.data(), block.size())) continue;
+}
+
+}  // namespace
+
+TEST(Prefs, SavesThatKeepFailingAreToldOnceWithTheirCauseAndLeaveWhatWasSaved) {
+    const Breakage breakages[] = {
+        {"a table of a later version", prefs::SaveTrouble::OtherVersion,
+         [](const files::Path& file) {
+             execute(file,
+                     "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
+                     "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs;"
+                     "ALTER TABLE later RENAME TO prefs");
+             return true;
+         },
+         [](const files::Path& file) { execute(file, "ALTER TABLE prefs DROP COLUMN stamp"); }},
+        {"an immutable file", prefs::SaveTrouble::NotWritable,
+         [](const files::Path& file) {
+             prefs::close();
+             const bool done = setImmutable(file, true);
+             prefs::open();
+             return done;
+         },
+         [](const files::Path& file) { setImmutable(file, false); }},
+        {"a full disk", prefs::SaveTrouble::DiskFull,
+         [](const files::Path& file) {
+             fillTheDisk(file.parent_path());
+             return true;
+         },
+         [](const files::Path& file) { files::remove(file.parent_path() / "filler"); }, true},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(breakage.name);
+        const DataFolder scratch;
+        if (breakage.onASmallDisk) {
+            if (!mountSmallDisk(scratch / "disk")) {
+                std::cout << "Not tried here: " << breakage.name << "\n";
+                continue;
+            }
+            files::openDataFolder(scratch / "disk");
+        }
+        const files::Path file = files::dataFolder() / "prefs.db";
+        std::vector<prefs::SaveTrouble> told;
+        prefs::onSavesFailing([&](prefs::SaveTrouble trouble) { told.push_back(trouble); });
+        prefs::open();
+        prefs::setInt("gems", 40);
+        prefs::commit();
+        if (!breakage.apply(file)) {
+            breakage.mend(file);
+            std::cout << "Not tried here: " << breakage.name << "\n";
+            continue;
+        }
+        const auto play = [](int frames, int from) {
+            for (int frame = 0; frame < frames; ++frame) {
+                prefs::setInt("gems", from + frame);
+                prefs::setString("filler", std::string(2000, char('a' + frame % 26)));
+                prefs::commit();
+            }
+        };
+
+        play(100, 100);
+        EXPECT_TRUE(told.empty()) << "told at the first failures";
+        play(200, 200);
+        EXPECT_EQ(told, std::vector{breakage.trouble});
+        EXPECT_EQ(prefs::saveTrouble(), breakage.trouble);
+        EXPECT_EQ(std::get<int>(prefs::Database(file).readAll().at("gems")), 40);
+
+        breakage.mend(file);
+        play(100, 1000);
+        EXPECT_EQ(prefs::saveTrouble(), prefs::SaveTrouble::None);
+        EXPECT_EQ(std::get<int>(prefs::Database(file).readAll().at("gems")), 1099);
+        EXPECT_EQ(told.size(), 1u);
+
+        if (breakage.apply(file)) play(300, 2000);
+        EXPECT_EQ(told.size(), 2u) << "a failure after saves worked again is told again";
+        breakage.mend(file);
+        prefs::close();
+        prefs::onSavesFailing({});
+        if (breakage.onASmallDisk) ::umount2(files::dataFolder().c_str(), MNT_DETACH);
     }
 }

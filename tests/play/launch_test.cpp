@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -30,17 +31,31 @@ TEST(Launch, WhatCannotStartSaysWhyInOneLine) {
     const TempFolder folder;
     std::ofstream(folder / "broken.json") << "{ \"backend\": ";
 
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
+    std::ofstream(folder / "large.json") << std::string(1 << 20, ' ') << "{}";
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string cause;
+        std::vector<std::string> environment;
+    };
+    const Case cases[] = {
         {{"--data", folder / "data", "--config", folder / "broken.json"}, "broken.json"},
-        {{"--data", folder / "data", "--config", folder / "missing.json"}, "missing.json"},
+        {{"--data", folder / "data", "--config", folder / "missing.json"}, "missing.json: no such file"},
+        {{"--data", folder / "data", "--config", "/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"--data", folder / "data", "--config", folder / "pipe.json"}, "pipe.json: not a regular file"},
+        {{"--data", folder / "data", "--config", folder / "large.json"}, "large.json: larger than"},
         {{"--data", running.dataFolder()}, "already"},
         {{"--data", folder / "data"}, "display"},
+        {{"--data", folder / "data"}, "display", {"SDL_VIDEODRIVER="}},
     };
-    for (const auto& [arguments, cause] : cases) {
-        const Outcome outcome = launchHeadless(arguments);
+    for (const auto& [arguments, cause, environment] : cases) {
+        const Outcome outcome = launchHeadless(arguments, environment);
         EXPECT_EQ(outcome.status, 1) << cause;
         ASSERT_EQ(outcome.lines.size(), 1u) << testing::PrintToString(outcome.lines);
         EXPECT_NE(outcome.lines[0].find(cause), std::string::npos) << outcome.lines[0];
+        // A configuration is read before anything of the player's is opened.
+        if (std::ranges::count(arguments, "--config")) EXPECT_FALSE(std::filesystem::exists(folder / "data")) << cause;
     }
     EXPECT_EQ(launchHeadless({"--version"}).lines, std::vector<std::string>{"Zumbrel " ZUMBREL_VERSION});
 }

@@ -39,6 +39,11 @@ bool Stage::runUntil(const std::function<bool()>& holds, float seconds) {
     return holds();
 }
 
+int Stage::timesLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
 bool Stage::logged(std::string_view text) const {
     return std::ranges::any_of(log_, [text](const std::string& line) { return line.find(text) != line.npos; });
 }

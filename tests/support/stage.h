@@ -25,6 +25,8 @@ public:
 
     /// Whether a line of the log, of any level, has held that text.
     bool logged(std::string_view text) const;
+    /// How many lines of the log have held that text.
+    int timesLogged(std::string_view text) const;
 
     DataFolder data;
 

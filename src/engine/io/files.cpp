@@ -58,6 +58,23 @@ Path findResourceFolder() {
     return !files::exists(beside) && files::exists(above) ? above : beside;
 }
 
+// Each missing folder of the path is made private to its user. Gives whether the last one was made here.
+bool createFolders(const Path& path, std::error_code& error) {
+    Path made;
+    bool created = false;
+    for (const Path& part : path) {
+        if (part.empty()) continue;  // after a closing separator
+        made /= part;
+        created = ::mkdir(made.c_str(), S_IRWXU) == 0;
+        if (!created && errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return false;
+        }
+    }
+    if (!fs::is_directory(path, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+    return created;
+}
+
 bool writeAll(const Path& file, std::string_view bytes) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (!out.isOpen()) return false;
@@ -86,16 +103,17 @@ void openDataFolder(const Path& folder) {
     };
 
     std::error_code error;
-    fs::create_directories(path, error);
+    const bool created = createFolders(path.lexically_normal(), error);
     if (error) throw failure(error.message());
 
     folderLock = Descriptor();
     Descriptor lock(path, O_RDONLY | O_DIRECTORY);
     struct stat facts {};
     if (!lock.isOpen() || ::fstat(lock.id(), &facts) != 0) throw failure(std::strerror(errno));
-    // Closing a folder such as /tmp to everyone else would break the machine.
+    // Whatever lies in a folder such as /tmp may be another user's.
     if (facts.st_mode & S_ISVTX) throw failure("it is shared with other users");
-    if (::fchmod(lock.id(), S_IRWXU) != 0) throw failure(std::strerror(errno));
+    // A mask could have left the new folder open to others. One that was there is the player's to share.
+    if (created && ::fchmod(lock.id(), S_IRWXU) != 0) throw failure(std::strerror(errno));
     if (::flock(lock.id(), LOCK_EX | LOCK_NB) != 0) {
         throw failure(errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno));
     }
@@ -132,6 +150,31 @@ std::optional<std::string> read(const Path& file) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
     }
+    return bytes;
+}
+
+std::string readSmallFile(const Path& file, std::size_t largest) {
+    // Opening a pipe would wait for a writer.
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK);
+    struct stat facts {};
+    if (!in.isOpen() || ::fstat(in.id(), &facts) != 0) {
+        throw std::runtime_error(errno == ENOENT ? "no such file" : std::strerror(errno));
+    }
+    if (!S_ISREG(facts.st_mode)) throw std::runtime_error("not a regular file");
+    const auto tooLarge = [largest] { return std::runtime_error(fmt::format("larger than {} bytes", largest)); };
+    if (static_cast<std::uintmax_t>(facts.st_size) > largest) throw tooLarge();
+    // The file may grow while it is read, so the limit holds for what is read and not only for what was stated.
+    std::string bytes(largest + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(in.id(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::runtime_error(std::strerror(errno));
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > largest) throw tooLarge();
+    bytes.resize(filled);
     return bytes;
 }
 

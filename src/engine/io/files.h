@@ -14,7 +14,8 @@ using Path = std::filesystem::path;
 Path defaultDataFolder();
 Path defaultConfigFolder();
 
-// Creates the folder, private to its user, and holds it against a second launch until the process ends or another
+// Creates the folder, and any folder above it that is missing, private to its user; a folder that exists keeps its
+// permissions. Holds it against a second launch until the process ends or another
 // folder is opened. An empty path means the default. Throws std::runtime_error with one line for the player.
 void openDataFolder(const Path& folder);
 const Path& dataFolder();
@@ -25,6 +26,9 @@ std::optional<std::string> readResource(const Path& name);
 
 bool exists(const Path& file);
 std::optional<std::string> read(const Path& file);
+// A regular file of at most `largest` bytes, read without waiting on a pipe or a device. Throws std::runtime_error
+// with the cause: no such file, not a regular file, too large, or what the system said.
+std::string readSmallFile(const Path& file, std::size_t largest);
 
 // Writes beside the target and renames, so the file is either whole or as it was. Creates missing folders. A failure
 // is logged.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -11,13 +12,19 @@ namespace prefs {
 namespace {
 
 constexpr int COMMITS_BETWEEN_RETRIES = 60;
+// A save that fails once may have met a passing lock; one that fails this often in a row is told of.
+constexpr int FAILURES_TOLD_OF = 3;
 
 Values values;
 Keys changed;
 std::optional<Database> database;
+files::Path databaseFile;
 bool damaged = false;
 bool failing = false;
 int commitsUntilRetry = 0;
+int failuresInARow = 0;
+SaveTrouble toldTrouble = SaveTrouble::None;
+std::function<void(SaveTrouble)> tellSavesFailing;
 
 template <class T>
 const T* find(std::string_view key) {
@@ -45,6 +52,7 @@ files::Path setAside(const files::Path& file) {
 
 void load(const files::Path& file) {
     try {
+        databaseFile = file;
         values = database.emplace(file).readAll();
     } catch (const DatabaseError& error) {
         database.reset();
@@ -56,16 +64,24 @@ void load(const files::Path& file) {
     }
 }
 
-void writeChanges() {
-    if (changed.empty() || !database) return;
+// Gives what the failure was, if the changes could not be written.
+std::optional<SaveTrouble> writeChanges() {
+    if (changed.empty() || !database) return std::nullopt;
     try {
+        // A file opened when it could only be read stays read-only to its connection.
+        if (toldTrouble == SaveTrouble::NotWritable) database = Database(databaseFile);
         database->write(changed, values);
         changed.clear();
         failing = false;
+        failuresInARow = 0;
+        toldTrouble = SaveTrouble::None;
+        return std::nullopt;
     } catch (const DatabaseError& error) {
         if (!failing) Log::error("Cannot save the preferences, and will try again: {}", error.what());
         failing = true;
+        ++failuresInARow;
         commitsUntilRetry = COMMITS_BETWEEN_RETRIES;
+        return error.trouble;
     }
 }
 
@@ -83,16 +99,29 @@ bool wasDamaged() {
 
 void commit() {
     if (failing && --commitsUntilRetry > 0) return;
-    writeChanges();
+    const auto trouble = writeChanges();
+    if (!trouble || failuresInARow < FAILURES_TOLD_OF || toldTrouble != SaveTrouble::None) return;
+    toldTrouble = *trouble;
+    if (tellSavesFailing) tellSavesFailing(toldTrouble);
 }
 
 void close() {
     if (std::uncaught_exceptions() == 0) writeChanges();  // a frame that was cut short leaves nothing
     if (failing) Log::error("The latest preferences could not be saved");
     failing = false;
+    failuresInARow = 0;
+    toldTrouble = SaveTrouble::None;
     database.reset();
     changed.clear();
     values.clear();
+}
+
+SaveTrouble saveTrouble() {
+    return toldTrouble;
+}
+
+void onSavesFailing(std::function<void(SaveTrouble)> tell) {
+    tellSavesFailing = std::move(tell);
 }
 
 int getInt(std::string_view key, int fallback) {

@@ -1,10 +1,20 @@
 // The key-value preference store. All writes of one frame reach the disk together or not at all.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace prefs {
+
+// Why the saves keep failing.
+enum class SaveTrouble {
+    None,
+    DiskFull,
+    NotWritable,
+    OtherVersion,  // the file was shaped by a version of the game that writes it otherwise
+    Unknown,
+};
 
 // Loads prefs.db of the data folder; until then the store lives in memory only. A damaged file is set aside and the
 // store starts empty. Throws std::runtime_error when no store can be opened at all.
@@ -15,6 +25,11 @@ bool wasDamaged();
 // is nothing for a caller to save. Changes that could not be written are kept and tried again.
 void commit();
 void close();
+
+// What keeps the saves from working once they have failed a few times running; None while they work.
+SaveTrouble saveTrouble();
+// Called from a commit when the saves have failed a few times running, and again only after one has worked since.
+void onSavesFailing(std::function<void(SaveTrouble)> tell);
 
 // A missing key, or a value of another type, gives the fallback.
 int getInt(std::string_view key, int fallback = 0);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace prefs {
@@ -9,11 +10,29 @@ namespace {
 
 constexpr int LAUNCH_PATIENCE_MS = 2000;  // with another program that has the file locked
 
+SaveTrouble troubleOf(int code, int systemError) {
+    if (code == SQLITE_IOERR) {
+        if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) return SaveTrouble::DiskFull;
+        if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return SaveTrouble::NotWritable;
+    }
+    switch (code) {
+        case SQLITE_FULL: return SaveTrouble::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return SaveTrouble::NotWritable;
+        // Our statements are fixed, so a table that refuses them was made by someone else.
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_ERROR: return SaveTrouble::OtherVersion;
+        default: return SaveTrouble::Unknown;
+    }
+}
+
 [[noreturn]] void fail(sqlite3* connection) {
     const int code = sqlite3_errcode(connection);
     // Our statements are fixed, so a plain error means that the table is not ours.
     const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection), isDamage);
+    throw DatabaseError(sqlite3_errmsg(connection), isDamage, troubleOf(code, sqlite3_system_errno(connection)));
 }
 
 class Statement {

@@ -10,6 +10,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/io/prefs.h"
+
 struct sqlite3;
 
 namespace prefs {
@@ -21,9 +23,11 @@ using Keys = std::set<std::string, std::less<>>;
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& cause, bool isDamage) : std::runtime_error(cause), isDamage(isDamage) {}
+    DatabaseError(const std::string& cause, bool isDamage, SaveTrouble trouble = SaveTrouble::Unknown)
+        : std::runtime_error(cause), isDamage(isDamage), trouble(trouble) {}
 
     bool isDamage;  // the file itself is at fault, not the disk or its rights
+    SaveTrouble trouble;
 };
 
 // Every operation throws DatabaseError.

@@ -24,8 +24,11 @@ Window* currentWindow = nullptr;
 
 void startVideo(bool offscreen) {
     // Left to choose, SDL would answer a missing display with a driver that shows nothing. Asked where it doesn't run,
-    // Wayland prints a complaint of its own.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Wayland prints a complaint of its own. A driver named in the environment is the player's choice; an empty name
+    // is none, and would leave SDL to choose.
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            named && *named ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through GLX, a machine without a working driver ends the program with an X error instead of failing a call.
