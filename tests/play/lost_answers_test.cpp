@@ -184,7 +184,7 @@ TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
     phone.kill();
 
     phone.play("{}; {}", START, SETTLE);
-    EXPECT_TRUE(phone.shows("You received 50 gems"));
+    EXPECT_TRUE(phone.shows("You received 50 gems and 5 magic boxes"));
     phone.play("tap ButtonLeft; change xp 1; {}", SETTLE);
     EXPECT_EQ(gems(), before + 50);
     EXPECT_EQ(onBackend()["gems"], before + 50);

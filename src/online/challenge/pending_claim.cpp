@@ -1,22 +1,12 @@
 #include "online/challenge/pending_claim.h"
 
-#include <fmt/format.h>
-
-#include <random>
-
 #include "engine/io/json.h"
 #include "engine/io/prefs.h"
+#include "online/client/cloud_call.h"
 
 namespace {
 
 constexpr const char* KEY = "pending_challenge_claim";
-
-// Not from the game's generator, which two devices may share a seed of.
-std::string newClaimId() {
-    std::random_device source;
-    std::uniform_int_distribution<std::uint64_t> any;
-    return fmt::format("{:016x}{:016x}", any(source), any(source));
-}
 
 }  // namespace
 
@@ -28,7 +18,7 @@ PendingClaim PendingClaim::start(const std::string& uid, int season, const Chall
     if (std::optional<PendingClaim> pending = load(); pending && pending->uid == uid && pending->season == season) {
         return *pending;
     }
-    PendingClaim claim{uid, season, newClaimId(), prize.gems, prize.magicBoxes};
+    PendingClaim claim{uid, season, cloud::newRequestId(), prize.gems, prize.magicBoxes};
     prefs::setString(KEY, json::write(claim));
     // Before the request leaves: a claim that the backend may apply is never one that the device forgot.
     prefs::commit();

@@ -195,7 +195,7 @@ void ParseClient::resendPendingClaim() {
         GemHelper::update(claim.gems);
         Screens::get().refreshGemLabels();
         AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", claim.magicBoxes, "ChallengeReward", "Challenge");
-        const Text prize = tr("received_gems", {{"NUM_GEM", claim.gems}});
+        const Text prize = tr("received_challenge_prize", {{"NUM_GEM", claim.gems}, {"NUM_BOX", claim.magicBoxes}});
         Screens::get().showDialogOneButton(tr("season_number", {{"NUM_SEASON", claim.season}}), prize, tr("ok"));
     });
 }

@@ -22,10 +22,6 @@
 #include "state/road_helper.h"
 #include "state/theme_helper.h"
 
-#include <fmt/format.h>
-
-#include <random>
-
 using namespace Kelvor::Parse;
 
 namespace {
@@ -67,13 +63,6 @@ struct PendingSignup {
 
 constexpr const char* PENDING_SIGNUP = "pending_signup";
 
-// Not from the game's generator, which two devices may share a seed of.
-std::string newSignupId() {
-    std::random_device source;
-    std::uniform_int_distribution<std::uint64_t> any;
-    return fmt::format("{:016x}{:016x}", any(source), any(source));
-}
-
 // The pending sign-up of this account, or else a new one with the device's totals. It is on disk when this returns.
 PendingSignup startSignup(const ParseUser& applicant) {
     const std::string username = usernameOf(applicant);
@@ -81,7 +70,7 @@ PendingSignup startSignup(const ParseUser& applicant) {
         pending && pending->username == username) {
         return *pending;
     }
-    PendingSignup signup{username, newSignupId(), applicant.gems, applicant.xp};
+    PendingSignup signup{username, cloud::newRequestId(), applicant.gems, applicant.xp};
     prefs::setString(PENDING_SIGNUP, json::write(signup));
     prefs::commit();
     return signup;
