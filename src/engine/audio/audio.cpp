@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice.h"
 #include "engine/io/log.h"
+#include "engine/io/monotonic.h"
 
 namespace audio {
 namespace {
@@ -26,10 +27,6 @@ constexpr double SLOWEST_COUNT = 0.0005;  // seconds
 
 double leadOf(const Device& device) {
     return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
-}
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void mixFrame(Mixer& state) {
@@ -109,7 +106,7 @@ double clock() {
     Mixer& state = mixer();
     if (state.suspended) return state.clock.time();
     if (!state.device) {
-        const double wall = wallSeconds();
+        const double wall = monotonicSeconds();
         return state.clock.advance(wall, wall, state.now() + LONGEST_CATCH_UP);
     }
 
@@ -121,9 +118,9 @@ double clock() {
         count = state.device->count();
     } else {
         for (int tries = 0; tries < 3; ++tries) {
-            const double asked = wallSeconds();
+            const double asked = monotonicSeconds();
             count = state.device->count();
-            wall = wallSeconds();
+            wall = monotonicSeconds();
             if (wall - asked < SLOWEST_COUNT) break;
         }
     }
@@ -165,7 +162,7 @@ std::optional<double> outputLatency() {
 bool isOutputLatencySettled() {
     // A stream that has just opened, or come back from an underrun, takes a few seconds to fill to its usual depth.
     constexpr double SETTLING = 2 * HEARD_MEMORY;
-    return mixer().output != Output::Device || mixer().heardBehind.heldFor(SETTLING, wallSeconds());
+    return mixer().output != Output::Device || mixer().heardBehind.heldFor(SETTLING, monotonicSeconds());
 }
 
 double lead() {

@@ -1,5 +1,5 @@
 // Turns a device's count of mixed sound, which moves in bursts and may stop, into a smooth time for the game: a
-// straight line through the count against real time, fitted as it goes.
+// straight line through the count against the monotonic clock, fitted as it goes.
 #pragma once
 
 #include <optional>
@@ -11,9 +11,9 @@ public:
     // `update` is how much the device mixes at a time, in seconds: its count moves in steps of that.
     explicit DeviceClock(double start = 0, double update = 0) : time_(start), update_(update) {}
 
-    // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result runs along the line
-    // through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns real time
-    // for long: what lies beyond is written off.
+    // `wall` is the monotonic clock and `mixed` the device's count, in seconds from any origin. The result runs along
+    // the line through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns
+    // real time for long: what lies beyond is written off.
     double advance(double wall, double mixed, double limit);
 
     // Time that has passed since the last advance does not count, neither real time nor what the device mixed: with

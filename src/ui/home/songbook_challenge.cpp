@@ -72,7 +72,7 @@ Routine Songbook::returnToChallenge() {
     if (GameController::gameModeInfo) GameController::gameModeInfo->isChallengeGame = false;
     songbookAnim->speed = 20;
     fadeOut();
-    co_await realSeconds(0.1f);
+    co_await unscaledSeconds(0.1f);
     songbookAnim->speed = 1;
     CanvasGlobal::instance->showChallengeScene();
 }
