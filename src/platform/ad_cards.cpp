@@ -29,13 +29,13 @@ const Promotion& nextPromotion() {
 class Drift final : public Widget {
 public:
     void adjustLook(Look& look) const override {
-        const auto phase = static_cast<float>(frame::realTime() - start_);
+        const auto phase = static_cast<float>(frame::unscaledTime() - start_);
         look.scale *= 1 + 0.015f * std::sin(phase * 1.6f);
         look.degrees += 0.8f * std::sin(phase * 1.1f);
     }
 
 private:
-    double start_ = frame::realTime();
+    double start_ = frame::unscaledTime();
 };
 
 class Countdown final : public Component {

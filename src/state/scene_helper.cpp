@@ -24,7 +24,7 @@ private:
         Screens::get().showSceneTransition();
         co_await fade(1, duration / 2);
         scenes::load(scene);
-        co_await realSeconds(0.1f);
+        co_await unscaledSeconds(0.1f);
         co_await fade(0, duration / 2);
         Screens::get().hideSceneTransition();
     }

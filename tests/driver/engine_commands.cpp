@@ -32,7 +32,7 @@ Answer key(Driver& driver, Arguments& arguments) {
 
 void addEngineCommands(Driver& driver) {
     driver.addState([](Answer& state) {
-        state["time"] = frame::realTime();
+        state["time"] = frame::unscaledTime();
         state["scene"] = scenes::currentName();
         state["quitting"] = loop::isQuitting();
     });

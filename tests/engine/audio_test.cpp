@@ -83,7 +83,7 @@ TEST_F(Audio, EveryKindOfMp3PlaysAtItsOwnSpeedAndLength) {
     for (const auto& options : kinds) {
         source.setClip(decoded(ClickTrack{{0.5, 1.5}, 2}.mp3(options)));
         EXPECT_NEAR(source.clip()->length(), 2, 0.001) << options[1];
-        expected.insert(expected.end(), {frame::realTime() + 0.5, frame::realTime() + 1.5});
+        expected.insert(expected.end(), {frame::unscaledTime() + 0.5, frame::unscaledTime() + 1.5});
         source.play();
         run(2.5f);
     }

@@ -131,7 +131,7 @@ struct Script : Component {
     }
 
     Routine inRealTime() {
-        co_await realSeconds(0.5f);
+        co_await unscaledSeconds(0.5f);
         frames.push_back(-1);
     }
 

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include "support/desktop.h"
 
@@ -125,3 +127,25 @@ TEST(Launch, TheDriverAnswersAMistakeAndGoesOn) {
 }
 
 }  // namespace
+
+TEST(Launch, AWindowMadeLargerThanItsDisplayIsSizedBack) {
+    const DrivenGame player;
+    Desktop desktop;
+    desktop.launch(player);
+    const auto size = [&] {
+        Process tool({"xdotool", "getwindowgeometry", "--shell", desktop.window()}, {desktop.display()});
+        std::map<std::string, int> values;
+        while (const auto line = tool.readLine()) {
+            if (const auto equals = line->find('='); equals != std::string::npos)
+                values[line->substr(0, equals)] = std::atoi(line->c_str() + equals + 1);
+        }
+        tool.finish();
+        return std::pair(values["WIDTH"], values["HEIGHT"]);
+    };
+    desktop.xdotool({"windowsize", desktop.window(), "24000", "24000"});
+    // Back within the test's display, 1200 x 1600, and the game goes on: the tutorial that it opens counts as a play.
+    EXPECT_TRUE(eventually([&] { return size() == std::pair(1200, 1600); })) << size().first << " x " << size().second;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(size(), std::pair(1200, 1600));
+    EXPECT_TRUE(eventually([&] { return player.pref("play_count") == 1; }));
+}

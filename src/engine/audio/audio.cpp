@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice.h"
 #include "engine/io/log.h"
+#include "engine/io/monotonic.h"
 
 namespace audio {
 namespace {
@@ -34,31 +35,27 @@ double leadOf(const Device& device) {
     return device.updateSeconds() + 1.0 / frame::RATE + LEAD_ROOM;
 }
 
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // The sound goes on where a device is: until one is there, the game plays on in silence with the real time.
 void goAway(Mixer& state) {
     Log::warn("The sound device has gone: playing on in silence until one is there");
     for (Voice* voice : state.voices) voice->silence();
     state.device.reset();
     state.isAway = true;
-    state.lookAgainAt = wallSeconds() + LOOK_AGAIN_EVERY;
-    state.clock = DeviceClock::goingOn(state.clock.carriedTo(wallSeconds()));
+    state.lookAgainAt = monotonicSeconds() + LOOK_AGAIN_EVERY;
+    state.clock = DeviceClock::goingOn(state.clock.carriedTo(monotonicSeconds()));
     state.heardBehind = {};
 }
 
 void lookAgain(Mixer& state) {
-    if (const double wall = wallSeconds(); wall < state.lookAgainAt) return;
+    if (const double wall = monotonicSeconds(); wall < state.lookAgainAt) return;
     auto device = Device::open(false);
-    state.lookAgainAt = wallSeconds() + LOOK_AGAIN_EVERY;
+    state.lookAgainAt = monotonicSeconds() + LOOK_AGAIN_EVERY;
     if (!device || !device->isConnected()) return;
     state.device = std::move(device);
     state.isAway = false;
     state.lead = leadOf(*state.device);
     state.ahead = std::max(state.lead, state.heard.value_or(0) - state.heardBehind.value().value_or(0));
-    state.clock = DeviceClock::goingOn(state.clock.carriedTo(wallSeconds()), state.device->updateSeconds());
+    state.clock = DeviceClock::goingOn(state.clock.carriedTo(monotonicSeconds()), state.device->updateSeconds());
     Log::warn("The sound device is back");
 }
 
@@ -166,7 +163,7 @@ double clock() {
     if (state.device && state.output == Output::Device && !state.device->isConnected()) goAway(state);
     if (state.isAway) lookAgain(state);
     if (!state.device) {
-        const double wall = wallSeconds();
+        const double wall = monotonicSeconds();
         return state.clock.advance(wall, wall, state.now() + LONGEST_CATCH_UP);
     }
 
@@ -178,9 +175,9 @@ double clock() {
         count = state.device->count();
     } else {
         for (int tries = 0; tries < 3; ++tries) {
-            const double asked = wallSeconds();
+            const double asked = monotonicSeconds();
             count = state.device->count();
-            wall = wallSeconds();
+            wall = monotonicSeconds();
             if (wall - asked < SLOWEST_COUNT) break;
         }
     }

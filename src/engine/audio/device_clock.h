@@ -1,5 +1,5 @@
 // Turns a device's count of mixed sound, which moves in bursts and may stop, into a smooth time for the game: a
-// straight line through the count against real time, fitted as it goes.
+// straight line through the count against the monotonic clock, fitted as it goes.
 #pragma once
 
 #include <algorithm>
@@ -20,9 +20,9 @@ public:
         return clock;
     }
 
-    // `wall` is real time and `mixed` the device's count, in seconds from any origin. The result runs along the line
-    // through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns real time
-    // for long: what lies beyond is written off.
+    // `wall` is the monotonic clock and `mixed` the device's count, in seconds from any origin. The result runs along
+    // the line through the count, never falls, never gets far ahead of the count or passes `limit`, and never outruns
+    // real time for long: what lies beyond is written off.
     double advance(double wall, double mixed, double limit);
 
     // Time that has passed since the last advance does not count, neither real time nor what the device mixed: with

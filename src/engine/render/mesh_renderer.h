@@ -7,11 +7,22 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 
+/// Where a repeating texture starts, in repeats. The pictures between frames take it the short way round, so that one
+/// that scrolls and wraps at a whole repeat never runs back.
+struct TextureOffset {
+    Vec2 repeats{0, 0};
+};
+
+inline TextureOffset mix(TextureOffset from, TextureOffset to, float share) {
+    const Vec2 step = to.repeats - from.repeats;
+    return {from.repeats + (step - glm::round(step)) * share};
+}
+
 struct Material {
     motion::Shown<Color> color;
     Picture texture;  // repeats
     Vec2 tiling{1, 1};
-    Vec2 offset{0, 0};
+    motion::Shown<TextureOffset> offset;
     /// From 0, shaded by the scene's light, to 1, showing its own colours whatever the light.
     float selfLit = 0;
     Color emission = Color::black();  // added everywhere

@@ -49,6 +49,15 @@ glm::ivec2 fittedToDisplay(Vec2 size) {
     return glm::round(size * std::min({1.0f, room.x, room.y}));
 }
 
+// The largest window: the size of its display, and never one whose pictures the machine could not hold.
+glm::ivec2 largestWindow(SDL_Window* window) {
+    constexpr glm::ivec2 LARGEST(8192, 8192);
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return LARGEST;
+    return glm::clamp(glm::ivec2(bounds.w, bounds.h), glm::ivec2(1), LARGEST);
+}
+
 void setIcon(SDL_Window* window, const Picture& picture) {
     if (!picture) return;
     Bitmap bitmap = picture.data()->pixels();
@@ -93,6 +102,8 @@ void Window::open(const WindowSettings& settings) {
     if (!offscreen_) {
         SDL_GL_SetSwapInterval(1);
         SDL_SetWindowMinimumSize(window_, 180, 320);
+        const glm::ivec2 largest = largestWindow(window_);
+        SDL_SetWindowMaximumSize(window_, largest.x, largest.y);
         if (!settings.icon.empty()) setIcon(window_, Picture::load(settings.icon));
     }
     gpu_ = std::make_unique<Gpu>();
@@ -111,6 +122,13 @@ Window* Window::current() {
 }
 
 void Window::syncSize() {
+    // A window manager may let a window grow past its largest size, and a tool may set any: it is sized back, and not
+    // drawn until it is.
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    const glm::ivec2 largestPoints = offscreen_ ? points : largestWindow(window_);
+    tooLarge_ = glm::any(glm::greaterThan(points, largestPoints));
+    if (tooLarge_) SDL_SetWindowSize(window_, std::min(points.x, largestPoints.x), std::min(points.y, largestPoints.y));
     const Vec2 pixels = sizeInPixels(window_);
     const Vec2 largest(pixels.y * WIDEST_ASPECT, pixels.x / NARROWEST_ASPECT);
     const Vec2 size = offscreen_ ? pixels : glm::min(pixels, glm::ceil(largest));
@@ -127,11 +145,11 @@ Vec2 Window::toScreen(Vec2 windowPoint) const {
 }
 
 int Window::draw() {
-    return gpu_->drawFrame(viewport_);
+    return tooLarge_ ? 0 : gpu_->drawFrame(viewport_);
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(window_);
+    if (!tooLarge_) SDL_GL_SwapWindow(window_);
 }
 
 double Window::refreshRate() const {

@@ -59,5 +59,6 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Gpu> gpu_;
     bool offscreen_ = false;
+    bool tooLarge_ = false;  // until a window made larger than its largest size is sized back
     Rect viewport_{};
 };

@@ -13,7 +13,7 @@ using namespace std::chrono;
 std::optional<Instant> launchInstant;
 
 system_clock::duration sinceLaunch() {
-    return round<system_clock::duration>(duration<double>(frame::realTime()));
+    return round<system_clock::duration>(duration<double>(frame::unscaledTime()));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ double time() {
     return scaledFrames / RATE;
 }
 
-double realTime() {
+double unscaledTime() {
     return double(frames) / RATE;
 }
 

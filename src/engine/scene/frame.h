@@ -15,10 +15,11 @@ int64_t count();
 float delta();
 /// Seconds of game time since the launch.
 double time();
-/// Seconds since the launch, whatever the time scale.
-double realTime();
+/// Frames begun since the launch over `RATE`: game time whatever the time scale. It moves only as frames run, and is
+/// no reading of the machine's clock (for that, `monotonicSeconds`).
+double unscaledTime();
 /// The moment on the clock that this frame stands for, in seconds: the sounds that it starts begin then, what it leaves
-/// on screen is shown then, and it handles the touches that came up to then. One frame before `realTime`.
+/// on screen is shown then, and it handles the touches that came up to then. One frame before `unscaledTime`.
 double moment();
 
 float timeScale();

@@ -42,7 +42,7 @@ public:
     const Component* const owner;
 
 private:
-    double clock() const { return kind_ == Wait::Kind::RealTime ? frame::realTime() : frame::time(); }
+    double clock() const { return kind_ == Wait::Kind::Unscaled ? frame::unscaledTime() : frame::time(); }
 
     Routine routine_;
     std::coroutine_handle<> waiting_;  // the innermost of nested routines

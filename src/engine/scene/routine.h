@@ -13,7 +13,7 @@ class Component;
 
 /// What a routine waits for with `co_await`. Every wait lasts at least until the next frame, except `endOfFrame`.
 struct Wait {
-    enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame };
+    enum class Kind { NextFrame, GameTime, Unscaled, EndOfFrame };
 
     Kind kind = Kind::NextFrame;
     float length = 0;
@@ -32,8 +32,8 @@ constexpr Wait seconds(float length) {
 }
 
 /// Ignores the time scale.
-constexpr Wait realSeconds(float length) {
-    return {Wait::Kind::RealTime, length};
+constexpr Wait unscaledSeconds(float length) {
+    return {Wait::Kind::Unscaled, length};
 }
 
 constexpr Wait endOfFrame() {

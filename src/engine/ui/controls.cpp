@@ -19,7 +19,7 @@ void Glide::sendTo(bool high) {
     // A press shorter than the glide still shows in full.
     from_ = high ? value() : to_;
     to_ = high;
-    sentAt_ = frame::realTime();
+    sentAt_ = frame::unscaledTime();
 }
 
 void Glide::jumpTo(bool high) {
@@ -28,7 +28,7 @@ void Glide::jumpTo(bool high) {
 
 float Glide::value() const {
     if (from_ == to_) return to_;
-    return glm::mix(from_, to_, eased(Ease::OutQuad, clamp01(float(frame::realTime() - sentAt_) / GLIDE_SECONDS)));
+    return glm::mix(from_, to_, eased(Ease::OutQuad, clamp01(float(frame::unscaledTime() - sentAt_) / GLIDE_SECONDS)));
 }
 
 void Control::adjustLook(Look& look) const {

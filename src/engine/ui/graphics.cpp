@@ -123,5 +123,5 @@ void ProgressBar::paint(Painter& painter, const Rect& rect) {
 }
 
 void Spin::adjustLook(Look& look) const {
-    look.degrees -= float(std::fmod(frame::realTime() * speed_, 360));
+    look.degrees -= float(std::fmod(frame::unscaledTime() * speed_, 360));
 }

@@ -4,12 +4,14 @@
 #include "engine/scene/frame.h"
 
 void GridMoving::onStart() {
-    material->offset = Vec2(0);
+    material->offset = TextureOffset{};
+    material->offset.cut();
     currentSpeed_ = speed;
 }
 
 void GridMoving::update() {
-    material->offset = glm::fract(material->offset + currentSpeed_ * frame::delta());
+    // Kept within a repeat, so that it keeps its precision however long the run.
+    material->offset = TextureOffset{glm::fract(material->offset.value().repeats + currentSpeed_ * frame::delta())};
 }
 
 void GridMoving::OnEvent(int code) {

@@ -46,10 +46,10 @@ void ChallengeCountDown::onTimeLeft(const ChallengeTimeLeft& answer) {
 }
 
 Routine ChallengeCountDown::tick(std::int64_t secondsLeft) {
-    const double start = frame::realTime();
+    const double start = frame::unscaledTime();
     bool calledEvent5Mins = false;
     for (std::int64_t remaining = secondsLeft; remaining >= 0;) {
-        remaining = secondsLeft - static_cast<std::int64_t>(frame::realTime() - start);
+        remaining = secondsLeft - static_cast<std::int64_t>(frame::unscaledTime() - start);
         if (remaining >= 1 && remaining <= FIVE_MINUTES && !calledEvent5Mins) {
             calledEvent5Mins = true;
             raise(ChallengeEndingEvent{ChallengeEndingEventType::Remain5Min});

@@ -23,7 +23,7 @@ std::string methodName(const char* base, GameMode mode) {
 }
 
 Routine reloadSongListSoon() {
-    co_await realSeconds(2);
+    co_await unscaledSeconds(2);
     Screens::get().reloadSongList();
 }
 

@@ -15,7 +15,7 @@ SongListScreen::~SongListScreen() {
 }
 
 Routine SongListScreen::callAfterFade(std::function<void()> onComplete) {
-    co_await realSeconds(0.2f);
+    co_await unscaledSeconds(0.2f);
     notify(onComplete);
 }
 

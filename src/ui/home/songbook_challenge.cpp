@@ -71,7 +71,7 @@ void Songbook::fadeToChallenge() {
 Routine Songbook::returnToChallenge() {
     songbookAnim->speed = 20;
     fadeOut();
-    co_await realSeconds(0.1f);
+    co_await unscaledSeconds(0.1f);
     songbookAnim->speed = 1;
     CanvasGlobal::instance->showChallengeScene();
 }

@@ -48,7 +48,7 @@ void Popup::OpenImmediately() {
 }
 
 Routine Popup::appearFor(Ref<Popup> popup, float seconds) {
-    co_await realSeconds(seconds);
+    co_await unscaledSeconds(seconds);
     if (popup) popup->setAppearing(false);
 }
 

@@ -139,7 +139,7 @@ void MeshBatch::add(const MeshRenderer& renderer) {
                           (material.color.shown() * renderer.color()).vector(),
                           {strength(material.emission), material.selfLit},
                           {strength(material.rim), 0},
-                          {material.tiling, material.offset},
+                          {material.tiling, material.offset.shown().repeats},
                           {renderer.bends, material.fogged, material.softEdge, !renderer.additive}});
 }
 
