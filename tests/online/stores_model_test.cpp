@@ -396,9 +396,15 @@ private:
             case Kind::Buy: return buy();
             case Kind::Choose: return choose();
             case Kind::Record: {
-                const int song = dice.below(SONGS);
-                const int mode = dice.below(MODE_COUNT);
-                const int score = dice.between(1, 2000);
+                int song = dice.below(SONGS);
+                int mode = dice.below(MODE_COUNT);
+                int score = dice.between(1, 2000);
+                // Mostly another run of a song and mode whose record is still pending, near its best.
+                if (const auto pending = pendingSlots(); !pending.empty() && dice.chance(70)) {
+                    std::tie(song, mode) = pending[dice.below(static_cast<int>(pending.size()))];
+                    const int best = model.best[song][mode];
+                    score = dice.between(std::max(1, best - 200), best + 200);
+                }
                 note("a run of {} in {} scored {}", songs_[song], gameModeName(MODES[mode]), score);
                 GameProgress::setSongRecord(songs_[song], MODES[mode], score, dice.between(0, 3));
                 model.best[song][mode] = std::max(model.best[song][mode], score);
@@ -740,6 +746,16 @@ private:
     }
     static Totals pendingTotals() {
         return {ATTLHelper::getATTLGems(), ATTLHelper::getATTLXp(), ATTLHelper::getATTLMagicBoxes()};
+    }
+
+    std::vector<std::pair<int, int>> pendingSlots() const {
+        std::vector<std::pair<int, int>> slots;
+        for (int mode = 0; mode < MODE_COUNT; ++mode) {
+            for (const SongRecordCompact& row : ATTLHelper::getATTLRecords(MODES[mode])) {
+                if (const int song = indexOf(songs_, row.songId); song >= 0) slots.emplace_back(song, mode);
+            }
+        }
+        return slots;
     }
 
     std::optional<int> pendingScore(int song, int mode) const {
