@@ -8,8 +8,8 @@
 //     ZUMBREL_MODEL_STEPS  steps of each walk (default 3000)
 //     ZUMBREL_MODEL_SEEDS  the seeds, each a walk of its own (default 1)
 //
-// What a model allows beyond its plain rules: a change whose answer was lost is sent again, and counted twice, as the
-// backend has no request ids.
+// The backend, as the real one, applies each request id once and answers a repeat with 159: a change whose answer was
+// lost counts once, however often it is sent again.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -88,7 +88,7 @@ constexpr int THEMES = 3;
 constexpr std::array MODES{GameMode::Normal, GameMode::Hop, GameMode::ZigZag};
 constexpr int MODE_COUNT = static_cast<int>(MODES.size());
 constexpr std::array CHALLENGE_SONGS{"one", "two", "three"};
-constexpr int SEASONS_KEPT = 16;
+constexpr int SEASONS = 4096;  // the walk ends no more of them
 
 struct Totals {
     std::int64_t gems = 0;
@@ -124,8 +124,6 @@ struct Backend {
 
 struct Model {
     Totals earned;  // all that the player earned and spent, from the start
-    Totals twice;   // what the backend counted twice, as an answer was lost
-    Totals told;    // of `twice`, what the device has heard in an answer
     int planet = 0, road = 0, sticker = 0;
     int theme = -1;
     std::uint32_t planets = 0, roads = 0, themes = 0, songs = 0;  // bought, by index
@@ -139,6 +137,30 @@ struct Weights {
     int process = 0, deliver = 0, lose = 0, refuse = 0, frames = 0, calm = 0, kill = 0;
 };
 
+// The request ids that the backend has applied, as a table of their hashes.
+struct RequestIds {
+    static constexpr std::size_t SLOTS = 1 << 18;
+    std::uint64_t slots[SLOTS];
+
+    // False when it was there already.
+    bool add(const std::string& id) {
+        std::uint64_t& slot = slots[slotOf(id)];
+        if (slot != 0) return false;
+        slot = hashOf(id);
+        return true;
+    }
+    bool has(const std::string& id) const { return slots[slotOf(id)] != 0; }
+
+private:
+    static std::uint64_t hashOf(const std::string& id) { return std::hash<std::string>{}(id) | 1; }
+    std::size_t slotOf(const std::string& id) const {
+        const std::uint64_t hash = hashOf(id);
+        std::size_t slot = hash % SLOTS;
+        while (slots[slot] != 0 && slots[slot] != hash) slot = (slot + 1) % SLOTS;
+        return slot;
+    }
+};
+
 struct World {
     std::uint64_t seed;
     Dice dice;
@@ -148,14 +170,14 @@ struct World {
     int lives;
     Backend backend;
     Model model;
-    Season seasons[SEASONS_KEPT];  // the latest
+    Season seasons[SEASONS];  // every one, by number
+    RequestIds applied;
     StepLog log;
 };
 
-// A season among the latest, which takes the place of one that is older by SEASONS_KEPT.
 Season& seasonOf(World& world, int number) {
-    Season& season = world.seasons[number % SEASONS_KEPT];
-    if (season.number != number) season = {number};
+    Season& season = world.seasons[number];
+    season.number = number;
     return season;
 }
 
@@ -174,7 +196,6 @@ struct Held {
     web::Answer answer;
     std::optional<web::Response> reply;  // processed: the backend has done its part
     Totals carried;                      // of a user-data update
-    Totals answered;                     // the backend's totals in its answer
 };
 
 std::string functionOf(const web::Request& request) {
@@ -259,10 +280,7 @@ public:
         int taken = 0;
         for (Held& held : held_) {
             if (!held.reply && world_.dice.chance(50)) process(held);
-            if (held.reply) {
-                world_.model.twice = world_.model.twice + held.carried;
-                ++taken;
-            }
+            if (held.reply) ++taken;
         }
         note("kill, with {} of {} requests under way taken by the backend", taken, held_.size());
     }
@@ -378,9 +396,15 @@ private:
             case Kind::Buy: return buy();
             case Kind::Choose: return choose();
             case Kind::Record: {
-                const int song = dice.below(SONGS);
-                const int mode = dice.below(MODE_COUNT);
-                const int score = dice.between(1, 2000);
+                int song = dice.below(SONGS);
+                int mode = dice.below(MODE_COUNT);
+                int score = dice.between(1, 2000);
+                // Mostly another run of a song and mode whose record is still pending, near its best.
+                if (const auto pending = pendingSlots(); !pending.empty() && dice.chance(70)) {
+                    std::tie(song, mode) = pending[dice.below(static_cast<int>(pending.size()))];
+                    const int best = model.best[song][mode];
+                    score = dice.between(std::max(1, best - 200), best + 200);
+                }
                 note("a run of {} in {} scored {}", songs_[song], gameModeName(MODES[mode]), score);
                 GameProgress::setSongRecord(songs_[song], MODES[mode], score, dice.between(0, 3));
                 model.best[song][mode] = std::max(model.best[song][mode], score);
@@ -412,6 +436,7 @@ private:
                 });
                 return true;
             case Kind::EndSeason:
+                if (world_.backend.season + 1 == SEASONS) return idle();
                 ++world_.backend.season;
                 note("season {} begins on the backend", world_.backend.season);
                 return true;
@@ -560,18 +585,10 @@ private:
         held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
         if (isLost) {
             note("the answer to request {} ({}) is lost", held.number, held.function);
-            world_.model.twice = world_.model.twice + held.carried;
             held.answer({.error = "the connection was cut"});
             return;
         }
         note("the answer to request {} ({}) arrives", held.number, held.function);
-        // The device will show the backend's totals and what it keeps pending beyond them, never below none.
-        if (held.function == "updateUserData") {
-            const Totals shown = held.answered + pendingTotals() - held.carried;
-            world_.model.told = Totals{std::max<std::int64_t>(shown.gems, 0), std::max<std::int64_t>(shown.xp, 0),
-                                       std::max<std::int64_t>(shown.mb, 0)} -
-                                world_.model.earned;
-        }
         held.answer(*held.reply);
     }
 
@@ -587,6 +604,11 @@ private:
     void process(Held& held) {
         Backend& backend = world_.backend;
         const std::string body = held.request.body.value_or("");
+        if (isAppliedOnce(held.function) && !world_.applied.add(requestIdOf(held.request))) {
+            held.reply = {
+                .status = 400, .body = R"({"code":159,"error":"Duplicate request"})", .error = "HTTP status 400"};
+            return;
+        }
         if (held.function == "updateUserData") {
             const ParseUser change = json::read<ParseUser>(body).value_or(ParseUser{});
             held.carried = {change.gems, change.xp, change.mb};
@@ -599,7 +621,6 @@ private:
             backend.roads |= bitsOf(roads_, change.pRoads);
             backend.themes |= bitsOf(themes_, change.pThemes);
             backend.songs |= bitsOf(songs_, change.pSongs);
-            held.answered = backend.totals;
             held.reply = result(json::write(UserResponse{200, userRecord()}));
         } else if (held.function.starts_with("updateSongRecords")) {
             const auto request = json::read<ATTLRecordRequest>(body).value_or(ATTLRecordRequest{});
@@ -619,6 +640,19 @@ private:
         } else {
             fail(world_, "the device asked the backend for {}", held.function);
         }
+    }
+
+    // The calls that change what the backend keeps, each applied once by its request id.
+    static bool isAppliedOnce(const std::string& function) {
+        return function == "updateUserData" || function.starts_with("updateSongRecord") ||
+               function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord";
+    }
+
+    std::string requestIdOf(const web::Request& request) {
+        for (const auto& [name, value] : request.headers) {
+            if (name == "X-Parse-Request-Id" && !value.empty()) return value;
+        }
+        fail(world_, "a request of {} without an id", functionOf(request));
     }
 
     int keepRecord(const std::string& function, const std::string& songId, int score) {
@@ -714,6 +748,16 @@ private:
         return {ATTLHelper::getATTLGems(), ATTLHelper::getATTLXp(), ATTLHelper::getATTLMagicBoxes()};
     }
 
+    std::vector<std::pair<int, int>> pendingSlots() const {
+        std::vector<std::pair<int, int>> slots;
+        for (int mode = 0; mode < MODE_COUNT; ++mode) {
+            for (const SongRecordCompact& row : ATTLHelper::getATTLRecords(MODES[mode])) {
+                if (const int song = indexOf(songs_, row.songId); song >= 0) slots.emplace_back(song, mode);
+            }
+        }
+        return slots;
+    }
+
     std::optional<int> pendingScore(int song, int mode) const {
         for (const SongRecordCompact& row : ATTLHelper::getATTLRecords(MODES[mode])) {
             if (row.songId == songs_[song]) return row.score;
@@ -722,10 +766,8 @@ private:
     }
 
     // The scores of a season that the device keeps for the backend, in the store or set aside there.
-    static std::array<int, 3> keptScores(int season) {
+    static std::array<int, 3> keptScores(const std::vector<ChallengeRecord>& records, int season) {
         std::array<int, 3> kept{};
-        std::vector<ChallengeRecord> records = ATTLHelper::getATTLChallengeRecordsSetAside();
-        if (const auto pending = ATTLHelper::getATTLChallengeRecord()) records.push_back(*pending);
         for (const ChallengeRecord& record : records) {
             if (record.ss != season) continue;
             kept = {std::max(kept[0], record.s1), std::max(kept[1], record.s2), std::max(kept[2], record.s3)};
@@ -739,22 +781,23 @@ private:
         const Model& model = world.model;
         const Backend& backend = world.backend;
 
-        // Every change is on the backend or pending, and only a lost answer counts one twice.
-        Totals underWay;
-        for (const Held& held : held_) {
-            if (held.reply) underWay = underWay + held.carried;
+        // Every change is on the backend or pending, and none counts twice: an update that the backend applied stays
+        // pending only until its answer, or a repeat's, comes.
+        Totals applied;
+        if (const std::optional<SentUserData> sent = ATTLHelper::getATTLUserDataSent();
+            sent && world.applied.has(sent->id)) {
+            applied = {sent->request.gems, sent->request.xp, sent->request.mb};
         }
         const Totals pending = pendingTotals();
-        if (backend.totals + pending != model.earned + model.twice + underWay) {
+        if (backend.totals + pending != model.earned + applied) {
             fail(world,
                  "the backend has {} and the device keeps {} pending, but the player earned {}, of which the "
-                 "backend counted {} twice and has {} from answers on their way",
-                 describe(backend.totals), describe(pending), describe(model.earned), describe(model.twice),
-                 describe(underWay));
+                 "backend has applied {} whose answer has not come",
+                 describe(backend.totals), describe(pending), describe(model.earned), describe(applied));
         }
-        if (deviceTotals() != model.earned + model.told) {
-            fail(world, "the device shows {}, but the player earned {} and heard of {} counted twice",
-                 describe(deviceTotals()), describe(model.earned), describe(model.told));
+        if (deviceTotals() != model.earned) {
+            fail(world, "the device shows {}, but the player earned {}", describe(deviceTotals()),
+                 describe(model.earned));
         }
 
         checkOwned("planet", model.planets, backend.planets, ATTLHelper::getATTLPurchasedPlanets(), planets_,
@@ -794,9 +837,12 @@ private:
             }
         }
 
-        for (const Season& season : world.seasons) {
+        std::vector<ChallengeRecord> keptRecords = ATTLHelper::getATTLChallengeRecordsSetAside();
+        if (const auto pending = ATTLHelper::getATTLChallengeRecord()) keptRecords.push_back(*pending);
+        for (int number = 1; number <= backend.season; ++number) {
+            const Season& season = world.seasons[number];
             if (season.number == 0) continue;
-            const std::array<int, 3> kept = keptScores(season.number);
+            const std::array<int, 3> kept = keptScores(keptRecords, number);
             for (int song = 0; song < 3; ++song) {
                 const int best = season.played[song];
                 if (season.received[song] > best) {
