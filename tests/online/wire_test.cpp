@@ -109,11 +109,12 @@ TEST_P(StalledServer, HoldsItsCallNoLongerThanTheDeadlineNorTheCallsBehindIt) {
     const Clock::time_point start = Clock::now();
     std::optional<Clock::duration> firstTook;
     std::optional<std::vector<SongRecord>> second;
-    ParseClient::getSongLeaderboardGlobal("a", GameMode::Normal, [&](auto rows) {
+    ParseClient::getSongLeaderboardGlobal("a", GameMode::Normal, [&](auto rows, bool failed) {
         EXPECT_TRUE(rows.empty());
+        EXPECT_TRUE(failed);
         firstTook = Clock::now() - start;
     });
-    ParseClient::getSongLeaderboardGlobal("b", GameMode::Normal, [&](auto rows) { second = rows; });
+    ParseClient::getSongLeaderboardGlobal("b", GameMode::Normal, [&](auto rows, bool) { second = rows; });
     ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 3 * ParseCloud::CALL_DEADLINE));
 
     ASSERT_TRUE(firstTook);
