@@ -4,7 +4,6 @@
 #include "engine/io/encoding.h"
 #include "engine/io/prefs.h"
 #include "online/parse_client.h"
-#include "online/parse_cloud.h"
 
 namespace {
 
@@ -60,21 +59,17 @@ LeaderboardHelper::Rows LeaderboardHelper::shownRows(Rows rows) {
     return rows;
 }
 
-void LeaderboardHelper::load(const std::string& songId, GameMode mode,
-                             std::function<void(Rows, bool unreached)> onRows) {
-    const auto deliver = [=](Rows rows, bool unreached) {
+void LeaderboardHelper::load(const std::string& songId, GameMode mode, std::function<void(Rows, bool failed)> onRows) {
+    const auto deliver = [=](Rows rows, bool failed) {
         if (rows.empty()) rows = getCachedSongLeaderboardGlobal(songId, mode);
         for (const SongRecord& row : rows) {
             if (row.user.isMainUser()) GameProgress::updateLocalRecord(songId, mode, row.score, row.stars);
         }
-        if (unreached) keepOwnBest(rows, songId, mode);
-        onRows(std::move(rows), unreached);
+        if (failed) keepOwnBest(rows, songId, mode);
+        onRows(std::move(rows), failed);
     };
     if (isCacheGlobalExpired(songId, mode)) {
-        ParseClient::getSongLeaderboardGlobal(songId, mode, [deliver](Rows rows) {
-            const bool unreached = rows.empty() && !Kelvor::Parse::ParseCloud::instance().reachedBackend();
-            deliver(std::move(rows), unreached);
-        });
+        ParseClient::getSongLeaderboardGlobal(songId, mode, deliver);
     } else {
         deliver({}, false);
     }

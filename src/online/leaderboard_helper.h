@@ -20,9 +20,9 @@ public:
 
     // Gives the cached rows at once while they are fresh. Otherwise asks the backend and gives its rows later, or the
     // stale ones when it has none. If the player's own row beats the device's best of this mode, it replaces it. When
-    // the backend can't be reached, `unreached` is set and the rows hold the device's best, so the player still finds
-    // their own place.
-    static void load(const std::string& songId, GameMode mode, std::function<void(Rows, bool unreached)> onRows);
+    // the backend's board can't be had (no connection, an error, a page that is not the backend's), `failed` is set and
+    // the rows hold the device's best, so the player still finds their own place.
+    static void load(const std::string& songId, GameMode mode, std::function<void(Rows, bool failed)> onRows);
 
     // Keeps the rows as an answer would hold them, {"result": [...]}, so a cache of any age reads alike.
     static void cacheSongLeaderboardGlobal(const std::string& songId, GameMode mode, const Rows& rows);

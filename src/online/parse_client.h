@@ -40,9 +40,10 @@ public:
 
     static void getSongListFromServer();
     static void updateSongRecord(const std::string& songId, GameMode mode, int score, int stars);
-    // No rows when the board is empty or the call fails. A screen wants LeaderboardHelper::load.
+    // No rows when the board is empty or the call fails, and `failed` tells the two apart: no answer, an error of the
+    // backend, or one that is not its own. A screen wants LeaderboardHelper::load.
     static void getSongLeaderboardGlobal(const std::string& songId, GameMode mode,
-                                         std::function<void(std::vector<SongRecord>)> callback);
+                                         std::function<void(std::vector<SongRecord>, bool failed)> callback);
 
     // The challenge. A failed call gives nothing and leaves the caches as they were.
     using ChallengeCallback = std::function<void(std::optional<ChallengeData>)>;

@@ -67,7 +67,8 @@ public:
          R"({"result":[)" + ROW + R"(,{"user":{"objectId":"other"},"songId":"far_side_n","score":90}]})",
          [] {
              auto rows = std::make_shared<std::vector<SongRecord>>();
-             ParseClient::getSongLeaderboardGlobal("far_side_n", GameMode::Hop, [rows](auto given) { *rows = given; });
+             ParseClient::getSongLeaderboardGlobal("far_side_n", GameMode::Hop,
+                                                   [rows](auto given, bool) { *rows = given; });
              return [rows] {
                  const auto cached = LeaderboardHelper::getCachedSongLeaderboardGlobal("far_side_n", GameMode::Hop);
                  EXPECT_TRUE(rows->empty() || json::write(cached) == json::write(*rows))

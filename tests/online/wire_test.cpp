@@ -22,19 +22,28 @@ bool isAnyGemPending() {
     return ATTLHelper::getATTLGems() != 0 || ATTLHelper::getATTLUserDataSent().has_value();
 }
 
+// The real backend behind a proxy, and a player signed in through it with 100 gems.
+class ThroughProxy : public OnlineStage {
+protected:
+    void signIn(const std::string& email, const std::string& name, const std::string& uid) {
+        config::load(backend.configFile());
+        config::set("backend.url", proxy.url());
+        GemHelper::setGemsToLocal(100);
+        LoginHelper::syncDataToParse(email, name, "GG", uid);
+        settle();
+    }
+
+    Backend backend;
+    WireProxy proxy{backend.config()["backend"]["url"]};
+};
+
 }  // namespace
 
 // An answer lost after the backend applied the change: by a cut before its first byte, which the transport must not
 // take as leave to send the call again itself, and by a 502. What the next launch sends again names itself by the
 // same id, so the backend applies it once, and the device ends with the backend's balance.
-TEST_F(OnlineStage, GemsSpentWhileAnswersAreLostCountOnceOnDeviceAndBackend) {
-    Backend backend;
-    config::load(backend.configFile());
-    WireProxy proxy(backend.config()["backend"]["url"]);
-    config::set("backend.url", proxy.url());
-    GemHelper::setGemsToLocal(100);
-    LoginHelper::syncDataToParse("ada@example.org", "Ada", "GG", "88");
-    settle();
+TEST_F(ThroughProxy, GemsSpentWhileAnswersAreLostCountOnceOnDeviceAndBackend) {
+    signIn("ada@example.org", "Ada", "88");
     ASSERT_TRUE(ClientUser::main().isSignedIn());
     ASSERT_EQ(gemsOnBackend(backend), 100);
 
@@ -73,14 +82,8 @@ TEST_F(OnlineStage, GemsSpentWhileAnswersAreLostCountOnceOnDeviceAndBackend) {
 
 // A change made while an update waits to be sent again must not join it: under the same id the backend would take it
 // for the first and drop the change.
-TEST_F(OnlineStage, AChangeMadeAfterAnUpdateWasLostTravelsUnderAnIdOfItsOwn) {
-    Backend backend;
-    config::load(backend.configFile());
-    WireProxy proxy(backend.config()["backend"]["url"]);
-    config::set("backend.url", proxy.url());
-    GemHelper::setGemsToLocal(100);
-    LoginHelper::syncDataToParse("bo@example.org", "Bo", "GG", "89");
-    settle();
+TEST_F(ThroughProxy, AChangeMadeAfterAnUpdateWasLostTravelsUnderAnIdOfItsOwn) {
+    signIn("bo@example.org", "Bo", "89");
 
     proxy.fail("updateUserData", Mode::Portal);  // never reaches the backend
     GemHelper::update(-30);
@@ -109,11 +112,12 @@ TEST_P(StalledServer, HoldsItsCallNoLongerThanTheDeadlineNorTheCallsBehindIt) {
     const Clock::time_point start = Clock::now();
     std::optional<Clock::duration> firstTook;
     std::optional<std::vector<SongRecord>> second;
-    ParseClient::getSongLeaderboardGlobal("a", GameMode::Normal, [&](auto rows) {
+    ParseClient::getSongLeaderboardGlobal("a", GameMode::Normal, [&](auto rows, bool failed) {
         EXPECT_TRUE(rows.empty());
+        EXPECT_TRUE(failed);
         firstTook = Clock::now() - start;
     });
-    ParseClient::getSongLeaderboardGlobal("b", GameMode::Normal, [&](auto rows) { second = rows; });
+    ParseClient::getSongLeaderboardGlobal("b", GameMode::Normal, [&](auto rows, bool) { second = rows; });
     ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 3 * ParseCloud::CALL_DEADLINE));
 
     ASSERT_TRUE(firstTook);

@@ -15,6 +15,7 @@
 #include "support/stage.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/challenge/ilv_challenge_song.h"
+#include "ui/challenge/popup_challenge_leaderboard.h"
 #include "ui/challenge/popup_claim_challenge_prize.h"
 #include "ui/home/songbook.h"
 #include "ui/leaderboard/popup_leaderboard.h"
@@ -175,6 +176,43 @@ TEST_F(OnlineScreens, OfflineTheBoardsAndTheChallengeSayThatTheConnectionFailed)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->textContent->text(), failed);
         const_cast<CommonDialog*>(dialog)->onClickButtonLeft();
+        run(1);
+    }
+}
+
+// A backend that answers with an error, or a portal's page in its place, gives no board: the player is told that, not
+// that nobody has played yet.
+TEST_F(OnlineScreens, ABoardThatTheBackendFailedToGiveIsNotShownAsEmpty) {
+    const std::string failed = tr("msg_connection_fail").str();
+    GameProgress::setSongRecord("song", GameMode::Hop, 1770, 3);
+    connect();
+    const HttpPeer::Reply replies[] = {
+        {R"({"code":141,"error":"the function failed"})", 400},
+        {"<html><body>Sign in to use this network</body></html>"},
+    };
+    for (const HttpPeer::Reply& reply : replies) {
+        SCOPED_TRACE(reply.body);
+        peer.serve("*", reply);
+        canvas().openPopupLeaderboard(song, GameMode::Hop);
+        auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
+        run(1);
+        EXPECT_TRUE(popup.itemConnectionFail->isActive());
+        EXPECT_EQ(popup.itemTopLeaderboard->top[0]->textScore->text(), "1,770") << "the player's own best stays";
+        popup.selectTab(
+            int(std::ranges::find(popup.listArrangedMode, GameMode::Normal) - popup.listArrangedMode.begin()));
+        run(1);
+        EXPECT_TRUE(popup.itemEmpty->isActive());
+        EXPECT_EQ(popup.textEmpty->text(), failed);
+        popup.Close();
+
+        openSeason(true);
+        canvas().showChallengeLeaderboard();
+        auto& seasons = *canvas().node().getInChildren<PopupChallengeLeaderboard>();
+        seasons.selectTab(1);
+        run(1);
+        EXPECT_TRUE(seasons.itemEmpty->isActive());
+        EXPECT_EQ(seasons.textEmpty->text(), failed);
+        seasons.Close();
         run(1);
     }
 }

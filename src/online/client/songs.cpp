@@ -134,11 +134,11 @@ void ParseClient::getSongRecords(GameMode mode) {
 }
 
 void ParseClient::getSongLeaderboardGlobal(const std::string& songId, GameMode mode,
-                                           std::function<void(std::vector<SongRecord>)> callback) {
+                                           std::function<void(std::vector<SongRecord>, bool failed)> callback) {
     const cloud::Call call{getMethodName_getSongLeaderboardGlobal(mode), web::Fields{{"songId", songId}}};
     cloud::sendQueued<SongRecordResponse>(call, [=](const auto& answer) {
         std::vector<SongRecord> rows = LeaderboardHelper::shownRows(emptyIfNull(answer.result));
         if (!rows.empty()) LeaderboardHelper::cacheSongLeaderboardGlobal(songId, mode, rows);
-        callback(std::move(rows));
+        callback(std::move(rows), !answer.result);
     });
 }

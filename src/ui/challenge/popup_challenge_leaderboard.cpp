@@ -4,7 +4,6 @@
 
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
-#include "online/parse_cloud.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/popups/canvas_global.h"
 
@@ -53,13 +52,12 @@ void PopupChallengeLeaderboard::requestSeason(int index) {
             ChallengeHelper::setChallengeData(*answer);
             EventManager::TriggerEvent(UpdateChallengeLBEvent{});
         }
-        const bool unreached = !answer && !Kelvor::Parse::ParseCloud::instance().reachedBackend();
-        if (popup && popup->currentTabIndex == index) popup->showSeason(answer, unreached);
+        if (popup && popup->currentTabIndex == index) popup->showSeason(answer, !answer);
     };
     ParseClient::getChallengeRecordBySeason(maxSeason - index, onAnswer);
 }
 
-void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& data, bool unreached) {
+void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& data, bool failed) {
     std::vector<LeaderboardEntry> entries;
     if (data && data->records) {
         for (const ChallengeRecord& row : *data->records) {
@@ -67,7 +65,7 @@ void PopupChallengeLeaderboard::showSeason(const std::optional<ChallengeData>& d
             if (ChallengeData* shown = onScreen(data->season); shown && row.isOwn()) adoptOwnRow(*shown, row);
         }
     }
-    buildLeaderboardItems(std::move(entries), unreached);
+    buildLeaderboardItems(std::move(entries), failed);
 }
 
 PopupChallengeLeaderboard& buildPopupChallengeLeaderboard(Node& parent) {

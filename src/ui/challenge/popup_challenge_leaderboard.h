@@ -19,7 +19,7 @@ public:
 
 private:
     void requestSeason(int index);
-    void showSeason(const std::optional<ChallengeData>& data, bool unreached = false);
+    void showSeason(const std::optional<ChallengeData>& data, bool failed = false);
 };
 
 PopupChallengeLeaderboard& buildPopupChallengeLeaderboard(Node& parent);

@@ -25,13 +25,13 @@ void LeaderboardPage::showLoading() {
     listView->hidden();
 }
 
-void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool unreached) {
+void LeaderboardPage::buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool failed) {
     if (isClosing()) return;
     recycleRows();
     groupLoading->setActive(false);
     itemEmpty->setActive(records.empty());
-    textEmpty->setText(tr(unreached ? "msg_connection_fail" : "leaderboard_empty"));
-    itemConnectionFail->setActive(unreached && !records.empty());
+    textEmpty->setText(tr(failed ? "msg_connection_fail" : "leaderboard_empty"));
+    itemConnectionFail->setActive(failed && !records.empty());
     if (records.empty()) {
         listView->hidden();
     } else {

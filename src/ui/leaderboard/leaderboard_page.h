@@ -25,8 +25,9 @@ protected:
     void showTab(int index);
     void showLoading();
     bool isLoading() const { return groupLoading->isActiveSelf(); }
-    /// Replaces whatever is shown. Rows `unreached` are what this device knows while the backend can't be reached.
-    void buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool unreached = false);
+    /// Replaces whatever is shown. Rows that `failed` are what this device knows while the backend's board can't be
+    /// had.
+    void buildLeaderboardItems(std::vector<LeaderboardEntry> records, bool failed = false);
 
     int currentTabIndex = -1;
 

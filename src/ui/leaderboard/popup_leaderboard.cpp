@@ -34,11 +34,11 @@ void PopupLeaderboard::loadRows(GameMode mode) {
     } else if (leaderboardData_.contains(mode)) {
         return buildLeaderboardItems(leaderboardData_[mode]);
     }
-    const auto onRows = [popup = Ref(*this), mode, selection](LeaderboardHelper::Rows rows, bool unreached) {
+    const auto onRows = [popup = Ref(*this), mode, selection](LeaderboardHelper::Rows rows, bool failed) {
         if (!popup) return;
         std::vector<LeaderboardEntry>& records = popup->leaderboardData_[mode] = {};
         for (SongRecord& row : rows) records.push_back({std::move(row.user), row.score});
-        if (selection == popup->selections_) popup->buildLeaderboardItems(records, unreached);
+        if (selection == popup->selections_) popup->buildLeaderboardItems(records, failed);
     };
     LeaderboardHelper::load(songId_, mode, onRows);
 }
