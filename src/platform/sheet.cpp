@@ -15,6 +15,8 @@ constexpr float FADE_SECONDS = 0.18f;
 Sheet& Sheet::open(std::string name, int order, const Paint& backdrop) {
     Node& canvas = ui::canvas(scenes::persistent(), std::move(name), order);
     auto& sheet = canvas.add<Sheet>();
+    // Like a popup, it takes no press until it has been seen: an ad may open under a finger that is still tapping.
+    CanvasGroup::of(canvas).appear();
     ui::shape(canvas, "Backdrop", backdrop).solid();
     input::captureKeys(sheet, [&sheet] { sheet.onBack(); });
     return sheet;

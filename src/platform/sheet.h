@@ -1,4 +1,5 @@
-// What a phone's own system would lay over the game. It takes all input, and moves whatever the time scale is.
+// What a phone's own system would lay over the game. It takes all input, though no press in its first moments, and
+// moves whatever the time scale is.
 #pragma once
 
 #include <functional>

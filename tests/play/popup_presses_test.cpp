@@ -59,6 +59,13 @@ const Opening OPENINGS[] = {
      "ButtonContinue", "360 760"},
     {"Dialog", "showcase error; until popup CommonDialog 1", "CommonDialog", "ButtonLeft", "360 704"},
     {"Settings", "showcase settings; until popup PopupSetting 1", "PopupSetting", "ButtonClose", "652 329"},
+    // The ad cards lie over the game on canvases of their own: the rewarded one opens under the finger that asked for
+    // it, and its close mark would throw the reward away.
+    {"RewardedAd",
+     "run paper_comet_e Normal Theme1; bot on; wait 5; bot off; until popup PopupContinueGame 20; wait 0.3; "
+     "tap ButtonContinueAd; until ad AdRewarded 1",
+     "PopupContinueGame", "ButtonCloseAd", "660 84", "ad"},
+    {"Interstitial", "ad interstitial; until ad AdInterstitial 1", "", "ButtonContinueAfterAd", "360 1075", "ad"},
 };
 
 TEST_P(PopupPresses, ATapInItsFirstRefreshesDoesNothingAndOneOnceItIsShownWorks) {

@@ -155,8 +155,13 @@ TEST_F(PopupLayer, ADownloadEndsOnlyByItsCancelButtonOrItsHandle) {
     EXPECT_TRUE(shows("99%"));
     download->setShown(false);
     EXPECT_EQ(layers(), "");
+    // Shown again, it is as new under the finger: a tap at once is not yet for it.
     download->setShown(true);
     runFrames();
+    tap("ButtonCancel");
+    run(0.1f);
+    EXPECT_EQ(cancels, 0);
+    run(0.3f);
     tap("ButtonCancel");
     run(1);
     download->close();

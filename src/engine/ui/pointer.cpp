@@ -46,7 +46,7 @@ bool takesInput(const Node* node) {
     if (!node || !node->isActive()) return false;
     for (; node; node = node->parent()) {
         const auto* group = node->get<CanvasGroup>();
-        if (group && (!group->interactable || group->appearing)) return false;
+        if (group && (!group->interactable || group->isAppearing())) return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/painter.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/box.h"
 
 /// Changes to how a box and all within it are drawn, which leave its node alone.
@@ -74,12 +75,19 @@ public:
     void setAlpha(float alpha) { alpha_ = alpha; }
     void adjustLook(Look& look) const override { look.opacity *= alpha(); }
 
+    /// For its first moments on screen, from now, presses stop here and do nothing: it cannot yet be seen for what
+    /// it is, and a press so soon was meant for what was there before, as a player tapping away taps on for a while.
+    void appear() { appearsUntil_ = frame::unscaledTime() + APPEARING_SECONDS; }
+    bool isAppearing() const { return frame::unscaledTime() < appearsUntil_; }
+
     bool takesTouches = true;  // false: presses pass through to what lies beneath
     bool interactable = true;  // false: presses stop here and do nothing
-    bool appearing = false;    // true: likewise, while it comes into view and cannot yet be seen for what it is
+
+    static constexpr double APPEARING_SECONDS = 0.3;
 
 private:
     motion::Shown<float> alpha_ = 1;
+    double appearsUntil_ = -1;
 };
 
 /// Visits the enabled components of the node that are a `T`.

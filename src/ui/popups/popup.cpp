@@ -8,10 +8,6 @@
 namespace {
 
 constexpr float CLOSE_SECONDS = 0.5f;
-// A popup takes presses once it has been on screen this long in real time: when its fade-in has finished, or as long
-// after it appeared at once. A press in its first moments was meant for what was there before, as a player who was
-// tapping the lanes taps on for a while after a popup jumps up under the finger.
-constexpr float APPEARING_SECONDS = 0.3f;
 constexpr float CARD_START_SCALE = 0.88f;
 
 // A closing popup must go even if its canvas is hidden or every tween is killed, so its wait runs here.
@@ -36,8 +32,7 @@ void Popup::Open() {
     node().moveToLast();
     if (!hasPrivateBackground) addDimLayer();
     isOpenedInstantly_ = false;
-    setAppearing(true);
-    alwaysActiveHost().startRoutine(appearFor(*this, APPEARING_SECONDS));
+    appear();
 }
 
 void Popup::OpenImmediately() {
@@ -47,19 +42,17 @@ void Popup::OpenImmediately() {
     isOpenedInstantly_ = true;
 }
 
-Routine Popup::appearFor(Ref<Popup> popup, float seconds) {
-    co_await unscaledSeconds(seconds);
-    if (popup) popup->setAppearing(false);
-}
-
-void Popup::setAppearing(bool appearing) {
-    CanvasGroup::of(node()).appearing = appearing;
-    if (screenBackground_) CanvasGroup::of(screenBackground_->node()).appearing = appearing;
+// Whether it fades in or opens at once as the hop run's do, and whenever it is shown again after being hidden, it
+// takes no press until it has been seen: a press that soon was meant for what was there before, such as the lanes of a
+// runner who has just died.
+void Popup::appear() {
+    CanvasGroup::of(node()).appear();
+    if (screenBackground_) CanvasGroup::of(screenBackground_->node()).appear();
 }
 
 bool Popup::isAppearing() const {
     const auto* group = node().get<CanvasGroup>();
-    return group && group->appearing;
+    return group && group->isAppearing();
 }
 
 void Popup::addDimLayer() {
@@ -115,6 +108,7 @@ bool Popup::onBackPress() {
 }
 
 void Popup::setShown(bool shown) {
+    if (shown && !node().isActiveSelf()) appear();
     if (screenBackground_) screenBackground_->node().setActive(shown);
     node().setActive(shown);
 }

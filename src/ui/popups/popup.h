@@ -26,7 +26,7 @@ public:
     /// For its first moments on screen, opened with animation or not, it takes no press.
     bool isAppearing() const;
     bool onBackPress() override;
-    /// Hides or shows it together with its dim layer.
+    /// Hides or shows it together with its dim layer. Shown again, it takes no press for a moment, as when it opened.
     void setShown(bool shown);
 
     /// Has the states "FadeIn" and "FadeOut", which a view may redefine or add events to.
@@ -46,9 +46,8 @@ protected:
 
 private:
     static Routine destroyLater(Ref<Popup> popup);
-    static Routine appearFor(Ref<Popup> popup, float seconds);
 
-    void setAppearing(bool appearing);
+    void appear();
 
     void addDimLayer();
     void destroyNow();
