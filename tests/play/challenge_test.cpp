@@ -271,7 +271,9 @@ TEST_P(LateScores, CountInTheirSeasonIfTheirRunEndedWithinItOrAreSaidToBeLate) {
     // A prize waits only for scores that counted.
     phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup ChallengeScene 120; {}; wait 1.5", SETTLE);
     EXPECT_EQ(phone.state()["popup"] == "PopupClaimChallengePrize", counts);
-    if (counts) EXPECT_TRUE(phone.shows("You ranked #1 with a score of " + total));
+    if (counts) {
+        EXPECT_TRUE(phone.shows("You ranked #1 with a score of " + total));
+    }
 }
 
 // The run ended eight days before the next launch, when the season was due to end, or, by a clock that did not move on,
