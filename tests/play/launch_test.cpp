@@ -57,7 +57,9 @@ TEST(Launch, WhatCannotStartSaysWhyInOneLine) {
         ASSERT_EQ(outcome.lines.size(), 1u) << testing::PrintToString(outcome.lines);
         EXPECT_NE(outcome.lines[0].find(cause), std::string::npos) << outcome.lines[0];
         // A configuration is read before anything of the player's is opened.
-        if (std::ranges::count(arguments, "--config")) EXPECT_FALSE(std::filesystem::exists(folder / "data")) << cause;
+        if (std::ranges::count(arguments, "--config")) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "data")) << cause;
+        }
     }
     EXPECT_EQ(launchHeadless({"--version"}).lines, std::vector<std::string>{"Zumbrel " ZUMBREL_VERSION});
 }
