@@ -59,6 +59,8 @@ public:
     // At start-up and sign-in: a claim whose answer never came, whose prize this grants when the answer does.
     static void resendPendingClaim();
     static void updateChallengeRecord(int season, int score1, int score2, int score3, int completion);
+    // Sends the pending challenge scores, unless they are on their way already.
+    static void syncATTLChallengeRecordToServer();
 
 private:
     static void sendClaim(const PendingClaim& claim, ChallengeCallback callback);
@@ -85,5 +87,4 @@ private:
     static void keepLocalRecordsPending();
     static void syncLocalRecordsToServer();
     static void syncATTLRecordsToServer();
-    static void syncATTLChallengeRecordToServer();
 };

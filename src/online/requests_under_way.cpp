@@ -65,6 +65,8 @@ std::optional<ChallengeRecord> RequestsUnderWay::takeScores() {
     return pending;
 }
 
+// The season's older scores stay set aside under the joined ones: should these come after the season ended and be
+// refused, the older ones, which may have come in time, are still there to be sent on their own.
 ChallengeRecord RequestsUnderWay::carryScores(const ChallengeRecord& scores) {
     std::vector<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecordsSetAside();
     if (const std::optional<ChallengeRecord> pending = ATTLHelper::getATTLChallengeRecord())
@@ -73,7 +75,6 @@ ChallengeRecord RequestsUnderWay::carryScores(const ChallengeRecord& scores) {
     for (const ChallengeRecord& kept : setAside) {
         if (kept.ss == carried.ss) carried = joined(kept, carried);
     }
-    std::erase_if(setAside, [&](const ChallengeRecord& kept) { return kept.ss == carried.ss; });
     ATTLHelper::setATTLChallengeRecordsSetAside(setAside);
     ATTLHelper::setATTLChallengeRecord(carried);
     scoresUnderWay.push_back(carried);
@@ -84,13 +85,32 @@ bool RequestsUnderWay::settleScores(const ChallengeRecord& scores, bool accepted
     const auto carried = std::ranges::find(scoresUnderWay, scores);
     if (carried == scoresUnderWay.end()) return false;
     scoresUnderWay.erase(carried);
-    // Newer scores in the store are on their way, and their answer will settle them.
-    if (!accepted || ATTLHelper::getATTLChallengeRecord() != scores) return false;
+    if (!accepted) return false;
+    // The season's scores of runs that ended no later than these were joined into them, and count with them.
     std::vector<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecordsSetAside();
-    ATTLHelper::setATTLChallengeRecord(setAside.empty() ? std::nullopt : std::optional(setAside.back()));
-    if (!setAside.empty()) setAside.pop_back();
+    std::erase_if(setAside, [&](const ChallengeRecord& kept) { return kept.ss == scores.ss && kept.at <= scores.at; });
+    // Newer scores in the store are on their way, and their answer will settle them.
+    const bool isLatest = ATTLHelper::getATTLChallengeRecord() == scores;
+    if (isLatest) {
+        ATTLHelper::setATTLChallengeRecord(setAside.empty() ? std::nullopt : std::optional(setAside.back()));
+        if (!setAside.empty()) setAside.pop_back();
+    }
     ATTLHelper::setATTLChallengeRecordsSetAside(setAside);
-    return true;
+    return isLatest;
+}
+
+void RequestsUnderWay::dropLateScores(const ChallengeRecord& scores) {
+    const auto carried = std::ranges::find(scoresUnderWay, scores);
+    if (carried == scoresUnderWay.end()) return;
+    scoresUnderWay.erase(carried);
+    std::vector<ChallengeRecord> setAside = ATTLHelper::getATTLChallengeRecordsSetAside();
+    if (ATTLHelper::getATTLChallengeRecord() == scores) {
+        ATTLHelper::setATTLChallengeRecord(setAside.empty() ? std::nullopt : std::optional(setAside.back()));
+        if (!setAside.empty()) setAside.pop_back();
+    } else if (const auto kept = std::ranges::find(setAside, scores); kept != setAside.end()) {
+        setAside.erase(kept);
+    }
+    ATTLHelper::setATTLChallengeRecordsSetAside(setAside);
 }
 
 bool RequestsUnderWay::isClaimUnderWay() {

@@ -22,9 +22,9 @@ public:
     static void carryRecord(GameMode mode, const std::string& songId, int score, int stars);
     static void settleRecord(GameMode mode, const std::string& songId, int score, bool accepted);
 
-    // The player's scores in a season. The store holds one such record: a season's scores set those of another
-    // season aside, where they wait until the new ones are accepted and then come back. Of one season the scores
-    // only grow.
+    // The player's scores in a season. The store holds one such record: newer scores set the older ones aside, where
+    // they wait until the new ones are settled and then come back. Of one season the scores only grow, and those set
+    // aside leave once newer ones of their season count.
 
     /// The pending scores, if no request carries them yet; now carried by the caller's.
     static std::optional<ChallengeRecord> takeScores();
@@ -33,6 +33,8 @@ public:
     static ChallengeRecord carryScores(const ChallengeRecord& scores);
     /// Says whether these were the latest scores sent, which an accepted answer may then show.
     static bool settleScores(const ChallengeRecord& scores, bool accepted);
+    /// These scores came after their season ended: they leave the store, and older ones of the season come back.
+    static void dropLateScores(const ChallengeRecord& scores);
 
     // The claim of an ended season's prize, of which one at a time is under way.
 

@@ -282,3 +282,31 @@ INSTANTIATE_TEST_SUITE_P(Each, LateScores,
                          testing::Values(std::pair("2027-03-09T12:00:00", true),
                                          std::pair("2027-03-01T12:00:00", false)),
                          [](const auto& late) { return late.param.second ? "Count" : "AreRefused"; });
+
+// A run played after the season ended, by the backend's clock, is refused; the scores that waited from before the end,
+// joined into its upload, still count on their own.
+TEST_F(Challenge, ScoresThatCameInTimeCountThoughALaterRunJoinedThemTooLate) {
+    enterSignedIn();
+    backend.setFault("refuse");
+    startRun("ItemSong1/ButtonPlay");
+    awaitChallenge();
+    const std::string inTime = textOf(phone, "TextTotalScoreValue");
+    ASSERT_TRUE(phone.pref("ATTL_challenge_record").is_string());
+
+    backend.setFault("none");
+    backend.order("end-season");
+    startRun("ItemSong2/ButtonPlay");
+    awaitChallenge();
+    phone.attempt("tap ButtonLeft");
+    phone.play("wait 0.5; {}", SETTLE);
+    EXPECT_TRUE(phone.pref("ATTL_challenge_record").is_null());
+    EXPECT_TRUE(phone.pref("ATTL_challenge_records_set_aside").is_null());
+
+    // A week on, when the device too knows that the season is over.
+    phone.quit();
+    phone.date = "2027-03-09T12:00:00";
+    phone.play("{}; {}", START, SETTLE);
+    phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup ChallengeScene 120; {}; wait 1.5", SETTLE);
+    EXPECT_EQ(phone.state()["popup"], "PopupClaimChallengePrize");
+    EXPECT_TRUE(phone.shows("You ranked #1 with a score of " + inTime));
+}

@@ -170,6 +170,53 @@ TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOnceOnBothSides) {
     EXPECT_EQ(onBackend()["gems"], before + 50);
 }
 
+// Scores that came late lift the player to the top after a claim made at rank 4 lost its answer: the claim, answered
+// again, grants the prize that it stood for, not that of the new rank.
+TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOfTheRankItWasMadeAt) {
+    phone.play("{}; change xp 600", START);
+    signIn();
+    backend.order("seed", {{"count", 3}});
+    scoreAndEndSeason(1);
+    const int before = gems();
+    const int boxes = onBackend()["mb"];
+
+    openThePrize();
+    EXPECT_TRUE(phone.shows("You ranked #4"));
+    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    phone.play("tap ButtonClaim; {}", SETTLE);
+    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    phone.play("tap ButtonLeft; wait 1; key back; wait 1.5");
+
+    // A run that ended an hour before the season did, whose new rank the device then learns (as the season's
+    // leaderboard would tell it).
+    const Json late = call("updateChallengeRecordAndGetLeaderboard", {{"uid", phone.pref("user_id").get<std::string>()},
+                                                                      {"season", "1"},
+                                                                      {"score1", "9000"},
+                                                                      {"score2", "0"},
+                                                                      {"score3", "0"},
+                                                                      {"completion", "100"},
+                                                                      {"playedAt", "1"},
+                                                                      {"sentAt", std::to_string(2 * 3600 * 1000)}});
+    phone.quit();
+    Json ended = Json::parse(phone.pref("old_challenge_data").get<std::string>());
+    ended["result"]["records"] = late["records"];
+    ended["result"]["myRecord"] = {{"score1", 9000}, {"score2", 0}, {"score3", 0}};
+    phone.setPref("old_challenge_data", ended.dump());
+
+    // The claim goes again at the next launch and loses its answer again, so that the popup repeats it.
+    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    phone.play("{}; {}", START, SETTLE);
+    openThePrize();
+    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 2);
+    EXPECT_TRUE(phone.shows("You ranked #1"));
+    phone.play("tap ButtonClaim; {}", SETTLE);
+    phone.attempt("tap ButtonLeft");
+    phone.play("change xp 1; {}", SETTLE);
+    EXPECT_EQ(gems(), before + 30);
+    EXPECT_EQ(onBackend()["gems"], before + 30);
+    EXPECT_EQ(onBackend()["mb"], boxes + 3);
+}
+
 TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
     phone.play("{}; change xp 600", START);
     signIn();

@@ -14,10 +14,14 @@ std::optional<PendingClaim> PendingClaim::load() {
     return json::read<PendingClaim>(prefs::getString(KEY));
 }
 
+std::optional<PendingClaim> PendingClaim::of(const std::string& uid, int season) {
+    std::optional<PendingClaim> pending = load();
+    if (pending && (pending->uid != uid || pending->season != season)) return std::nullopt;
+    return pending;
+}
+
 PendingClaim PendingClaim::start(const std::string& uid, int season, const ChallengePrize& prize) {
-    if (std::optional<PendingClaim> pending = load(); pending && pending->uid == uid && pending->season == season) {
-        return *pending;
-    }
+    if (std::optional<PendingClaim> pending = of(uid, season)) return *pending;
     PendingClaim claim{uid, season, cloud::newRequestId(), prize.gems, prize.magicBoxes};
     prefs::setString(KEY, json::write(claim));
     // Before the request leaves: a claim that the backend may apply is never one that the device forgot.

@@ -27,6 +27,8 @@ struct PendingClaim {
 
     /// The claim still waiting for its answer, if any.
     static std::optional<PendingClaim> load();
+    /// The claim of this player's season still waiting for its answer, if any.
+    static std::optional<PendingClaim> of(const std::string& uid, int season);
     /// The pending claim of this player's season, or else a new one with a new id. It is on disk when this returns.
     static PendingClaim start(const std::string& uid, int season, const ChallengePrize& prize);
     /// An answer settled it: it is no longer pending.

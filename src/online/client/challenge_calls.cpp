@@ -1,4 +1,6 @@
 // ParseClient: the seasons of the challenge, the player's scores in them and the claim of a prize.
+#include <set>
+
 #include "core/events.h"
 #include "core/screens.h"
 #include "engine/io/translation.h"
@@ -81,10 +83,14 @@ void showAcceptedScores(int season, const UpdateChallengeRecordResponse& accepte
     EventManager::TriggerEvent(UpdateChallengeLBEvent{});
 }
 
-// Refused scores leave the store as accepted ones do, and the player hears of them.
+// Refused scores leave the store, and the player hears of them, once a season. Older scores of the season that were
+// set aside under them may have come in time, and go out on their own.
 void onScoresTooLate(const ChallengeRecord& sent) {
+    static std::set<int> told;
     Log::info("updateChallengeRecord: the scores of season {} came after it ended", sent.ss);
-    RequestsUnderWay::settleScores(sent, true);
+    RequestsUnderWay::dropLateScores(sent);
+    ParseClient::syncATTLChallengeRecordToServer();
+    if (!told.insert(sent.ss).second) return;
     Screens::get().showDialogOneButton(tr("oops"), tr("challenge_scores_too_late", {{"NUM_SEASON", sent.ss}}),
                                        tr("ok"));
 }

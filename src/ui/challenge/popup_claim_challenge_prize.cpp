@@ -1,19 +1,28 @@
 #include "ui/challenge/popup_claim_challenge_prize.h"
 
 #include "online/challenge/challenge_helper.h"
+#include "online/challenge/pending_claim.h"
 #include "online/parse_client.h"
 #include "online/requests_under_way.h"
 #include "platform/network.h"
 #include "platform/share.h"
 #include "services/analytic_helper.h"
+#include "state/client_user.h"
 #include "state/magic_box_helper.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/popups/canvas_global.h"
 
 namespace {
 
-const ChallengePrize& prizeOf(const ChallengeData& ended) {
-    return ChallengeHelper::listChallengePrize[ended.calculatePrizeIndex()];
+// The prize of the player's rank; but a claim already made stands for the prize of the rank it was made at, which
+// scores that came late may since have changed, and its answer grants that one.
+ChallengePrize prizeOf(const ChallengeData& ended) {
+    ChallengePrize prize = ChallengeHelper::listChallengePrize[ended.calculatePrizeIndex()];
+    if (const std::optional<PendingClaim> claim = PendingClaim::of(ClientUser::main().id, ended.season)) {
+        prize.gems = claim->gems;
+        prize.magicBoxes = claim->magicBoxes;
+    }
+    return prize;
 }
 
 void closePopup() {
@@ -26,11 +35,11 @@ void grant(const ChallengePrize& prize) {
     AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", prize.magicBoxes, "ChallengeReward", "Challenge");
 }
 
-void onClaimAnswered(ChallengeData ended, ChallengeData running) {
+void onClaimAnswered(ChallengeData ended, const ChallengePrize& claimed, ChallengeData running) {
     if (running.isOldRecordClaimed) {
         Screens::get().showDialogOneButton(tr("oops"), tr("already_claimed"), tr("ok"));
     } else {
-        grant(prizeOf(ended));
+        grant(claimed);
     }
     ended.isClaimed = true;
     closePopup();
@@ -67,20 +76,21 @@ void PopupClaimChallengePrize::setChallengeData(ChallengeData ended) {
 
     textSeason->setText(tr("season_number", {{"NUM_SEASON", challengeData_.season}}));
     textRanking->setText(tr("challenge_ranking", {{"NUM_RANK", ranking_}, {"SCORE", style::number(total)}}));
-    textGem->setText(std::to_string(prizeOf(challengeData_).gems));
-    textMagicBox->setText(std::to_string(prizeOf(challengeData_).magicBoxes));
+    const ChallengePrize prize = prizeOf(challengeData_);
+    textGem->setText(std::to_string(prize.gems));
+    textMagicBox->setText(std::to_string(prize.magicBoxes));
     AnalyticHelper::logEventClaimChallengeReward(rank);
 }
 
 void PopupClaimChallengePrize::onClickButtonClaim() {
     if (RequestsUnderWay::isClaimUnderWay()) return;
     Screens::get().showIndicator(tr("please_wait"));
-    ParseClient::setClaimedToRecord(challengeData_.season, prizeOf(challengeData_),
-                                    [ended = challengeData_](auto running) {
-                                        Screens::get().hideIndicator();
-                                        if (!running) return onClaimFailed();
-                                        onClaimAnswered(ended, std::move(*running));
-                                    });
+    const ChallengePrize claimed = prizeOf(challengeData_);
+    ParseClient::setClaimedToRecord(challengeData_.season, claimed, [ended = challengeData_, claimed](auto running) {
+        Screens::get().hideIndicator();
+        if (!running) return onClaimFailed();
+        onClaimAnswered(ended, claimed, std::move(*running));
+    });
 }
 
 void PopupClaimChallengePrize::onClickButtonShare() {
