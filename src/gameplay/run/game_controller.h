@@ -46,7 +46,9 @@ public:
 
     bool quickTestEndlessMode = false;  // a scene that is opened with no song chosen plays the test song
 
-    // The run's values. The run controller alone writes them; the mode's position owner tells the lap and the note.
+    // The run's values. They are the controllers' own; the hop run's spawner and ball and the track's triggers change
+    // them only through the named calls below (`addScore`, `doGameOver`, `countStar`, `onCollectGem` and the like).
+    // The mode's position owner tells the lap and the note.
     GameState gameState() const { return gameState_; }
     bool isPlaying() const { return gameState_ == GameState::Playing; }
     /// Playing or paused: the time in which contacts count.
