@@ -34,9 +34,9 @@ public:
 private:
     VirtualPlatform& buildPlatform(Node& parent) {
         Node& node = parent.addChild("Platform");
-        if (GameController::instance->isModePlanetRush()) {
+        if (GameController::mode() == GameMode::PlanetRush) {
             wireRushPlatform(node.add<RushPlatform>(), {}, 1.2f);
-        } else if (GameController::instance->isModeZigZag()) {
+        } else if (GameController::mode() == GameMode::ZigZag) {
             auto& leg = node.add<ZigZagPlatform>();
             leg.setBridgeFactory(*this);
             wireZigZagPlatform(leg, {});

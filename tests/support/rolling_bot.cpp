@@ -11,7 +11,7 @@ namespace {
 /// middle of the next leg, so that one turn's error is not carried into the next.
 float distanceToJump(const GameControllerGeneral& run, const LaidPlatform& platform) {
     const Vec3 toPoint = *platform.perfectPoint - run.runner->position();
-    if (!run.isModeZigZag() || platform.data.nextLane == platform.data.lane) {
+    if (run.mode() != GameMode::ZigZag || platform.data.nextLane == platform.data.lane) {
         return glm::dot(toPoint, run.runnerDirection());
     }
     const Vec3 nextHeading = getZigZagDirectionFromLane(platform.data.nextLane);
@@ -24,7 +24,7 @@ std::optional<double> perfectMoment(const GameControllerGeneral& run) {
     const LaidPlatform& platform = *run.track().current();
     if (!platform.perfectPoint) return std::nullopt;
     const bool isOnFreeSide = run.player->character->node().localPosition().x * float(platform.data.direction) > 0;
-    if (run.isModePlanetRush() && isOnFreeSide) return std::nullopt;
+    if (run.mode() == GameMode::PlanetRush && isOnFreeSide) return std::nullopt;
     const float speed = run.runnerSpeed() * frame::timeScale();
     if (speed <= 0) return std::nullopt;
     return frame::moment() + distanceToJump(run, platform) / speed;

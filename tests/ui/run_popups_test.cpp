@@ -162,6 +162,18 @@ TEST_F(PopupsOfARun, NoPopupOutlastsItsRunOrStaysBeneathTheOfferToContinue) {
     EXPECT_EQ(canvas.topPopup(), nullptr);
 }
 
+// A popup may be opened in the frame in which the scene, and its run, went.
+TEST_F(PopupsOfARun, TheOfferToContinueAndTheResultOpenedWithoutARunCloseAtOnce) {
+    game.node().destroy();
+    for (const auto& [open, name] : {std::pair{&CanvasGlobal::showPopupContinueGame, "PopupContinueGame"},
+                                     {&CanvasGlobal::showPopupResult, "PopupResult"}}) {
+        show(open);
+        run(2);
+        EXPECT_FALSE(shows(name)) << name;
+        EXPECT_EQ(canvas.topPopup(), nullptr) << name;
+    }
+}
+
 TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
     show(&CanvasGlobal::openPopupCongratFirstLap);
     EXPECT_FALSE(shows("ToggleDontShowAgain"));

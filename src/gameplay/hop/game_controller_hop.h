@@ -21,7 +21,6 @@ public:
     /// World units for a pixel of the finger's way.
     static float fingerSpeed();
 
-    GameControllerHop() { isModeHop_ = true; }
     void onCreate() override;
     void onStart() override;
     void update() override;

@@ -1,14 +1,18 @@
-// The run controller of the floating, rush and zigzag modes. Each concern has a file of its own: run_lifecycle,
-// run_layout, run_appearance, run_judging and run_tutorial; the state that one concern owns is a class of its own:
-// the runner's motion, the laid track with its laps and note, the notes' times, the touches and the tutorial's steps.
+// The run controller of the floating, rush and zigzag modes. What sets those modes apart is the kind of `RollingMode`
+// that it builds as the mode is set up; the controller keeps the run's life. Each concern has a file of its own:
+// run_lifecycle, run_layout, run_appearance, run_judging and run_tutorial; the state that one concern owns is a class
+// of its own: the runner's motion, the laid track with its laps and note, the notes' times, the touches and the
+// tutorial's steps.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/events.h"
 #include "engine/tween/tween.h"
 #include "gameplay/rolling/laid_track.h"
 #include "gameplay/rolling/note_times.h"
+#include "gameplay/rolling/rolling_mode.h"
 #include "gameplay/rolling/runner_motion.h"
 #include "gameplay/rolling/song_clock.h"
 #include "gameplay/rolling/touches.h"
@@ -109,12 +113,6 @@ private:
     void spawnNotePlatform(int noteIndex);
     void spawnLapWrap();
     void spawnPlatform(float noteLength, PlatformData data, Brings brings);
-    void spawnPlatformFloating(LaidPlatform& laid, float noteLength) const;
-    void spawnPlatformRush(LaidPlatform& laid, float noteLength) const;
-    static void spawnPlatformZigZag(const LaidPlatform& laid, Vec3 start, float noteLength);
-    int chooseDirection(int noteIndex, float noteLength);
-    int getRandomDirection();
-    void calculateNextLaneModeZigZag(PlatformData& data) const;
     void returnAllPlatformsToPool();
 
     // Appearance
@@ -131,9 +129,6 @@ private:
     /// `moment` is when the touch came, on the frame clock; it is judged where the runner was then, and the jump has
     /// been under way for `begunAgo` seconds when the frame's tweens first move it.
     void doPlayerJump(int side, double moment, float begunAgo = 0);
-    void doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo);
-    void doPlayerJumpRush(BeatActionAccuracy accuracy, float begunAgo);
-    void doPlayerJumpZigZag(BeatActionAccuracy accuracy, float begunAgo);
     BeatActionAccuracy judgeJump(double moment);
     BeatActionAccuracy determineBeatActionAccuracy(double moment) const;
     void onPlayerJumpDone();
@@ -141,9 +136,6 @@ private:
     void replayBufferedTouch();
     void updateScore();
     void doShowProgressDust(int noteIndex);
-    void doSinkPlatform();
-    void checkToRotateCameraZigZag();
-    void postponeCameraTurn();
     void lockJumpWithDuration(float duration);
 
     // Tutorial
@@ -164,10 +156,9 @@ private:
 
     LaidTrack track_;
     RoutineHandle spawning_;
-    int lastDirection_ = 0;
+    std::unique_ptr<RollingMode> kind_;  // built once, as the mode is set up
 
     Touches touches_;
-    double timeToRotateCameraZigZag_ = 0;
 
     TutorialSteps tutorialSteps_;
     SoundOnBeatData soundOnBeatData_;

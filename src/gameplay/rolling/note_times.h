@@ -11,6 +11,7 @@ public:
     NoteTimes(const std::vector<int>& notes, int sampleRate, float firstLapSpeed)
         : notes_(&notes), sampleRate_(sampleRate), speed_(firstLapSpeed) {}
 
+    int count() const { return notes_ ? static_cast<int>(notes_->size()) : 0; }
     /// Seconds into the song.
     float noteTime(int note) const;
     float secondsBetween(int earlierNote, int laterNote) const;

@@ -10,38 +10,11 @@
 namespace {
 
 constexpr int LAST_NOTE_WITHOUT_GEM = 5;
-constexpr float LAST_STAR_DISTANCE = 2;  // from the start of the wrap platform
 
 void showPickUp(IngameObjectPooler& pooler, Vec3 position) {
     IngameFloatingItem& item = pooler.getPooledObject();
     item.node().setPosition(position);
     item.fadeIn();
-}
-
-float startZ(const VirtualPlatform& platform) {
-    return platform.node().position().z - platform.length / 2;
-}
-
-/// The modes lay platforms of three kinds, which carry their pick-ups in different places.
-struct Family {
-    bool isRush = false;
-    bool isZigZag = false;
-};
-
-Vec3 pickUpPosition(const VirtualPlatform& platform, Family family) {
-    if (family.isRush) {
-        return {float(platform.platformData.direction) * RUSH_LANE_SPACE, 0, startZ(platform) + platform.length};
-    }
-    const Vec3 middle = (family.isZigZag ? *platform.fillTransfrom : platform.node()).position();
-    return {middle.x, 0, middle.z};
-}
-
-// The wrap is not on the track yet: the direction is that of the last note's platform.
-Vec3 lastStarPosition(const VirtualPlatform& wrap, Family family, int lastDirection) {
-    if (family.isRush) return {float(lastDirection) * RUSH_LANE_SPACE, 0, startZ(wrap)};
-    const Vec3 position = wrap.node().position();
-    if (family.isZigZag) return position + getZigZagDirectionFromLane(wrap.platformData.lane) * LAST_STAR_DISTANCE;
-    return {position.x, 0, startZ(wrap) + LAST_STAR_DISTANCE};
 }
 
 /// A floating platform that lies within sight beyond the gate sinks further, out of the gate's way.
@@ -67,8 +40,7 @@ void GameControllerGeneral::applyAppearanceEffect(VirtualPlatform& platform, Bri
     if (brings == Brings::LapEnd) {
         track_.placeCompletionGate(platform.node().position().z);
         if (track_.lap() == 1 && starCount_ <= 2 && !isChallengeGame()) {
-            showPickUp(*starPooler, lastStarPosition(platform, Family{isModePlanetRush_, isModeZigZag_},
-                                                     track_.last()->data.direction));
+            showPickUp(*starPooler, kind_->lastStarPosition(platform, track_.last()->data.direction));
             if (song()->checkLapLimited(track_.lap())) brings = Brings::Nothing;  // that star ends the run
         }
     } else if (!isChallengeGame()) {
@@ -99,9 +71,9 @@ bool GameControllerGeneral::canShowStarOnPlatform(int noteIndex) const {
 void GameControllerGeneral::placePickUp(const VirtualPlatform& platform) {
     const int noteIndex = platform.platformData.noteIndex;
     if (canShowStarOnPlatform(noteIndex)) {
-        showPickUp(*starPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
+        showPickUp(*starPooler, kind_->pickUpPosition(platform));
     } else if (noteIndex > LAST_NOTE_WITHOUT_GEM && rng::range(0.0f, 100.0f) < gemRatePercent()) {
-        showPickUp(*gemPooler, pickUpPosition(platform, Family{isModePlanetRush_, isModeZigZag_}));
+        showPickUp(*gemPooler, kind_->pickUpPosition(platform));
     }
 }
 
@@ -110,16 +82,7 @@ void GameControllerGeneral::doAppearCompletionGate(const VirtualPlatform& wrap) 
     tween::kill(gate);  // in a very short song it is still leaving from the lap before
     gate.setTextLap(track_.lap() + 1);
 
-    const Vec3 position = wrap.node().position();
-    const float distance = completionGateOffsetSec * runnerMotion_.speed();
-    if (isModeZigZag_) {
-        const int lane = wrap.platformData.lane;
-        gate.node().setPosition(position + getZigZagDirectionFromLane(lane) * distance);
-        gate.node().setLocalAngles({0, float(lane) * ZIGZAG_LANE_YAW, 0});
-    } else {
-        const float z = startZ(wrap) + metrics_.tailExtension + distance;
-        gate.node().setPosition({position.x, gate.node().position().y, z});
-    }
+    kind_->placeGate(gate, wrap, completionGateOffsetSec * runnerMotion_.speed());
     gate.node().cutMotion();  // the one gate may still be standing where the lap before had it
     gate.doAppear();
 }

@@ -3,7 +3,6 @@
 
 #include "core/game_setting.h"
 #include "engine/io/log.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rng.h"
@@ -21,20 +20,15 @@ PerfectPoint* markerOf(const LaidPlatform* laid) {
     return laid && laid->perfectPoint ? laid->platform->perfectPoint : nullptr;
 }
 
-/// A short ray down from the character finds a platform beneath it.
-bool checkGrounded(const RollingPlayer& player) {
-    return physics::raycastDown(player.groupRolling->position(), 1, VirtualPlatform::TAG).has_value();
-}
-
 }  // namespace
 
 void GameControllerGeneral::update() {
     if (!isPlaying() || frame::delta() == 0) return;
     moveRunner();
-    if (isModePlanetRush_) {
-        if (runnerMotion_.exactPosition().z > track_.current()->endZ) passRushSegment();
-    } else if (player->playerStatus == PlayerStatus::Moving && !checkGrounded(*player)) {
-        doGameOver();
+    switch (kind_->footing()) {
+        case RollingMode::Footing::Holds: break;
+        case RollingMode::Footing::Lost: doGameOver(); break;
+        case RollingMode::Footing::PassedSegment: passRushSegment(); break;
     }
     if (playsItself_) stepAutoplay();
 }
@@ -42,7 +36,7 @@ void GameControllerGeneral::update() {
 void GameControllerGeneral::moveRunner() {
     runnerMotion_.roll(frame::delta());
     songClock_.advance(frame::delta());
-    if (isModeZigZag_) player->setCamFollowPlayer();
+    kind_->followRunner();
 }
 
 void GameControllerGeneral::OnEvent(TouchScreenSideEvent touch) {
@@ -64,15 +58,9 @@ void GameControllerGeneral::doPlayerJump(int side, double moment, float begunAgo
     if (PerfectPoint* next = markerOf(track_.next())) next->showFx();
 
     const BeatActionAccuracy accuracy = judgeJump(moment);
-    if (isModePlanetRush_) {
-        doPlayerJumpRush(accuracy, begunAgo);
-    } else if (isModeZigZag_) {
-        doPlayerJumpZigZag(accuracy, begunAgo);
-    } else {
-        doPlayerJumpFloating(side, accuracy, begunAgo);
-    }
+    kind_->jump(side, accuracy, begunAgo);
     BeatActionEvent::Trigger(accuracy, moment);
-    if (!isModePlanetRush_) updateScore();
+    if (kind_->scoresJumps()) updateScore();
     if (launchingTutorial()) touches_.lockJump();  // until the tutorial's next step
 }
 
@@ -90,39 +78,17 @@ BeatActionAccuracy GameControllerGeneral::determineBeatActionAccuracy(double mom
     if (!point) return BeatActionAccuracy::Miss;
     // A touch comes between frames: it is judged where the runner was at its moment.
     const Vec3 from = runnerMotion_.positionAt(moment) - *point;
-    const Vec3 offset = glm::abs(from);
-    const BeatActionAccuracy accuracy =
-        judgeOffset(isModeZigZag_ ? std::max(offset.x, offset.z) : offset.z, metrics_.perfectPointRadius);
+    const BeatActionAccuracy accuracy = judgeOffset(kind_->judgedOffset(glm::abs(from)), metrics_.perfectPointRadius);
     Log::debug("touch judged at {:.6f} on the clock: {:+.2f} ms from the beat, {}", moment,
                1e3 * glm::dot(from, runnerMotion_.direction()) / std::max(runnerMotion_.speed(), 1e-6f),
                std::array{"Miss", "Great", "Perfect"}[int(accuracy)]);
     return accuracy;
 }
 
-void GameControllerGeneral::doPlayerJumpFloating(int side, BeatActionAccuracy accuracy, float begunAgo) {
-    const bool playerChoosesSide = mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic;
-    const LaidPlatform* next = track_.next();
-    const int direction = next && !playerChoosesSide ? next->data.direction : side;
-    player->doJump(track_.current()->data.lane + direction, direction, accuracy, begunAgo);
-}
-
-void GameControllerGeneral::doPlayerJumpRush(BeatActionAccuracy accuracy, float begunAgo) {
-    constexpr int OTHER_SIDE = 0;
-    player->doJumpRush(OTHER_SIDE, accuracy, begunAgo);
-}
-
-void GameControllerGeneral::doPlayerJumpZigZag(BeatActionAccuracy accuracy, float begunAgo) {
-    const LaidPlatform& current = *track_.current();
-    const PlatformData& data = current.data;
-    player->doJumpZigZag(data.nextLane, data.nextLane - data.lane, accuracy, begunAgo);
-    runnerMotion_.turn(*current.perfectPoint, getZigZagDirectionFromLane(data.nextLane), player->jumpingTime);
-    checkToRotateCameraZigZag();
-}
-
 void GameControllerGeneral::onPlayerJumpDone() {
-    if (isModePlanetRush_) return replayBufferedTouch();
-    if (!checkGrounded(*player) || !moveOntoNextPlatform()) return doGameOver();
-    if (!isModeZigZag_) doSinkPlatform();
+    if (!kind_->landsOnNextPlatform()) return replayBufferedTouch();
+    if (!isGrounded(*player) || !moveOntoNextPlatform()) return doGameOver();
+    kind_->afterLanding(*track_.current()->platform, platformSinkPower);
     replayBufferedTouch();
     track_.current()->platform->showLandingFx();
     if (launchingTutorial()) stepTutorial();
@@ -156,25 +122,6 @@ void GameControllerGeneral::replayBufferedTouch() {
 
 void GameControllerGeneral::updateScore() {
     addScore(playsItself_ ? 0 : std::max(1, perfectCombo_));
-}
-
-void GameControllerGeneral::doSinkPlatform() {
-    Node& platform = track_.current()->platform->node();
-    tween::jumpLocal(platform, platform.localPosition(), platformSinkPower, 1, 0.9f * player->jumpingTime);
-}
-
-// The camera turns now and then, where the next notes leave time to take it in.
-void GameControllerGeneral::checkToRotateCameraZigZag() {
-    if (frame::time() <= timeToRotateCameraZigZag_) return;
-    if (track_.note() < 1 || track_.note() >= noteCount() - 3) return;
-    const float span = notes_.secondsBetween(track_.note(), track_.note() + 3);
-    if (span <= 1.8f) return;
-    postponeCameraTurn();
-    player->rotateCameraZigZag(std::min(3.0f, 0.9f * span) / RollingPlayer::INIT_JUMPING_TIME);
-}
-
-void GameControllerGeneral::postponeCameraTurn() {
-    timeToRotateCameraZigZag_ = frame::time() + rng::range(12, 30);
 }
 
 void GameControllerGeneral::lockJumpWithDuration(float duration) {

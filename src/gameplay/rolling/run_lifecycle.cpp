@@ -51,10 +51,9 @@ void GameControllerGeneral::onDestroy() {
 void GameControllerGeneral::setupGameMode() {
     if (!song())
         run_.rules = *GameModeInfo::find(scenes::currentName() == "Rush" ? GameMode::PlanetRush : GameMode::Normal);
-    isModePlanetRush_ = mode() == GameMode::PlanetRush;
-    isModeZigZag_ = mode() == GameMode::ZigZag;
-    runnerMotion_.attach(*runner, isModeZigZag_);
     metrics_ = measureTrack(mode(), FBRemoteConfigHelper::getRollingSpeedFloating(), LevelHelper::level());
+    kind_ = RollingMode::make(mode(), {track_, notes_, metrics_, runnerMotion_, *player});
+    runnerMotion_.attach(*runner, kind_->turnsPath());
 }
 
 void GameControllerGeneral::prepareRun() {
@@ -152,8 +151,7 @@ void GameControllerGeneral::onTapToStart() {
     } else {
         lockJumpWithDuration(offsetTimeOnRestart / 2);
     }
-    if (isModePlanetRush_) player->doJumpRush(-track_.current()->data.direction, BeatActionAccuracy::Miss);
-    if (isModeZigZag_) postponeCameraTurn();
+    kind_->start();
     if (fxArrow) fxArrow->hideDelayed(2);
 }
 
@@ -222,12 +220,7 @@ void GameControllerGeneral::doGameOver() {
     GameController::doGameOver();
     stopRun();
     songClock_.fadeOutAndStop();
-    const auto onComplete = [this] { onPlayerDied(); };
-    if (isModePlanetRush_) {
-        player->dieExplode(onComplete);
-    } else {
-        player->die(onComplete);
-    }
+    kind_->die([this] { onPlayerDied(); });
     announceEnd();
 }
 
@@ -279,7 +272,7 @@ void GameControllerGeneral::flyToTheEnd() {
     gameState_ = GameState::GameOver;
     stopRun();
     celebrateEnd(player->node().position());
-    if (isModePlanetRush_) songClock_.fadeOutAndStop();
+    if (kind_->fadesMusicAtTheEnd()) songClock_.fadeOutAndStop();
     player->flyToTheEnd([this] {
         if (!playsItself_) return leaveCompletedRun();
         goHome();

@@ -11,14 +11,6 @@ namespace {
 constexpr float HAND_LEAD_SEC = 0.18f;
 constexpr int TUTORIAL_STEPS = 4;  // three guides and the ending
 
-/// From the perfect point.
-Vec3 guideOffset(GameMode mode, int nextDirection) {
-    const auto side = static_cast<float>(nextDirection);
-    if (mode == GameMode::ZigZag) return {1.35f * (nextDirection == 0 ? 1 : side), 0, 0};
-    if (mode == GameMode::PlanetRush) return {-1.2f * side, 0.6f, 1};
-    return {-0.9f * side, 0.76f, 0.1f};
-}
-
 }  // namespace
 
 void GameControllerGeneral::stepAutoplay() {
@@ -74,7 +66,7 @@ void GameControllerGeneral::createTutorial(int step) {
     const float timeToPoint = runnerMotion_.secondsTo(point);
 
     Tutorial& guide = tutorialSteps_.show(tutorial);
-    const Vec3 offset = guideOffset(mode(), track_.next() ? track_.next()->data.direction : 1);
+    const Vec3 offset = kind_->guideOffset(track_.next() ? track_.next()->data.direction : 1);
     guide.node().setPosition(point + offset);
     guide.side = offset.x;
     guide.destroyDelayed(timeToPoint + 2);

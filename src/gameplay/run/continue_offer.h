@@ -1,5 +1,6 @@
 // What a run may still pay for a continue with after a fall, and the rules of the offer: which ways it shows, and what
-// each continue uses up. The run keeps one record from its start; a restart keeps it too.
+// each continue uses up. The run keeps one record from its start. A rolling run keeps it over a restart too; a hop
+// run's restart opens its scene anew, with a new offer.
 #pragma once
 
 class ContinueOffer {

@@ -46,14 +46,13 @@ public:
 
     bool quickTestEndlessMode = false;  // a scene that is opened with no song chosen plays the test song
 
-    // The run's values. The run controller alone writes them; the mode's position owner tells the lap and the note.
+    // The run's values. They are the controllers' own; the hop run's spawner and ball and the track's triggers change
+    // them only through the named calls below (`addScore`, `doGameOver`, `countStar`, `onCollectGem` and the like).
+    // The mode's position owner tells the lap and the note.
     GameState gameState() const { return gameState_; }
     bool isPlaying() const { return gameState_ == GameState::Playing; }
     /// Playing or paused: the time in which contacts count.
     bool isUnderWay() const { return isPlaying() || gameState_ == GameState::Pause; }
-    bool isModePlanetRush() const { return isModePlanetRush_; }
-    bool isModeZigZag() const { return isModeZigZag_; }
-    bool isModeHop() const { return isModeHop_; }
     /// The chosen run that this controller plays; its song is loaded.
     const SongRef& song() const { return run_.song; }
     /// The tutorial's run, or a run that the start-up asked to play its first lap by itself, until the player stops it.
@@ -129,9 +128,6 @@ protected:
     GameState gameState_ = GameState::PrePlay;
     GameState gameStateBeforePause_ = GameState::PrePlay;
     CompleteFirstLapChoice completeFirstLapChoice_ = CompleteFirstLapChoice::NoRemember;
-    bool isModePlanetRush_ = false;
-    bool isModeZigZag_ = false;
-    bool isModeHop_ = false;
     std::vector<int> songNotes_;  // onsets in samples
     std::array<int, 3> starIndexes_{};
     int score_ = 0;

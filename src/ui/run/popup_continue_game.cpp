@@ -17,7 +17,9 @@ constexpr float COUNTDOWN_END = 0.99f;  // just under 1, so that each number sta
 
 }  // namespace
 
+// Opened after its run has gone, it shows nothing of it and closes at its first update.
 void PopupContinueGame::onCreate() {
+    if (!run_) return;
     const RunSummary run = run_->summary();
     const ContinueOffer& offer = run_->continueOffer();
     const bool isFree = offer.offersFree(run.lap, run.isChallenge);
@@ -38,6 +40,7 @@ void PopupContinueGame::onCreate() {
 
 // The opening pause is the tween's own delay, so that holding the countdown holds that too.
 void PopupContinueGame::onStart() {
+    if (!run_) return;
     tween::value(*this, COUNTDOWN_END + COUNTDOWN_SECONDS, COUNTDOWN_END, COUNTDOWN_SECONDS,
                  [this](float time) { showCountdown(time); })
         .delay(0.5f)
@@ -65,6 +68,7 @@ void PopupContinueGame::holdCountdown(bool held) {
 }
 
 void PopupContinueGame::onClickButtonContinueFree() {
+    if (!run_) return;
     run_->continuePaid(ContinueOffer::Payment::Free);
     continueRun();
 }
@@ -80,11 +84,13 @@ void PopupContinueGame::onClickButtonContinueAd() {
 void PopupContinueGame::onAdFinished(bool rewardEarned) {
     if (isClosing()) return;
     if (!rewardEarned) return holdCountdown(false);
+    if (!run_) return;
     run_->continuePaid(ContinueOffer::Payment::Ad);
     continueRun();
 }
 
 void PopupContinueGame::onClickButtonContinueGem() {
+    if (!run_) return;
     if (GemHelper::gems() >= gemPrice()) return continueForGems(GemHelper::update, "PopupContinue1");
     holdCountdown(true);
     playSound("denied");
@@ -92,7 +98,7 @@ void PopupContinueGame::onClickButtonContinueGem() {
 }
 
 void PopupContinueGame::onGemPopupClosed() {
-    if (isClosing()) return;
+    if (isClosing() || !run_) return;
     if (GemHelper::gems() < gemPrice()) return holdCountdown(false);
     continueForGems(GemHelper::updateToATTL, "PopupContinue2");
 }

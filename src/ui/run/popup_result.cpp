@@ -43,8 +43,10 @@ GameMode firstModeWithoutStars(const SongData& song) {
 
 }  // namespace
 
+// Opened after its run has gone, it shows nothing of it and closes at its first update.
 void PopupResult::onCreate() {
     instance = this;
+    if (!run_) return;
     summary_ = run_->summary();
     booked_ = run_->bookedRun();
     summary_.stars = std::clamp(summary_.stars, 0, int(activeStars.size()));
@@ -61,6 +63,7 @@ void PopupResult::onCreate() {
 }
 
 void PopupResult::onStart() {
+    if (!summary_.song) return;
     showRecord();
     presentGrant();
     listSongs->showCategory(int(summary_.song->difficulty));
