@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scene_table.h"
+#include "app/ui_ports.h"
 #include "engine/scene/scenes.h"
 #include "online/backend_player_sync.h"
 #include "ui/popups/canvas_global.h"
@@ -8,9 +9,8 @@
 void startGame() {
     static BackendPlayerSync playerSync;
     PlayerSync::bind(playerSync);
-    CanvasGlobal& canvas = instantiate(buildCanvasGlobal, scenes::persistent());
-    Screens::bind(canvas);
-    RunPopups::bind(canvas);
+    instantiate(buildCanvasGlobal, scenes::persistent());
+    bindInterfacePorts();
     defineScenes();
     scenes::load(FIRST_SCENE);
 }

@@ -10,6 +10,7 @@
 #include "support/backend.h"
 #include "support/pacing.h"
 #include "support/stage.h"
+#include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
 
@@ -63,7 +64,7 @@ TEST_F(Online, AFullLeaderboardOpens) {
     for (const std::string source : {"from the backend", "from the cache"}) {
         const Percentiles frames = timeFrames([&](int frame) {
             // Within the frame, as a press of the button does.
-            if (frame == 0) tween::after(0, [&] { canvas.openPopupLeaderboard(song, GameMode::Normal); });
+            if (frame == 0) tween::after(0, [&] { leaderboard::openPopupLeaderboard(song, GameMode::Normal); });
             return frame < 5 || web::isBusy() || !canvas.node().find("Place100");
         });
         report("leaderboard of 100 " + source + ", median frame", frames.median, "ms", 4);

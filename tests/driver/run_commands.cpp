@@ -14,10 +14,10 @@
 #include "state/scene_helper.h"
 #include "state/theme_helper.h"
 #include "support/bot.h"
-#include "ui/home/song_start.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/popup.h"
+#include "ui/songs/song_start.h"
 
 namespace {
 

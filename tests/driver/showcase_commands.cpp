@@ -1,5 +1,6 @@
 // A scene with a sample of everything that the engine draws, and the popup layer without the screens that use it.
 #include "core/language_helper.h"
+#include "core/screens.h"
 #include "core/style.h"
 #include "core/widgets/magic_align.h"
 #include "driver/commands.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/settings/popup_setting.h"
 
@@ -109,8 +111,8 @@ void addShowcaseCommands(Driver& driver) {
         {"style", [&driver] { showScene(driver, buildPieces); }},
         {"error", [] { Screens::get().showDialogUnknownError(); }},
         {"question", [] { Screens::get().showDialogTwoButton(tr("oops"), tr("msg_quit_game"), tr("no"), tr("yes")); }},
-        {"gems", [] { CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), 1500); }},
-        {"boxes", [] { CanvasGlobal::instance->showPopupReceivedMagicBox(tr("thank_for_watching"), 1); }},
+        {"gems", [] { rewards::showPopupReceivedGems(tr("thank_for_watching"), 1500); }},
+        {"boxes", [] { rewards::showPopupReceivedMagicBox(tr("thank_for_watching"), 1); }},
         {"download", [] { Screens::get().showPopupDownloadSongProgress("Night Ferry", {})->setProgress(0.42f); }},
         {"busy", [] { Screens::get().showIndicator(tr("please_wait")); }},
         {"settings", [] { CanvasGlobal::instance->open(buildPopupSetting); }},

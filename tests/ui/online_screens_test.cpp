@@ -1,6 +1,7 @@
 // The leaderboards and the challenge screen when answers are late, missing or odd.
 #include <fmt/format.h>
 
+#include "app/ui_ports.h"
 #include "gameplay/run/game_controller.h"
 #include "music/song_loader.h"
 #include "online/challenge/challenge_helper.h"
@@ -13,6 +14,7 @@
 #include "support/finger.h"
 #include "support/http_peer.h"
 #include "support/stage.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/challenge/ilv_challenge_song.h"
 #include "ui/challenge/popup_challenge_leaderboard.h"
@@ -28,7 +30,8 @@ class OnlineScreens : public Stage {
 protected:
     OnlineScreens() {
         translation::load();
-        Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
+        instantiate(buildCanvasGlobal, scenes::persistent());
+        bindInterfacePorts();
         ClientUser::main().id = "me";
         ClientUser::main().providerUid = "1";
         song.id = "song";
@@ -74,7 +77,7 @@ protected:
         ChallengeHelper::setChallengeData(season);
         ChallengeHelper::cacheChallengeDataWithRecord(season);
         ChallengeHelper::cacheRemainingTimeSeconds(1000);
-        canvas().showChallengeScene();
+        challenge::showChallengeScene();
         run(0.5f);
     }
 
@@ -89,7 +92,7 @@ TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
     peer.serve("*", {board("late", 30)});
     LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::Hop, rows("me", 40));
     LeaderboardHelper::cacheSongLeaderboardGlobal("song", GameMode::ZigZag, rows("zig", 6));
-    canvas().openPopupLeaderboard(song, GameMode::Tunnel);
+    leaderboard::openPopupLeaderboard(song, GameMode::Tunnel);
     auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
     EXPECT_TRUE(popup.groupLoading->isActive());
 
@@ -114,7 +117,7 @@ TEST_F(OnlineScreens, NeitherALateAnswerNorUnfinishedRowsReachAnotherTab) {
 }
 
 TEST_F(OnlineScreens, WithoutABackendALeaderboardIsEmptyAtOnce) {
-    canvas().openPopupLeaderboard(song, GameMode::Normal);
+    leaderboard::openPopupLeaderboard(song, GameMode::Normal);
     run(0.2f);
     EXPECT_TRUE(shows("TextEmpty"));
 }
@@ -133,7 +136,7 @@ TEST_F(OnlineScreens, APlayersNameIsShownAsItsOwnText) {
         board.push_back({{.objectId = "p" + std::to_string(place), .dName = name}, "song", 100 - place++, 1});
     connect();
     peer.serve("*", {json::Value(json::Object{{"result", json::toValue(board)}}).dump()});
-    canvas().openPopupLeaderboard(song, GameMode::Normal);
+    leaderboard::openPopupLeaderboard(song, GameMode::Normal);
     run(1);
     auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
     std::vector<std::string> shown;
@@ -152,7 +155,7 @@ TEST_F(OnlineScreens, OfflineTheBoardsAndTheChallengeSayThatTheConnectionFailed)
     for (const std::string url : {"", "http://127.0.0.1:1"}) {
         SCOPED_TRACE(url);
         Kelvor::Parse::ParseCloud::instance().serverUrl = url;
-        canvas().openPopupLeaderboard(song, GameMode::Normal);
+        leaderboard::openPopupLeaderboard(song, GameMode::Normal);
         auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
         run(1);
         EXPECT_TRUE(popup.itemEmpty->isActive());
@@ -193,7 +196,7 @@ TEST_F(OnlineScreens, ABoardThatTheBackendFailedToGiveIsNotShownAsEmpty) {
     for (const HttpPeer::Reply& reply : replies) {
         SCOPED_TRACE(reply.body);
         peer.serve("*", reply);
-        canvas().openPopupLeaderboard(song, GameMode::Hop);
+        leaderboard::openPopupLeaderboard(song, GameMode::Hop);
         auto& popup = *canvas().node().getInChildren<PopupLeaderboard>();
         run(1);
         EXPECT_TRUE(popup.itemConnectionFail->isActive());
@@ -206,7 +209,7 @@ TEST_F(OnlineScreens, ABoardThatTheBackendFailedToGiveIsNotShownAsEmpty) {
         popup.Close();
 
         openSeason(true);
-        canvas().showChallengeLeaderboard();
+        challenge::showChallengeLeaderboard();
         auto& seasons = *canvas().node().getInChildren<PopupChallengeLeaderboard>();
         seasons.selectTab(1);
         run(1);

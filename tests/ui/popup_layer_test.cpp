@@ -5,7 +5,9 @@
 #include "support/finger.h"
 #include "support/stage.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/popups/dialogs.h"
 #include "ui/popups/popup.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/ui_gem_director.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 class AskingPopup : public Popup {
 public:
     bool onBackPress() override {
-        CanvasGlobal::instance->showDialogOneButton({}, "Sure?", "ok");
+        popups::showDialogOneButton({}, "Sure?", "ok");
         return Popup::onBackPress();
     }
 };
@@ -63,7 +65,7 @@ TEST_F(PopupLayer, EachPopupLiesOnItsOwnDimLayerAndATouchThereClosesOnlyIt) {
 
 TEST_F(PopupLayer, ADialogIsAnsweredOnceAndTellsOnceThatItHasClosed) {
     std::string answers;
-    canvas.showDialogTwoButton({}, "Buy?", tr("no"), tr("yes"))
+    popups::showDialogTwoButton({}, "Buy?", tr("no"), tr("yes"))
         .setOnButton1Click([&] { answers += "no "; })
         .setOnButton2Click([&] { answers += "yes "; })
         .setOnClosed([&] { answers += "closed "; });
@@ -77,7 +79,7 @@ TEST_F(PopupLayer, ADialogIsAnsweredOnceAndTellsOnceThatItHasClosed) {
     EXPECT_EQ(answers, "yes closed ");
     EXPECT_EQ(layers(), "");
 
-    canvas.showDialogOneButton({}, "Done", tr("ok")).setOnClosed([&] { answers += "dismissed "; });
+    popups::showDialogOneButton({}, "Done", tr("ok")).setOnClosed([&] { answers += "dismissed "; });
     run(0.5f);
     pressBack();
     run(0.6f);
@@ -127,7 +129,7 @@ TEST_F(PopupLayer, ReceivedGemsArePaidAtOnceAndCountedUpOnTheNewestLabel) {
     UiGemDirector& older = instantiate(buildUiGemDirector, scene, "Older");
     UiGemDirector& newer = instantiate(buildUiGemDirector, scene, "Newer");
     bool confirmed = false;
-    canvas.showPopupReceivedGems("Thanks", 1800, [&] { confirmed = true; });
+    rewards::showPopupReceivedGems("Thanks", 1800, [&] { confirmed = true; });
     const std::string balance = style::number(GemHelper::gems());
     run(0.5f);
     EXPECT_TRUE(shows("1,800"));
@@ -148,7 +150,7 @@ TEST_F(PopupLayer, ReceivedGemsArePaidAtOnceAndCountedUpOnTheNewestLabel) {
 
 TEST_F(PopupLayer, ADownloadEndsOnlyByItsCancelButtonOrItsHandle) {
     int cancels = 0;
-    const auto download = canvas.showPopupDownloadSongProgress("Song", [&] { ++cancels; });
+    const auto download = popups::showPopupDownloadSongProgress("Song", [&] { ++cancels; });
     download->setProgress(0.999f);
     pressBack();
     run(1);

@@ -1,3 +1,4 @@
+#include "app/ui_ports.h"
 #include "core/events.h"
 #include "engine/io/input.h"
 #include "engine/io/prefs.h"
@@ -65,8 +66,7 @@ protected:
         translation::setLanguage("en");
         SongData::buildListSongWithDefaultSongs();
         game.setRun("far_side_e");
-        Screens::bind(canvas);
-        RunPopups::bind(canvas);
+        bindInterfacePorts();
         runFrames();
     }
 
@@ -77,9 +77,9 @@ protected:
         return found;
     }
 
-    void show(void (CanvasGlobal::*open)(), float seconds = 0.4f) {
+    void show(void (RunPopups::*open)(), float seconds = 0.4f) {
         if (Popup* earlier = canvas.topPopup()) earlier->node().destroy();
-        (canvas.*open)();
+        (RunPopups::get().*open)();
         run(seconds);
     }
 
@@ -107,7 +107,7 @@ TEST_F(PopupsOfARun, TheOfferToContinueFollowsLapStarsCountersAndChallenge) {
         game.setStars(stars);
         game.setFreeContinues(freeLeft);
         game.setRun("far_side_e", isChallenge ? RunKind::Challenge : RunKind::SongList);
-        show(&CanvasGlobal::showPopupContinueGame);
+        show(&RunPopups::showPopupContinueGame);
         EXPECT_EQ(shownOf({"ContinueFree", "ContinueAd", "ContinueGem", "NoThank"}, "Button"), buttons);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(PopupsOfARun, APressAtTheVeryEndOfTheCountdownContinuesOrShowsTheResultBu
     for (int late = 0; late < TRIES; ++late) {
         game.setFreeContinues(1);
         game.codes.clear();
-        show(&CanvasGlobal::showPopupContinueGame);
+        show(&RunPopups::showPopupContinueGame);
         const Vec2 button = reach("ButtonContinueFree").value();
         pressBack();
         run(2.95f);
@@ -142,7 +142,7 @@ TEST_F(PopupsOfARun, AChallengeRunThatIsNotContinuedIsRecordedAndReturnsToTheCha
     game.note = 75;
     game.setResult(640, 0, 0);
 
-    show(&CanvasGlobal::showPopupContinueGame);
+    show(&RunPopups::showPopupContinueGame);
     tap("ButtonContinueAd");
     EXPECT_TRUE(shows("No ad is available"));
     ASSERT_TRUE(runUntil([] { return scenes::currentName() == "Songbook"; }, 4));
@@ -153,8 +153,8 @@ TEST_F(PopupsOfARun, AChallengeRunThatIsNotContinuedIsRecordedAndReturnsToTheCha
 }
 
 TEST_F(PopupsOfARun, NoPopupOutlastsItsRunOrStaysBeneathTheOfferToContinue) {
-    show(&CanvasGlobal::showPopupPauseGameImmediately);
-    canvas.showPopupContinueGame();
+    show(&RunPopups::showPopupPauseGameImmediately);
+    RunPopups::get().showPopupContinueGame();
     run(0.1f);
     EXPECT_EQ(shownOf({"PopupPauseGame", "PopupContinueGame"}), "PopupContinueGame ");
     game.node().destroy();
@@ -165,8 +165,8 @@ TEST_F(PopupsOfARun, NoPopupOutlastsItsRunOrStaysBeneathTheOfferToContinue) {
 // A popup may be opened in the frame in which the scene, and its run, went.
 TEST_F(PopupsOfARun, TheOfferToContinueAndTheResultOpenedWithoutARunCloseAtOnce) {
     game.node().destroy();
-    for (const auto& [open, name] : {std::pair{&CanvasGlobal::showPopupContinueGame, "PopupContinueGame"},
-                                     {&CanvasGlobal::showPopupResult, "PopupResult"}}) {
+    for (const auto& [open, name] : {std::pair{&RunPopups::showPopupContinueGame, "PopupContinueGame"},
+                                     {&RunPopups::showPopupResult, "PopupResult"}}) {
         show(open);
         run(2);
         EXPECT_FALSE(shows(name)) << name;
@@ -175,7 +175,7 @@ TEST_F(PopupsOfARun, TheOfferToContinueAndTheResultOpenedWithoutARunCloseAtOnce)
 }
 
 TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
-    show(&CanvasGlobal::openPopupCongratFirstLap);
+    show(&RunPopups::openPopupCongratFirstLap);
     EXPECT_FALSE(shows("ToggleDontShowAgain"));
     tap("ButtonContinue");
     EXPECT_TRUE(game.codes.empty());
@@ -185,7 +185,7 @@ TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
 
     for (const auto& [button, stored] : {std::pair{"ButtonContinue", 1}, {"ButtonNoThank", 2}}) {
         frame::setTimeScale(0);
-        show(&CanvasGlobal::openPopupCongratFirstLapImmediately);
+        show(&RunPopups::openPopupCongratFirstLapImmediately);
         tap("ToggleDontShowAgain");
         tap(button);
         EXPECT_EQ(prefs::getInt("remember_choice_congrat_first_lap"), stored);
@@ -206,7 +206,7 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
                result.textGemReward->text();
     };
 
-    show(&CanvasGlobal::showPopupResult, 0.1f);
+    show(&RunPopups::showPopupResult, 0.1f);
     EXPECT_EQ(std::tuple(LevelHelper::getCurrentXp(), GemHelper::gems()), std::tuple(xp, 3));
     EXPECT_EQ(GameProgress::getSongStars("far_side_e", GameMode::Normal), 3);
     EXPECT_EQ(presented(), "0 0 0");
@@ -220,11 +220,11 @@ TEST_F(PopupsOfARun, TheResultBooksAtOnceAndThenPresentsInOrder) {
     EXPECT_EQ(shownOf({"TextNewRecord", "TextBestScore", "PanelLevelUp"}), "TextNewRecord ");
 
     // The run was booked once, whatever shows it again; another run of that score is no record.
-    show(&CanvasGlobal::showPopupResult);
+    show(&RunPopups::showPopupResult);
     EXPECT_EQ(std::tuple(LevelHelper::getCurrentXp(), GemHelper::gems()), std::tuple(xp, 3));
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "TextNewRecord ");
     game.restart(4812, 3, 3);
-    show(&CanvasGlobal::showPopupResult);
+    show(&RunPopups::showPopupResult);
     EXPECT_EQ(shownOf({"TextNewRecord", "Best: 4,812"}), "Best: 4,812 ");
     EXPECT_EQ(GemHelper::gems(), 6);
 }
@@ -255,7 +255,7 @@ TEST_F(PopupsOfARunWithAds, TheDoubledRewardOfAWatchedAdIsBookedEvenWhenTheResul
         ASSERT_TRUE(runUntil(AdManager::isRewardedAdReady, 5));
         const int xpBefore = LevelHelper::getCurrentXp();
         game.restart(0, 0, 3);
-        show(&CanvasGlobal::showPopupResult, 0.35f);
+        show(&RunPopups::showPopupResult, 0.35f);
         const int xp = LevelHelper::getCurrentXp();
         const int gems = GemHelper::gems();
         tap("ButtonDoubleRewards");
@@ -273,7 +273,7 @@ TEST_F(PopupsOfARun, TheResultOffersTheHarderSongOrElseAGemBonusOnceAMinute) {
     const auto offerFor = [&](const char* song, int stars) {
         game.setRun(song);
         game.setStars(stars);
-        show(&CanvasGlobal::showPopupResult);
+        show(&RunPopups::showPopupResult);
         return shownOf({"TextUnlockedNormal", "TextUnlockedHard", "+10", "+15"});
     };
     EXPECT_EQ(offerFor("far_side_e", 1), "");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ui_ports.h"
 #include "gameplay/run/game_controller.h"
 #include "state/game_progress.h"
 #include "state/level_helper.h"
@@ -9,10 +10,11 @@
 #include "support/stage.h"
 #include "ui/home/ilv_songbook.h"
 #include "ui/home/item_sugguest_song.h"
-#include "ui/home/song_rules.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/profile/profile_popups.h"
 #include "ui/settings/popup_setting.h"
+#include "ui/songs/song_rules.h"
 
 namespace {
 
@@ -89,7 +91,8 @@ class HomeScene : public Stage {
 protected:
     HomeScene() {
         translation::load();
-        Screens::bind(instantiate(buildCanvasGlobal, scenes::persistent()));
+        instantiate(buildCanvasGlobal, scenes::persistent());
+        bindInterfacePorts();
         scenes::define("Songbook", buildSongbookScene);
     }
 
@@ -174,7 +177,7 @@ TEST_F(HomeScene, TheSuggestionPlaysTheSongThatItShowsAndNotTheFirstItPreviewed)
 TEST_F(HomeScene, SigningInShowsWhatTheAccountsLevelOpens) {
     open();
     ASSERT_FALSE(shows("ButtonEnterChallenge"));
-    CanvasGlobal::instance->showPopupLogin();
+    profile::showPopupLogin();
     runFrames(2);
 
     LevelHelper::updateXp(20000);

@@ -7,11 +7,12 @@
 #include "services/ad_banner.h"
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_prize_ui.h"
 #include "ui/challenge/ilv_challenge_song.h"
-#include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/dialogs.h"
+#include "ui/popups/home_screen.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void fallBackOnCachedSeason() {
 
 }  // namespace
 
-void CanvasGlobal::showChallengeScene() {
-    open(buildChallengeScene);
+void challenge::showChallengeScene() {
+    CanvasGlobal::instance->open(buildChallengeScene);
 }
 
 ChallengeScene* ChallengeScene::current() {
@@ -104,7 +105,7 @@ void ChallengeScene::showEndedSeason(const ChallengeData& season) {
 
 Routine ChallengeScene::offerPrize() {
     co_await seconds(1);
-    if (!isClosing()) CanvasGlobal::instance->showPopupClaimChallengePrize();
+    if (!isClosing()) challenge::showPopupClaimChallengePrize();
 }
 
 void ChallengeScene::refreshStaleSeason() {
@@ -154,14 +155,12 @@ void ChallengeScene::OnEvent(LoggedInEvent) {
 }
 
 void ChallengeScene::onClickButtonLeaderboard() {
-    CanvasGlobal::instance->showChallengeLeaderboard();
+    challenge::showChallengeLeaderboard();
 }
 
 void ChallengeScene::onClickButtonBack() {
     if (isClosing()) return;
-    fadeOut([] {
-        if (Songbook::instance) Songbook::instance->fadeIn();
-    });
+    fadeOut([] { HomeScreen::get().fadeIn(); });
 }
 
 bool ChallengeScene::onBackPress() {

@@ -6,19 +6,22 @@
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
 #include "state/gem_helper.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/challenge/popup_unlock_challenge_song.h"
-#include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/dialogs.h"
+#include "ui/popups/home_screen.h"
+#include "ui/profile/profile_popups.h"
 #include "ui/rewards/gem_check.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/songs/song_start.h"
 
 namespace {
 
 bool requireSignIn() {
     if (ClientUser::main().isSignedIn()) return true;
-    askYesOrNo(tr("login_enter_challenge"), [] { CanvasGlobal::instance->showPopupLogin(); });
+    askYesOrNo(tr("login_enter_challenge"), [] { profile::showPopupLogin(); });
     return false;
 }
 
@@ -44,7 +47,7 @@ void ILvChallengeSong::setSong(ChallengeSongData data) {
 }
 
 void ILvChallengeSong::onClickButtonPreview() {
-    if (Songbook::instance) Songbook::instance->setCurrentSong(songData, GameMode::Normal);
+    HomeScreen::get().setCurrentSong(songData, GameMode::Normal);
     startPreview(false);
 }
 
@@ -65,7 +68,7 @@ void ILvChallengeSong::play(int price) {
 }
 
 void ILvChallengeSong::onClickButtonUnlock() {
-    if (requireSignIn()) CanvasGlobal::instance->showPopupUnlockChallengeSong().setSongData(challengeSongData);
+    if (requireSignIn()) challenge::showPopupUnlockChallengeSong().setSongData(challengeSongData);
 }
 
 void ILvChallengeSong::onClickButtonRetryAd() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "online/challenge/challenge_data.h"
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 class ILvChallengeSong : public SongPreviewRow {
 public:

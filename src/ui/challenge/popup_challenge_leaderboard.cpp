@@ -4,6 +4,7 @@
 
 #include "online/challenge/challenge_helper.h"
 #include "online/parse_client.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/popups/canvas_global.h"
 
@@ -24,8 +25,8 @@ void adoptOwnRow(ChallengeData& shown, const ChallengeRecord& row) {
 
 }  // namespace
 
-void CanvasGlobal::showChallengeLeaderboard() {
-    open(buildPopupChallengeLeaderboard);
+void challenge::showChallengeLeaderboard() {
+    CanvasGlobal::instance->open(buildPopupChallengeLeaderboard);
 }
 
 void PopupChallengeLeaderboard::selectTab(int index) {

@@ -1,5 +1,6 @@
 #include "ui/challenge/popup_claim_challenge_prize.h"
 
+#include "core/screens.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/challenge/pending_claim.h"
 #include "online/parse_client.h"
@@ -9,8 +10,10 @@
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
 #include "state/magic_box_helper.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/reward_popups.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ void closePopup() {
 
 void grant(const ChallengePrize& prize) {
     MagicBoxHelper::updateToATTL(prize.magicBoxes);
-    CanvasGlobal::instance->showPopupReceivedGems({}, prize.gems);
+    rewards::showPopupReceivedGems({}, prize.gems);
     AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", prize.magicBoxes, "ChallengeReward", "Challenge");
 }
 
@@ -57,11 +60,11 @@ void onClaimFailed() {
 }  // namespace
 
 // The back key can close the popup under the busy overlay, so a claim under way is seen through without it.
-void CanvasGlobal::showPopupClaimChallengePrize() {
+void challenge::showPopupClaimChallengePrize() {
     const auto& shown = PopupClaimChallengePrize::instance;
     const ChallengeData* ended = ChallengeHelper::challengeData();
     if (!ended || RequestsUnderWay::isClaimUnderWay() || (shown && !shown->isClosing())) return;
-    open(buildPopupClaimChallengePrize).setChallengeData(*ended);
+    CanvasGlobal::instance->open(buildPopupClaimChallengePrize).setChallengeData(*ended);
 }
 
 void PopupClaimChallengePrize::onCreate() {

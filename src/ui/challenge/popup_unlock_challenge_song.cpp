@@ -5,13 +5,14 @@
 #include "online/challenge/challenge_helper.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
-#include "ui/home/popup_unlock_song.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/gem_check.h"
+#include "ui/songs/popup_unlock_song.h"
 
-PopupUnlockChallengeSong& CanvasGlobal::showPopupUnlockChallengeSong() {
-    return open(buildPopupUnlockChallengeSong);
+PopupUnlockChallengeSong& challenge::showPopupUnlockChallengeSong() {
+    return CanvasGlobal::instance->open(buildPopupUnlockChallengeSong);
 }
 
 void PopupUnlockChallengeSong::setSongData(ChallengeSongData song) {

@@ -6,10 +6,13 @@
 #include "platform/toast.h"
 #include "services/ad_manager.h"
 #include "services/analytic_helper.h"
-#include "ui/home/song_rules.h"
+#include "ui/home/home_popups.h"
 #include "ui/home/songbook.h"
+#include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/songs/popup_unlock_song.h"
+#include "ui/songs/song_rules.h"
 
 namespace {
 
@@ -91,18 +94,18 @@ void ILvSongbook::onClickButtonWatchAd() {
 }
 
 void ILvSongbook::onClickButtonUnlock() {
-    CanvasGlobal::instance->showPopupUnlockSong(songData);
+    songs::showPopupUnlockSong(songData);
 }
 
 void ILvSongbook::onClickButtonExpand() {
     if (!groupUnlocked->node().isActiveSelf()) return toast::show(tr("unlock_to_expand"));
     if (SongListScreen* screen = SongListScreen::current()) screen->makeWayForPageSelectMode();
-    CanvasGlobal::instance->openPanelExpand(songData);
+    home::openPanelExpand(songData);
     AnalyticHelper::logEventOpenGameMode(songData->id);
 }
 
 void ILvSongbook::onClickButtonLeaderboard() {
-    CanvasGlobal::instance->openPopupLeaderboard(*songData, currentSongMode);
+    leaderboard::openPopupLeaderboard(*songData, currentSongMode);
     AnalyticHelper::logEventOpenLeaderboard(songData->id);
 }
 

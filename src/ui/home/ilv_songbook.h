@@ -1,7 +1,7 @@
 // A song in the list of the home screen or of the result screen: open, or locked by level, gems or an ad.
 #pragma once
 
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 class ILvSongbook : public Listening<SongPreviewRow, RewardAdReadyEvent> {
 public:

@@ -1,7 +1,7 @@
 // The card at the head of the home screen with the song that its Start button plays.
 #pragma once
 
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 class SuggestedSongRow : public SongPreviewRow {
 public:

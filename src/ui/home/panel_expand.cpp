@@ -3,10 +3,11 @@
 #include "engine/tween/tween.h"
 #include "music/song_cover_data.h"
 #include "state/game_progress.h"
-#include "ui/home/song_rules.h"
-#include "ui/home/song_start.h"
+#include "ui/leaderboard/popup_leaderboard.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/songs/song_rules.h"
+#include "ui/songs/song_start.h"
 
 void StarCounter::setNumStars(int count) {
     for (int place = 1; Node * picture : stars) picture->setActive(place++ == count);
@@ -32,7 +33,7 @@ void ILvPanelExpand::onClickButtonPlay() {
 }
 
 void ILvPanelExpand::onClickButtonLeaderboard() {
-    CanvasGlobal::instance->openPopupLeaderboard(*songData, gameMode);
+    leaderboard::openPopupLeaderboard(*songData, gameMode);
 }
 
 void ILvPanelExpand::onClickButtonAd() {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ui/home/song_looks.h"
 #include "ui/popups/popup.h"
+#include "ui/songs/song_looks.h"
 
 class StarCounter : public Component {
 public:

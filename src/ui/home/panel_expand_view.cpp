@@ -1,7 +1,7 @@
 #include "core/widgets/magic_align.h"
 #include "ui/home/panel_expand.h"
-#include "ui/home/song_preview_row.h"
-#include "ui/home/song_rules.h"
+#include "ui/songs/song_preview_row.h"
+#include "ui/songs/song_rules.h"
 
 namespace {
 

@@ -17,13 +17,15 @@
 #include "ui/home/ilv_difficulty_category.h"
 #include "ui/home/item_sugguest_song.h"
 #include "ui/home/song_list.h"
-#include "ui/home/song_rules.h"
-#include "ui/home/store_page_helper.h"
-#include "ui/home/support_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/dialogs.h"
+#include "ui/profile/profile_popups.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/settings/store_page_helper.h"
+#include "ui/settings/support_helper.h"
 #include "ui/shop/page_shop.h"
+#include "ui/songs/song_rules.h"
 
 namespace {
 
@@ -209,15 +211,15 @@ void Songbook::applyBannerLayout() {
 // The header
 
 void Songbook::onClickButtonAvatar() {
-    CanvasGlobal::instance->showPopupProfile();
+    profile::showPopupProfile();
 }
 
 void Songbook::onClickButtonTreasure() {
-    CanvasGlobal::instance->openPopupDailyReward();
+    rewards::openPopupDailyReward();
 }
 
 void Songbook::onClickButtonMagicBox() {
-    CanvasGlobal::instance->showPopupMagicBox();
+    rewards::showPopupMagicBox();
 }
 
 void Songbook::onClickButtonGem() {
@@ -227,7 +229,7 @@ void Songbook::onClickButtonGem() {
 
 void Songbook::onClickButtonGemFree() {
     watchRewardedAd("gem_free_songbook", [] {
-        CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), FREE_GEMS);
+        rewards::showPopupReceivedGems(tr("thank_for_watching"), FREE_GEMS);
         AnalyticHelper::logEventResourceFlowTypeSource("Gem", FREE_GEMS, "Ad_GemFree_Songbook", "Songbook");
         if (instance) instance->buttonGemFree->hidden();
     });
@@ -235,7 +237,7 @@ void Songbook::onClickButtonGemFree() {
 
 void Songbook::onClickButtonMagicBoxFree() {
     watchRewardedAd("magicbox_free", [] {
-        CanvasGlobal::instance->showPopupReceivedMagicBox(tr("thank_for_watching"), 1);
+        rewards::showPopupReceivedMagicBox(tr("thank_for_watching"), 1);
         AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", 1, "Ad_BoxFree_Songbook", "Songbook");
     });
 }

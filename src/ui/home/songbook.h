@@ -5,8 +5,8 @@
 
 #include "core/events.h"
 #include "core/style.h"
-#include "ui/home/song_start.h"
 #include "ui/popups/back_press_handler.h"
+#include "ui/songs/song_start.h"
 
 class ILvDifficultyCategory;
 class ItemSugguestSongV2;

@@ -8,6 +8,7 @@
 #include "state/client_user.h"
 #include "state/level_helper.h"
 #include "state/magic_box_helper.h"
+#include "ui/challenge/challenge_popups.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/home/songbook.h"
 #include "ui/popups/canvas_global.h"
@@ -65,7 +66,7 @@ void Songbook::onClickButtonEnterChallenge() {
 
 void Songbook::fadeToChallenge() {
     if (deviceInfo::hasCutOut()) groupFooter->hidden();
-    fadeOut([] { CanvasGlobal::instance->showChallengeScene(); });
+    fadeOut([] { challenge::showChallengeScene(); });
 }
 
 Routine Songbook::returnToChallenge() {
@@ -73,5 +74,5 @@ Routine Songbook::returnToChallenge() {
     fadeOut();
     co_await unscaledSeconds(0.1f);
     songbookAnim->speed = 1;
-    CanvasGlobal::instance->showChallengeScene();
+    challenge::showChallengeScene();
 }

@@ -5,7 +5,7 @@
 #include "ui/home/item_sugguest_song.h"
 #include "ui/home/song_list.h"
 #include "ui/home/songbook.h"
-#include "ui/home/ui_user_director.h"
+#include "ui/profile/ui_user_director.h"
 #include "ui/rewards/ilv_magic_box_sb.h"
 #include "ui/rewards/reward_badges.h"
 #include "ui/rewards/ui_gem_director.h"

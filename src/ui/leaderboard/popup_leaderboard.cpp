@@ -4,11 +4,11 @@
 
 #include "music/song_cover_data.h"
 #include "online/leaderboard_helper.h"
-#include "ui/home/song_looks.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/songs/song_looks.h"
 
-void CanvasGlobal::openPopupLeaderboard(const SongData& song, GameMode mode) {
-    open(buildPopupLeaderboard).loadData(song, mode);
+void leaderboard::openPopupLeaderboard(const SongData& song, GameMode mode) {
+    CanvasGlobal::instance->open(buildPopupLeaderboard).loadData(song, mode);
 }
 
 void PopupLeaderboard::loadData(const SongData& song, GameMode mode) {

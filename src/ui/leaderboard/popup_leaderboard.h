@@ -28,3 +28,10 @@ private:
 };
 
 PopupLeaderboard& buildPopupLeaderboard(Node& parent);
+
+namespace leaderboard {
+
+/// Opens on that mode's board.
+void openPopupLeaderboard(const SongData& song, GameMode mode);
+
+}  // namespace leaderboard

@@ -1,7 +1,7 @@
 #include "core/widgets/magic_align.h"
-#include "ui/home/song_looks.h"
-#include "ui/home/song_rules.h"
 #include "ui/leaderboard/popup_leaderboard.h"
+#include "ui/songs/song_looks.h"
+#include "ui/songs/song_rules.h"
 
 namespace {
 

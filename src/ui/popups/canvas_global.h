@@ -1,21 +1,15 @@
-// The canvas that outlives scenes. It opens every popup and carries the busy overlay and the fade between scenes.
+// The canvas that outlives scenes: the stack of popups, the busy overlay and the fade between scenes.
+// The popups themselves are opened by the folders that own them.
 #pragma once
 
-#include <functional>
-
-#include "core/screens.h"
+#include "engine/io/translation.h"
 #include "engine/scene/node.h"
-#include "gameplay/run/run_popups.h"
 
 class CanvasGroup;
 class Label;
 class Popup;
-class PopupGem;
-class PopupUnlockChallengeSong;
-class SongData;
-enum class GameMode;
 
-class CanvasGlobal : public Component, public Screens, public RunPopups {
+class CanvasGlobal : public Component {
 public:
     static inline Ref<CanvasGlobal> instance;
 
@@ -34,58 +28,20 @@ public:
         return popup;
     }
 
-    /// A one-button dialog with a shining picture and confetti.
-    DialogActionListener& showPrize(const Text& title, const Text& content, std::string_view picture);
-    /// Both add what they announce. Confirming the gems counts the gem label up.
-    void showPopupReceivedGems(const Text& title, int gems, std::function<void()> onConfirm = {});
-    void showPopupReceivedMagicBox(const Text& title, int amount);
-
-    void openPopupDailyReward();
-    void showPopupMagicBox();
-    void showPopupProfile();
-    void openPopupSticker();
-
-    void showPopupUnlockSong(const std::shared_ptr<SongData>& song);
-    void openPanelExpand(const std::shared_ptr<SongData>& song);
-    void openPopupLeaderboard(const SongData& song, GameMode mode);
-
-    void showPopupLogin();
-    void showPopupInstaLogin();
-
-    /// These show `ChallengeHelper::challengeData()`.
-    void showChallengeScene();
-    void showChallengeLeaderboard();
-    PopupUnlockChallengeSong& showPopupUnlockChallengeSong();
-    /// Unless it is open already.
-    void showPopupClaimChallengePrize();
-
-    DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override;
-    DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
-                                              const Text& button2) override;
-    std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const Text& title,
-                                                                    std::function<void()> onCancel) override;
-    void showIndicator(const Text& msg) override;
-    void hideIndicator() override;
-    void showSceneTransition() override;
-    void setSceneTransitionAlpha(float alpha) override;
-    void hideSceneTransition() override;
-    void setPopupCanvasActive(bool active) override;
-    void reloadSongList() override;
-    void refreshGemLabels() override;
-
-    void showPopupContinueGame() override;
-    void showPopupPauseGame() override;
-    void showPopupPauseGameImmediately() override;
-    void openPopupCongratFirstLap() override;
-    void openPopupCongratFirstLapImmediately() override;
-    void showPopupResult() override;
-    void recordChallengeRun(const ChallengeRun& run) override;
-    void gobackToChallengeScene() override;
-    PopupGem& openPopupGem();
-
     /// The topmost that is shown, closing or not; or null.
     Popup* topPopup() const;
+
+    void showIndicator(const Text& msg);
+    void hideIndicator();
     bool isBusy() const { return indicator->isActive(); }
+
+    /// Transparent and above everything, until it is hidden.
+    void showSceneTransition();
+    void setSceneTransitionAlpha(float alpha);
+    void hideSceneTransition();
+
+    /// A run hides the popups while it is played.
+    void setPopupCanvasActive(bool active);
 
     void onCreate() override;
     void onStart() override;

@@ -1,5 +1,5 @@
 #include "ui/popups/common_dialog.h"
-#include "ui/rewards/confetti.h"
+#include "ui/popups/confetti.h"
 
 namespace {
 

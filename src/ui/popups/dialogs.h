@@ -1,7 +1,9 @@
-// The two dialogs that screens need most.
+// The dialogs of the popup canvas, and the two that screens need most.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "core/screens.h"
 #include "engine/io/translation.h"
@@ -12,3 +14,16 @@ DialogActionListener& showMessage(const Text& message, const Text& title = {});
 DialogActionListener& showCallFailure();
 /// "No" and the back key only close it.
 void askYesOrNo(const Text& question, std::function<void()> onYes, const Text& title = {});
+
+namespace popups {
+
+/// An empty title leaves the title line out.
+DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button);
+DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
+                                          const Text& button2);
+/// A one-button dialog with a shining picture and confetti.
+DialogActionListener& showPrize(const Text& title, const Text& content, std::string_view picture);
+/// The Cancel button closes the popup itself and then calls onCancel.
+std::unique_ptr<DownloadProgress> showPopupDownloadSongProgress(const Text& title, std::function<void()> onCancel);
+
+}  // namespace popups

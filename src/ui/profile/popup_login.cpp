@@ -2,8 +2,9 @@
 
 #include "engine/io/log.h"
 #include "online/sign_in/login_helper.h"
-#include "ui/home/ui_user_director.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/profile/profile_popups.h"
+#include "ui/profile/ui_user_director.h"
 
 void SignInPopup::OnEvent(LoggedInEvent /*event*/) {
     UiUserDirector::reloadAll();
@@ -22,11 +23,11 @@ void PopupInstaLogin::onClickButtonLoginInsta() {
     LoginHelper::LogginApple();
 }
 
-void CanvasGlobal::showPopupLogin() {
-    open(buildPopupLogin);
+void profile::showPopupLogin() {
+    CanvasGlobal::instance->open(buildPopupLogin);
 }
 
-void CanvasGlobal::showPopupInstaLogin() {
+void profile::showPopupInstaLogin() {
     Log::debug("Testing CanvasGlobal InstaLogin -> PopupInstaLogin");
-    open(buildPopupInstaLogin);
+    CanvasGlobal::instance->open(buildPopupInstaLogin);
 }

@@ -5,9 +5,8 @@
 #include "state/gem_helper.h"
 #include "state/planet_helper.h"
 #include "state/theme_helper.h"
-#include "ui/home/songbook.h"
-#include "ui/home/ui_user_director.h"
-#include "ui/shop/page_shop.h"
+#include "ui/popups/home_screen.h"
+#include "ui/profile/ui_user_director.h"
 
 namespace {
 
@@ -65,9 +64,5 @@ void PopupProfile::onClickButtonLoginApple() {
 }
 
 void PopupProfile::onClickButtonShowVip() {
-    Close([] {
-        if (!Songbook::instance) return;
-        Songbook::instance->onClickButtonGroupShop();
-        PageShop::instance->scrollToCategoryVip();
-    });
+    Close([] { HomeScreen::get().showShopVip(); });
 }

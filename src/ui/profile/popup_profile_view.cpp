@@ -1,6 +1,6 @@
-#include "ui/home/ui_user_director.h"
 #include "ui/profile/popup_login.h"
 #include "ui/profile/popup_profile.h"
+#include "ui/profile/ui_user_director.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-// What the popup canvas does for the profile.
+#include "ui/profile/profile_popups.h"
+
 #include "ui/popups/canvas_global.h"
 #include "ui/profile/popup_profile.h"
 #include "ui/profile/popup_vip_sticker.h"
 
-void CanvasGlobal::showPopupProfile() {
-    open(buildPopupProfile);
+void profile::showPopupProfile() {
+    CanvasGlobal::instance->open(buildPopupProfile);
 }
 
-void CanvasGlobal::openPopupSticker() {
-    open(buildPopupVipSticker);
+void profile::openPopupSticker() {
+    CanvasGlobal::instance->open(buildPopupVipSticker);
 }

@@ -6,6 +6,7 @@
 #include "services/analytic_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/ad_offer_row.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool isUsedUpForToday() {
 
 void grantGems() {
     AdLimiter::countAd(AdLimiter::AdType::Gems);
-    CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), ILvGemFree::GEMS);
+    rewards::showPopupReceivedGems(tr("thank_for_watching"), ILvGemFree::GEMS);
     AnalyticHelper::logEventResourceFlowTypeSource("Gem", ILvGemFree::GEMS, "WatchVideoAd", "GemStore");
 }
 

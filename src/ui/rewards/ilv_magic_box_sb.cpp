@@ -4,6 +4,7 @@
 #include "state/magic_box_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/ad_offer_row.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
 
 void ILvMagicBoxSB::onClickButtonWatchAd() {
@@ -13,7 +14,7 @@ void ILvMagicBoxSB::onClickButtonWatchAd() {
 
 void ILvMagicBoxSB::rewardMagicBox() {
     MagicBoxHelper::setFreeMagicBoxClaimed();
-    CanvasGlobal::instance->showPopupReceivedMagicBox(tr("thank_for_watching"), 1);
+    rewards::showPopupReceivedMagicBox(tr("thank_for_watching"), 1);
     AnalyticHelper::logEventResourceFlowTypeSource("MagicBox", 1, "WatchVideoAd", "SBMagicBoxFree");
 }
 

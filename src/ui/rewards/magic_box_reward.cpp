@@ -6,8 +6,8 @@
 #include "state/gem_helper.h"
 #include "state/planet_helper.h"
 #include "state/road_helper.h"
+#include "ui/rewards/cosmetic.h"
 #include "ui/rewards/ui_gem_director.h"
-#include "ui/shop/cosmetic.h"
 
 namespace {
 

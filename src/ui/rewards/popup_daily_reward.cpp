@@ -4,6 +4,7 @@
 #include "services/analytic_helper.h"
 #include "state/client_user.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
 
 namespace {
@@ -80,7 +81,7 @@ void PopupDailyReward::claimUpTo(int shares, std::string_view source) {
 
     const int gems = (shares - taken) * pack.gems;
     shares == BOTH_SHARES ? DailyRewardHelper::setClaimedX2(pack.index) : DailyRewardHelper::setClaimedX1(pack.index);
-    CanvasGlobal::instance->showPopupReceivedGems({}, gems);
+    rewards::showPopupReceivedGems({}, gems);
     updateUi();
     EventManager::TriggerEvent(ClaimDailyReward{});
     AnalyticHelper::logEventResourceFlowTypeSource("Gem", gems, source, std::to_string(pack.index));

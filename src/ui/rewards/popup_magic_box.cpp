@@ -1,6 +1,7 @@
 #include "ui/rewards/popup_magic_box.h"
 
 #include <cmath>
+#include "ui/popups/home_screen.h"
 
 #include "core/auto_sound.h"
 #include "core/collection_x.h"
@@ -9,10 +10,8 @@
 #include "engine/tween/tween.h"
 #include "services/analytic_helper.h"
 #include "state/magic_box_helper.h"
-#include "ui/home/songbook.h"
 #include "ui/popups/dialogs.h"
 #include "ui/rewards/magic_box_reward.h"
-#include "ui/shop/page_shop.h"
 
 namespace {
 
@@ -90,9 +89,7 @@ void PopupMagicBox::onClickBox() {
 }
 
 void PopupMagicBox::offerChallenge() {
-    const auto enterChallenge = [] {
-        if (Songbook::instance) Songbook::instance->onClickButtonEnterChallenge();
-    };
+    const auto enterChallenge = [] { HomeScreen::get().enterChallenge(); };
     askYesOrNo(tr("magicbox_enter_challenge"), [popup = Ref(*this), enterChallenge] {
         if (popup) popup->Close(enterChallenge);
     });
@@ -131,7 +128,7 @@ void PopupMagicBox::showReward() {
     reward.grant();
     AnalyticHelper::logEventResourceFlowTypeSink("MagicBox", 1, "OpenMagicBox", "MagicBox");
 
-    if (PageShop::instance) PageShop::instance->updateRows();
+    HomeScreen::get().refreshShopRows();
     tween::after(*this, PRIZE_SECONDS, [this] { showHint(tr("box_hint_continue")); });
 }
 

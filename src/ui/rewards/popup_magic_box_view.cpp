@@ -4,7 +4,7 @@
 #include "core/auto_sound.h"
 #include "core/widgets/image_alpha_hit_test_threshold.h"
 #include "engine/tween/ease.h"
-#include "ui/rewards/confetti.h"
+#include "ui/popups/confetti.h"
 #include "ui/rewards/popup_magic_box.h"
 #include "ui/rewards/ui_gem_director.h"
 

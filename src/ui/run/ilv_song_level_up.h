@@ -1,7 +1,7 @@
 // A song that a new level has opened, or has brought within reach of a rewarded ad.
 #pragma once
 
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 class ILvSongLevelUp : public SongPreviewRow {
 public:

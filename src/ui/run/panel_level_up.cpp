@@ -6,7 +6,7 @@
 #include "services/analytic_helper.h"
 #include "state/level_helper.h"
 #include "state/nobility_helper.h"
-#include "ui/rewards/confetti.h"
+#include "ui/popups/confetti.h"
 #include "ui/run/ilv_song_level_up.h"
 
 void PanelLevelUp::onCreate() {

@@ -2,7 +2,7 @@
 
 #include "core/sound_effect.h"
 #include "engine/io/prefs.h"
-#include "ui/rewards/confetti.h"
+#include "ui/popups/confetti.h"
 #include "ui/run/celebration.h"
 
 namespace {

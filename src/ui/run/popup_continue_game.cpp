@@ -8,6 +8,7 @@
 #include "state/gem_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/rewards/popup_gem.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
 
 namespace {
@@ -94,7 +95,7 @@ void PopupContinueGame::onClickButtonContinueGem() {
     if (GemHelper::gems() >= gemPrice()) return continueForGems(GemHelper::update, "PopupContinue1");
     holdCountdown(true);
     playSound("denied");
-    CanvasGlobal::instance->openPopupGem().setOnCloseCallback(boundTo(*this, &PopupContinueGame::onGemPopupClosed));
+    rewards::openPopupGem().setOnCloseCallback(boundTo(*this, &PopupContinueGame::onGemPopupClosed));
 }
 
 void PopupContinueGame::onGemPopupClosed() {

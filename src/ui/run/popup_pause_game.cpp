@@ -1,8 +1,8 @@
 #include "ui/run/popup_pause_game.h"
 
 #include "music/song_cover_data.h"
-#include "ui/home/song_looks.h"
 #include "ui/home/songbook.h"
+#include "ui/songs/song_looks.h"
 
 namespace {
 

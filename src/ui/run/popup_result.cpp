@@ -17,9 +17,10 @@
 #include "state/game_progress.h"
 #include "state/level_helper.h"
 #include "ui/home/song_list.h"
-#include "ui/home/song_looks.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/songs/song_looks.h"
 #include "worlds/scenery/curve_controller.h"
 
 namespace {
@@ -121,7 +122,7 @@ void PopupResult::onClickButtonGetGemBonus() {
     if (!requireRewardedAdOrExplain()) return;
     watchRewardedAd("gem_bonus", [amount = gemBonusAmount_] {
         AdHelper::setLastTimestampGettingGemBonus(float(frame::time()));
-        CanvasGlobal::instance->showPopupReceivedGems(tr("thank_for_watching"), amount);
+        rewards::showPopupReceivedGems(tr("thank_for_watching"), amount);
         AnalyticHelper::logEventResourceFlowTypeSource("Gem", amount, "GemBonus", "Result");
     });
 }

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "gameplay/run/run_for_popups.h"
-#include "ui/home/song_start.h"
 #include "ui/run/run_popup.h"
+#include "ui/songs/song_start.h"
 
 class SongList;
 class UiGemDirector;

@@ -2,11 +2,11 @@
 #include "music/song_previewer.h"
 #include "platform/device_info.h"
 #include "ui/home/song_list.h"
-#include "ui/home/song_looks.h"
-#include "ui/home/ui_user_director.h"
+#include "ui/profile/ui_user_director.h"
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/run/celebration.h"
 #include "ui/run/popup_result.h"
+#include "ui/songs/song_looks.h"
 
 namespace {
 

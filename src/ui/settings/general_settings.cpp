@@ -2,12 +2,12 @@
 
 #include "core/game_setting.h"
 #include "services/analytic_helper.h"
-#include "ui/home/song_start.h"
-#include "ui/home/store_page_helper.h"
 #include "ui/popups/dialogs.h"
 #include "ui/settings/latency_calibration.h"
 #include "ui/settings/setting_rows.h"
+#include "ui/settings/store_page_helper.h"
 #include "ui/settings/switch_button.h"
+#include "ui/songs/song_start.h"
 
 void GeneralSettings::showValues() {
     textLanguageName->setText(LanguageHelper::getCurrentLanguageName());

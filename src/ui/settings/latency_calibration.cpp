@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "music/song_previewer.h"
 #include "services/analytic_helper.h"
-#include "ui/home/song_start.h"
+#include "ui/songs/song_start.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include "gameplay/run/chosen_run.h"
 #include "services/analytic_helper.h"
-#include "ui/home/songbook.h"
-#include "ui/home/store_page_helper.h"
-#include "ui/home/support_helper.h"
+#include "ui/popups/home_screen.h"
 #include "ui/settings/language_rows.h"
 #include "ui/settings/latency_calibration.h"
+#include "ui/settings/store_page_helper.h"
+#include "ui/settings/support_helper.h"
+#include "ui/songs/song_start.h"
 
 void SubPageSetting::onClickButtonBack() {
     node().setActive(false);
@@ -41,7 +42,7 @@ void PageSetting::onEnable() {
 }
 
 bool PageSetting::onBackPress() {
-    Songbook::instance->backFromAnotherPage();
+    HomeScreen::get().showSongs();
     return false;
 }
 

@@ -4,11 +4,11 @@
 #include "platform/links.h"
 #include "platform/toast.h"
 #include "services/analytic_helper.h"
-#include "ui/home/store_page_helper.h"
 #include "ui/popups/canvas_global.h"
 #include "ui/popups/dialogs.h"
 #include "ui/settings/language_rows.h"
 #include "ui/settings/latency_calibration.h"
+#include "ui/settings/store_page_helper.h"
 
 void PopupSetting::onCreate() {
     instance = this;

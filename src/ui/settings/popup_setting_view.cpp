@@ -1,10 +1,10 @@
 #include "platform/config.h"
-#include "ui/home/store_page_helper.h"
 #include "ui/settings/latency_calibration.h"
 #include "ui/settings/popup_setting.h"
 #include "ui/settings/setting_graphic.h"
 #include "ui/settings/setting_info.h"
 #include "ui/settings/setting_rows.h"
+#include "ui/settings/store_page_helper.h"
 
 namespace {
 

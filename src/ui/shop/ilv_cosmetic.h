@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/style.h"
-#include "ui/shop/cosmetic.h"
+#include "ui/rewards/cosmetic.h"
 
 class ILvCosmetic;
 

@@ -1,6 +1,6 @@
 #include "ui/shop/page_shop.h"
 
-#include "ui/home/songbook.h"
+#include "ui/popups/home_screen.h"
 #include "ui/rewards/ui_gem_director.h"
 #include "ui/shop/ilv_cosmetic.h"
 
@@ -23,6 +23,6 @@ void PageShop::updateRows() {
 }
 
 bool PageShop::onBackPress() {
-    if (Songbook::instance) Songbook::instance->backFromAnotherPage();
+    HomeScreen::get().showSongs();
     return false;
 }

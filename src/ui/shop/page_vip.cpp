@@ -42,6 +42,5 @@ void PageVip::onPurchaseConfirmed() {
     EventManager::TriggerEvent(UpdateStickerEvent{});
     AnalyticHelper::logEventResourceFlowTypeSink("Gem", vipPriceGems_, "VipPack", "vip_member");
     AnalyticHelper::logEventBuyVipPack("Gem");
-    CanvasGlobal::instance->showPrize({}, tr(user.isSignedIn() ? "msg_congrats_vip" : "msg_congrats_vip_sync"),
-                                      "ui/vip");
+    popups::showPrize({}, tr(user.isSignedIn() ? "msg_congrats_vip" : "msg_congrats_vip_sync"), "ui/vip");
 }

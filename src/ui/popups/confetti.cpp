@@ -1,4 +1,4 @@
-#include "ui/rewards/confetti.h"
+#include "ui/popups/confetti.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 #include "engine/tween/tween.h"
 #include "music/song_cover_data.h"
 #include "music/song_loader.h"
-#include "ui/home/song_start.h"
+#include "ui/songs/song_start.h"
 
 void SongPreviewRow::showSong(SongRef song) {
     if (songData && songData->id != song->id) {

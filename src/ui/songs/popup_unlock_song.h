@@ -29,3 +29,10 @@ struct UnlockOffer {
 
 /// Fills a card that offers a locked song for gems.
 UnlockOffer buildUnlockOffer(Popup& popup, int price);
+
+namespace songs {
+
+/// Offers a locked song for gems or an ad.
+void showPopupUnlockSong(const SongRef& song);
+
+}  // namespace songs

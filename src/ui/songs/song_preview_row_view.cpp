@@ -1,5 +1,5 @@
 #include "core/widgets/magic_align.h"
-#include "ui/home/song_preview_row.h"
+#include "ui/songs/song_preview_row.h"
 
 Box& buildSongCover(SongPreviewRow& row, Node& parent, float side, float radius) {
     Box& cover = style::box(parent, "Cover").size(side);

@@ -1,4 +1,4 @@
-#include "ui/home/song_rules.h"
+#include "ui/songs/song_rules.h"
 
 #include <algorithm>
 

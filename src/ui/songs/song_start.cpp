@@ -1,13 +1,14 @@
-#include "ui/home/song_start.h"
+#include "ui/songs/song_start.h"
 
 #include "core/sound_effect.h"
+#include "engine/ui/callback.h"
 #include "music/song_helper.h"
 #include "music/song_loader.h"
 #include "music/song_previewer.h"
 #include "services/analytic_helper.h"
 #include "state/gem_helper.h"
-#include "ui/home/songbook.h"
 #include "ui/popups/dialogs.h"
+#include "ui/popups/home_screen.h"
 #include "ui/rewards/gem_check.h"
 
 SongListScreen::~SongListScreen() {
@@ -51,7 +52,7 @@ void unlock(const SongData& song) {
 bool buy(const SongData& song, int price) {
     if (SongHelper::isSongUnlocked(song.id)) return true;
     if (!requireGems(price)) {
-        if (Songbook::instance) Songbook::instance->onClickButtonGem();
+        HomeScreen::get().showShopGems();
         return false;
     }
     GemHelper::updateToATTL(-price);

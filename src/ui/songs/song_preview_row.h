@@ -3,8 +3,8 @@
 #pragma once
 
 #include "music/song_previewer.h"
-#include "ui/home/preview_progress.h"
-#include "ui/home/song_looks.h"
+#include "ui/songs/preview_progress.h"
+#include "ui/songs/song_looks.h"
 
 class SongPreviewRow : public Component {
 public:

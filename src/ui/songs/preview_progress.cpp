@@ -1,4 +1,4 @@
-#include "ui/home/preview_progress.h"
+#include "ui/songs/preview_progress.h"
 
 #include "core/device.h"
 #include "core/events.h"

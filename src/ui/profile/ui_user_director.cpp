@@ -1,4 +1,4 @@
-#include "ui/home/ui_user_director.h"
+#include "ui/profile/ui_user_director.h"
 
 #include <cmath>
 
@@ -8,6 +8,7 @@
 #include "state/nobility_helper.h"
 #include "state/vip_helper.h"
 #include "ui/popups/canvas_global.h"
+#include "ui/profile/profile_popups.h"
 
 namespace {
 
@@ -75,5 +76,5 @@ void UiUserDirector::onLoadedUserAvatar(bool /*loaded*/) {
 }
 
 void UiUserDirector::onClickButtonSticker() {
-    CanvasGlobal::instance->openPopupSticker();
+    profile::openPopupSticker();
 }

@@ -1,4 +1,4 @@
-#include "ui/home/song_looks.h"
+#include "ui/songs/song_looks.h"
 
 namespace {
 

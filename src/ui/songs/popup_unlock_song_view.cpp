@@ -1,4 +1,4 @@
-#include "ui/home/popup_unlock_song.h"
+#include "ui/songs/popup_unlock_song.h"
 
 UnlockOffer buildUnlockOffer(Popup& popup, int price) {
     Node& card = popup.node();

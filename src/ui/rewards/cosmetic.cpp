@@ -1,4 +1,4 @@
-#include "ui/shop/cosmetic.h"
+#include "ui/rewards/cosmetic.h"
 
 #include "state/planet_helper.h"
 #include "state/road_helper.h"

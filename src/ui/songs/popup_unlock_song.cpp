@@ -1,8 +1,10 @@
-#include "ui/home/popup_unlock_song.h"
+#include "ui/songs/popup_unlock_song.h"
 
 #include "music/song_cover_data.h"
-#include "ui/home/songbook.h"
+#include "ui/popups/canvas_global.h"
+#include "ui/popups/home_screen.h"
 #include "ui/rewards/rewarded_ad.h"
+#include "ui/songs/song_start.h"
 
 void PopupUnlockSong::setSongData(SongRef song) {
     songData = std::move(song);
@@ -14,7 +16,7 @@ void PopupUnlockSong::setSongData(SongRef song) {
 void PopupUnlockSong::onClickButtonUnlock() {
     const bool bought = songStart::buy(*songData, UNLOCK_PRICE);
     if (bought) songStart::play(songData, GameMode::Normal);
-    if (bought || Songbook::instance) Close();
+    if (bought || HomeScreen::get().isOpen()) Close();
 }
 
 void PopupUnlockSong::onClickButtonTry() {
@@ -22,4 +24,8 @@ void PopupUnlockSong::onClickButtonTry() {
         songStart::play(song, GameMode::Normal);
         if (popup) popup->Close();
     });
+}
+
+void songs::showPopupUnlockSong(const SongRef& song) {
+    CanvasGlobal::instance->open(buildPopupUnlockSong).setSongData(song);
 }

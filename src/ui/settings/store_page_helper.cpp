@@ -1,4 +1,4 @@
-#include "ui/home/store_page_helper.h"
+#include "ui/settings/store_page_helper.h"
 
 #include "platform/config.h"
 #include "platform/device_info.h"

@@ -1,5 +1,5 @@
 #include "services/network_picture.h"
-#include "ui/home/ui_user_director.h"
+#include "ui/profile/ui_user_director.h"
 
 UiUserDirector& buildUiUserDirector(Node& parent, std::string name, float side) {
     Node& row = style::row(parent, std::move(name), 12).width(FIT);

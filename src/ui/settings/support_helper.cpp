@@ -1,4 +1,4 @@
-#include "ui/home/support_helper.h"
+#include "ui/settings/support_helper.h"
 
 #include "platform/config.h"
 #include "platform/links.h"
