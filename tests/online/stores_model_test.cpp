@@ -3,14 +3,18 @@
 // pending-sync store, the backend client), in lives that may be killed at any step (support/lives.h): between two
 // frames, which stands for any moment, as the writes of a frame reach the disk together or not at all. The network is
 // a stand-in that keeps each request until the walk answers it: accepted, refused, with its answer lost, late, or
-// before an older one. The backend is a small one of the walk's own.
+// before an older one. The backend is a small one of the walk's own. One walk goes over the real transport instead,
+// to that backend served on loopback, through a proxy that fails the calls that the walk picks.
 //
 //     ZUMBREL_MODEL_STEPS  steps of each walk (default 3000)
+//     ZUMBREL_WIRE_STEPS   steps of the walk on the wire (default 400)
 //     ZUMBREL_MODEL_SEEDS  the seeds, each a walk of its own (default 1)
 //
 // The backend, as the real one, applies each request id once and answers a repeat with 159: a change whose answer was
 // lost counts once, however often it is sent again.
 #include <fmt/format.h>
+#include <httplib.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/io/encoding.h"
 #include "engine/io/prefs.h"
@@ -29,6 +34,7 @@
 #include "online/challenge/challenge_helper.h"
 #include "online/online_stage.h"
 #include "online/parse_client.h"
+#include "online/parse_cloud.h"
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/game_progress.h"
@@ -41,6 +47,7 @@
 #include "state/vip_helper.h"
 #include "support/lives.h"
 #include "support/stage.h"
+#include "support/wire_proxy.h"
 
 using namespace Kelvor::Parse;
 
@@ -135,6 +142,7 @@ struct Weights {
     int run = 0, spend = 0, boxes = 0, unlockSong = 0, buy = 0, choose = 0, record = 0;
     int challengeRun = 0, unlockChallengeSong = 0, openChallenge = 0, endSeason = 0;
     int process = 0, deliver = 0, lose = 0, refuse = 0, frames = 0, calm = 0, kill = 0;
+    int wire = 0, settle = 0;  // on the wire: the next call meets a fault; every call ends
 };
 
 // The request ids that the backend has applied, as a table of their hashes.
@@ -161,6 +169,14 @@ private:
     }
 };
 
+// The ids of what the walk uses of the catalogues, as the first life found them.
+struct Catalogue {
+    int planets[PLANETS];
+    int roads[ROADS];
+    char themes[THEMES][64];
+    char songs[SONGS][64];
+};
+
 struct World {
     std::uint64_t seed;
     Dice dice;
@@ -173,7 +189,34 @@ struct World {
     Season seasons[SEASONS];  // every one, by number
     RequestIds applied;
     StepLog log;
+    Catalogue catalogue;
+
+    // On the wire, the backend is a server outside the lives, which takes the calls on its own thread, under the lock.
+    bool isOnWire;
+    char serverUrl[64];
+    mutable pthread_mutex_t backendLock;
+    char backendFailure[4096];  // what went wrong on the server's side
 };
+
+// Holds the backend still while a life reads it, when it is a server that calls may reach at any moment.
+class BackendLock {
+public:
+    explicit BackendLock(const World& world) : lock_(world.isOnWire ? &world.backendLock : nullptr) {
+        if (lock_) pthread_mutex_lock(lock_);
+    }
+    ~BackendLock() {
+        if (lock_) pthread_mutex_unlock(lock_);
+    }
+    BackendLock(const BackendLock&) = delete;
+    BackendLock& operator=(const BackendLock&) = delete;
+
+private:
+    pthread_mutex_t* lock_;
+};
+
+// On the wire, short deadlines, so that a walk with hangs and drips takes a minute rather than hours.
+constexpr double WIRE_DEADLINE = 1.5;  // seconds a call may take in all
+constexpr double WIRE_STALL = 0.5;     // seconds it may go without a byte
 
 Season& seasonOf(World& world, int number) {
     Season& season = world.seasons[number];
@@ -222,17 +265,227 @@ web::Response result(const std::string& value) {
     return {.status = 200, .body = R"({"result":)" + value + "}"};
 }
 
-// One life of the device: the real player state and backend client, over a stand-in for the network.
+template <class Id>
+int indexOf(const std::vector<Id>& ids, const Id& id) {
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
+
+template <class Id>
+std::uint32_t bitsOf(const std::vector<Id>& ids, const std::optional<std::vector<Id>>& some) {
+    std::uint32_t bits = 0;
+    for (const Id& id : some.value_or(std::vector<Id>{})) {
+        if (const int index = indexOf(ids, id); index >= 0) bits |= 1u << index;
+    }
+    return bits;
+}
+
+template <class Id>
+std::vector<Id> idsOf(const std::vector<Id>& ids, std::uint32_t bits) {
+    std::vector<Id> some;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (bits & (1u << i)) some.push_back(ids[i]);
+    }
+    return some;
+}
+
+// The walk's backend: what it keeps is the world's, so that it outlives the lives, wherever the calls come from.
+class WalkBackend {
+public:
+    explicit WalkBackend(World& world) : world_(world) {
+        const Catalogue& ids = world.catalogue;
+        planets_.assign(ids.planets, ids.planets + PLANETS);
+        roads_.assign(ids.roads, ids.roads + ROADS);
+        themes_.assign(ids.themes, ids.themes + THEMES);
+        songs_.assign(ids.songs, ids.songs + SONGS);
+    }
+
+    // What the backend makes of a call of that function.
+    web::Response take(const std::string& function, const web::Request& request) {
+        Backend& backend = world_.backend;
+        const std::string body = request.body.value_or("");
+        if (isAppliedOnce(function) && !world_.applied.add(requestIdOf(request))) {
+            return {.status = 400, .body = R"({"code":159,"error":"Duplicate request"})", .error = "HTTP status 400"};
+        }
+        if (function == "updateUserData") {
+            const ParseUser change = json::read<ParseUser>(body).value_or(ParseUser{});
+            backend.totals = backend.totals + Totals{change.gems, change.xp, change.mb};
+            if (change.planet > 0) backend.planet = change.planet;
+            if (change.road > 0) backend.road = change.road;
+            if (change.vsi != 0) backend.sticker = change.vsi;
+            if (change.theme) backend.theme = indexOf(themes_, *change.theme);
+            backend.planets |= bitsOf(planets_, change.pPlanets);
+            backend.roads |= bitsOf(roads_, change.pRoads);
+            backend.themes |= bitsOf(themes_, change.pThemes);
+            backend.songs |= bitsOf(songs_, change.pSongs);
+            return result(json::write(UserResponse{200, userRecord()}));
+        } else if (function.starts_with("updateSongRecords")) {
+            const auto request = json::read<ATTLRecordRequest>(body).value_or(ATTLRecordRequest{});
+            for (const SongRecordCompact& row : request.records) keepRecord(function, row.songId, row.score);
+            return result("true");
+        } else if (function.starts_with("updateSongRecord")) {
+            const auto form = formOf(body);
+            const int best = keepRecord(function, form.at("songId"), number(form, "score"));
+            return result(json::write(SongRecord{{.objectId = "me"}, form.at("songId"), best, 0}));
+        } else if (function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord") {
+            const ChallengeRecord row = keepScores(formOf(body));
+            const bool isUpload = function == "updateChallengeRecordAndGetLeaderboard";
+            return result(isUpload ? json::write(UpdateChallengeRecordResponse{row, std::vector{row}}) : "true");
+        } else if (function == "getCurrentChallengeDataWithRecord") {
+            return result(json::write(runningSeason()));
+        } else {
+        }
+        fail(world_, "the device asked the backend for {}", function);
+    }
+
+    // The calls that change what the backend keeps, each applied once by its request id.
+    static bool isAppliedOnce(const std::string& function) {
+        return function == "updateUserData" || function.starts_with("updateSongRecord") ||
+               function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord";
+    }
+
+    std::string requestIdOf(const web::Request& request) {
+        for (const auto& [name, value] : request.headers) {
+            if (name == "X-Parse-Request-Id" && !value.empty()) return value;
+        }
+        fail(world_, "a request of {} without an id", functionOf(request));
+    }
+
+    int keepRecord(const std::string& function, const std::string& songId, int score) {
+        const int song = indexOf(songs_, songId);
+        const auto mode = std::ranges::find_if(MODES, [&](GameMode mode) {
+            const std::string ending = mode == GameMode::Normal ? "" : gameModeName(mode);
+            return function.ends_with("Record" + ending) || function.ends_with("Records" + ending);
+        });
+        if (song < 0 || mode == MODES.end()) fail(world_, "a record of {} for {}", songId, function);
+        int& best = world_.backend.best[song][mode - MODES.begin()];
+        best = std::max(best, score);
+        return best;
+    }
+
+    // As the backend does: each song keeps its best, in the running season only.
+    ChallengeRecord keepScores(const std::map<std::string, std::string>& form) {
+        Backend& backend = world_.backend;
+        const int season = number(form, "season");
+        if (season <= 0 || season > backend.season) fail(world_, "scores of season {}, not yet begun", season);
+        Season& known = seasonOf(world_, season);
+        for (int song = 0; song < 3; ++song) {
+            const int score = number(form, fmt::format("score{}", song + 1));
+            known.received[song] = std::max(known.received[song], score);
+            if (season == backend.season) known.stored[song] = std::max(known.stored[song], score);
+        }
+        const std::array<int, 3>& stored = known.stored;
+        return {.user = ParseUser{.objectId = "me"},
+                .ss = season,
+                .s1 = stored[0],
+                .s2 = stored[1],
+                .s3 = stored[2],
+                .tt = stored[0] + stored[1] + stored[2]};
+    }
+
+    ChallengeData runningSeason() {
+        const int season = world_.backend.season;
+        const std::array<int, 3> stored = seasonOf(world_, season).stored;
+        ChallengeData data{.song1 = Song{.sId = CHALLENGE_SONGS[0], .fAudio = "a"},
+                           .song2 = Song{.sId = CHALLENGE_SONGS[1], .fAudio = "b"},
+                           .song3 = Song{.sId = CHALLENGE_SONGS[2], .fAudio = "c"},
+                           .season = season,
+                           .timeLeft = 600'000,
+                           .isCurrent = true};
+        if (stored != std::array<int, 3>{}) data.myRecord = MyRecord{stored[0], stored[1], stored[2]};
+        return data;
+    }
+
+    ParseUser userRecord() const {
+        const Backend& backend = world_.backend;
+        ParseUser user{.objectId = "me",
+                       .gems = static_cast<int>(backend.totals.gems),
+                       .mb = static_cast<int>(backend.totals.mb),
+                       .xp = backend.totals.xp,
+                       .planet = backend.planet,
+                       .road = backend.road,
+                       .vsi = backend.sticker};
+        if (backend.theme >= 0) user.theme = themes_[backend.theme];
+        user.pPlanets = idsOf(planets_, backend.planets);
+        user.pRoads = idsOf(roads_, backend.roads);
+        user.pThemes = idsOf(themes_, backend.themes);
+        user.pSongs = idsOf(songs_, backend.songs);
+        return user;
+    }
+
+private:
+    World& world_;
+    std::vector<int> planets_, roads_;
+    std::vector<std::string> themes_, songs_;
+};
+
+// The walk's backend as a web server on loopback, outside the lives, for the real transport to reach through a proxy.
+class WalkServer {
+public:
+    explicit WalkServer(World& world) : world_(world) {
+        pthread_mutexattr_t shared;
+        pthread_mutexattr_init(&shared);
+        pthread_mutexattr_setpshared(&shared, PTHREAD_PROCESS_SHARED);
+        pthread_mutex_init(&world.backendLock, &shared);
+        pthread_mutexattr_destroy(&shared);
+        http_.Post(R"(/functions/(\w+))",
+                   [this](const httplib::Request& in, httplib::Response& out) { answer(in, out); });
+        const int port = http_.bind_to_any_port("127.0.0.1");
+        if (port <= 0) throw std::runtime_error("The walk's backend found no free port on loopback");
+        std::snprintf(world.serverUrl, sizeof world.serverUrl, "http://127.0.0.1:%d", port);
+        world.isOnWire = true;
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+    }
+    ~WalkServer() {
+        http_.stop();
+        thread_.join();
+        pthread_mutex_destroy(&world_.backendLock);
+    }
+    WalkServer(const WalkServer&) = delete;
+    WalkServer& operator=(const WalkServer&) = delete;
+
+private:
+    void answer(const httplib::Request& in, httplib::Response& out) {
+        const web::Request request{.url = in.path,
+                                   .headers = {{"X-Parse-Request-Id", in.get_header_value("X-Parse-Request-Id")}},
+                                   .body = in.body};
+        const BackendLock lock(world_);
+        try {
+            const web::Response reply = WalkBackend(world_).take(in.matches[1], request);
+            out.status = reply.status;
+            out.set_content(reply.body, "application/json");
+        } catch (const LifeFailure& failure) {
+            if (world_.backendFailure[0] == 0) {
+                std::snprintf(world_.backendFailure, sizeof world_.backendFailure, "%s", failure.what());
+            }
+            out.status = 500;
+        }
+    }
+
+    World& world_;
+    httplib::Server http_;
+    std::thread thread_;
+};
+
+// One life of the device: the real player state and backend client, over a stand-in for the network or, on the wire,
+// the real transport through a proxy that fails calls as the walk tells it.
 class Device {
 public:
     explicit Device(World& world) : world_(world) {
         prefs::open();
-        config::set("backend.url", "http://backend.test");
+        if (world.isOnWire) {
+            proxy_ = std::make_unique<WireProxy>(world.serverUrl);
+            config::set("backend.url", proxy_->url());
+            web::setStallTimeout(WIRE_STALL);
+        } else {
+            config::set("backend.url", "http://backend.test");
+            web::setStandIn([this](const web::Request& request, web::Answer answer) {
+                held_.push_back({nextNumber_++, functionOf(request), request, std::move(answer)});
+            });
+        }
         ClientUser::initMainUser();
         loadPlayer(sync_);
-        web::setStandIn([this](const web::Request& request, web::Answer answer) {
-            held_.push_back({nextNumber_++, functionOf(request), request, std::move(answer)});
-        });
+        ParseCloud::instance().callDeadline = world.isOnWire ? WIRE_DEADLINE : ParseCloud::CALL_DEADLINE;
         for (const PlanetInfo& planet : PlanetHelper::listPlanet()) {
             if (planet.price > 0 && planets_.size() < PLANETS) planets_.push_back(planet.id);
         }
@@ -246,6 +499,11 @@ public:
         if (planets_.size() < PLANETS || roads_.size() < ROADS || themes_.size() < THEMES) {
             fail(world_, "the catalogues have too few items");
         }
+        Catalogue& ids = world.catalogue;
+        std::ranges::copy(planets_, ids.planets);
+        std::ranges::copy(roads_, ids.roads);
+        for (int i = 0; i < THEMES; ++i) std::snprintf(ids.themes[i], sizeof ids.themes[i], "%s", themes_[i].c_str());
+        for (int i = 0; i < SONGS; ++i) std::snprintf(ids.songs[i], sizeof ids.songs[i], "%s", songs_[i].c_str());
     }
 
     // The first life signs the player in; the backend starts as the device is.
@@ -277,6 +535,7 @@ public:
 
     // The backend's fate of what was under way: each request it had taken is done; one not yet taken may still be.
     void kill() {
+        if (world_.isOnWire) return note("kill, {}", web::isBusy() ? "with calls on the wire" : "the wire quiet");
         int taken = 0;
         for (Held& held : held_) {
             if (!held.reply && world_.dice.chance(50)) process(held);
@@ -288,6 +547,10 @@ public:
     // Every answer comes, and all that was pending is sent until nothing is.
     void calm() {
         for (int round = 0; round < 20; ++round) {
+            if (world_.isOnWire) {
+                proxy_->passAll();
+                settle();
+            }
             while (!held_.empty()) {
                 Held& held = held_.front();
                 if (!held.reply) process(held);
@@ -322,12 +585,14 @@ private:
         Refuse,
         Frames,
         Calm,
-        Kill
+        Kill,
+        Wire,
+        Settle
     };
 
     Kind pick() {
         const Weights& w = world_.weights;
-        const std::array<std::pair<Kind, int>, 18> kinds{{{Kind::Run, w.run},
+        const std::array<std::pair<Kind, int>, 20> kinds{{{Kind::Run, w.run},
                                                           {Kind::Spend, w.spend},
                                                           {Kind::Boxes, w.boxes},
                                                           {Kind::UnlockSong, w.unlockSong},
@@ -344,7 +609,9 @@ private:
                                                           {Kind::Refuse, w.refuse},
                                                           {Kind::Frames, w.frames},
                                                           {Kind::Calm, w.calm},
-                                                          {Kind::Kill, w.kill}}};
+                                                          {Kind::Kill, w.kill},
+                                                          {Kind::Wire, w.wire},
+                                                          {Kind::Settle, w.settle}}};
         int sum = 0;
         for (const auto& kind : kinds) sum += kind.second;
         int roll = world_.dice.below(sum);
@@ -481,6 +748,24 @@ private:
                 calm();
                 return true;
             case Kind::Kill: isKill_ = true; return false;
+            case Kind::Wire: {
+                constexpr std::array<std::pair<WireProxy::Mode, const char*>, 6> faults{{
+                    {WireProxy::Mode::ForwardThenCut, "passes it on and hangs up"},
+                    {WireProxy::Mode::ForwardThenBadGateway, "passes it on and answers 502"},
+                    {WireProxy::Mode::Delay, "delays its answer"},
+                    {WireProxy::Mode::Hang, "hangs"},
+                    {WireProxy::Mode::Drip, "drips an answer"},
+                    {WireProxy::Mode::Portal, "answers a portal's page"},
+                }};
+                const auto [mode, what] = faults[dice.below(static_cast<int>(faults.size()))];
+                note("the next call on the wire {}", what);
+                proxy_->fail("", mode, 1, mode == WireProxy::Mode::Drip ? 0.1 : 0.3);
+                return true;
+            }
+            case Kind::Settle:
+                note("the wire goes quiet");
+                settle();
+                return true;
         }
         return true;
     }
@@ -601,145 +886,7 @@ private:
                            number(form, "score2"), number(form, "score3"));
     }
 
-    void process(Held& held) {
-        Backend& backend = world_.backend;
-        const std::string body = held.request.body.value_or("");
-        if (isAppliedOnce(held.function) && !world_.applied.add(requestIdOf(held.request))) {
-            held.reply = {
-                .status = 400, .body = R"({"code":159,"error":"Duplicate request"})", .error = "HTTP status 400"};
-            return;
-        }
-        if (held.function == "updateUserData") {
-            const ParseUser change = json::read<ParseUser>(body).value_or(ParseUser{});
-            held.carried = {change.gems, change.xp, change.mb};
-            backend.totals = backend.totals + held.carried;
-            if (change.planet > 0) backend.planet = change.planet;
-            if (change.road > 0) backend.road = change.road;
-            if (change.vsi != 0) backend.sticker = change.vsi;
-            if (change.theme) backend.theme = indexOf(themes_, *change.theme);
-            backend.planets |= bitsOf(planets_, change.pPlanets);
-            backend.roads |= bitsOf(roads_, change.pRoads);
-            backend.themes |= bitsOf(themes_, change.pThemes);
-            backend.songs |= bitsOf(songs_, change.pSongs);
-            held.reply = result(json::write(UserResponse{200, userRecord()}));
-        } else if (held.function.starts_with("updateSongRecords")) {
-            const auto request = json::read<ATTLRecordRequest>(body).value_or(ATTLRecordRequest{});
-            for (const SongRecordCompact& row : request.records) keepRecord(held.function, row.songId, row.score);
-            held.reply = result("true");
-        } else if (held.function.starts_with("updateSongRecord")) {
-            const auto form = formOf(body);
-            const int best = keepRecord(held.function, form.at("songId"), number(form, "score"));
-            held.reply = result(json::write(SongRecord{{.objectId = "me"}, form.at("songId"), best, 0}));
-        } else if (held.function == "updateChallengeRecordAndGetLeaderboard" ||
-                   held.function == "syncATTLChallengeRecord") {
-            const ChallengeRecord row = keepScores(formOf(body));
-            const bool isUpload = held.function == "updateChallengeRecordAndGetLeaderboard";
-            held.reply = result(isUpload ? json::write(UpdateChallengeRecordResponse{row, std::vector{row}}) : "true");
-        } else if (held.function == "getCurrentChallengeDataWithRecord") {
-            held.reply = result(json::write(runningSeason()));
-        } else {
-            fail(world_, "the device asked the backend for {}", held.function);
-        }
-    }
-
-    // The calls that change what the backend keeps, each applied once by its request id.
-    static bool isAppliedOnce(const std::string& function) {
-        return function == "updateUserData" || function.starts_with("updateSongRecord") ||
-               function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord";
-    }
-
-    std::string requestIdOf(const web::Request& request) {
-        for (const auto& [name, value] : request.headers) {
-            if (name == "X-Parse-Request-Id" && !value.empty()) return value;
-        }
-        fail(world_, "a request of {} without an id", functionOf(request));
-    }
-
-    int keepRecord(const std::string& function, const std::string& songId, int score) {
-        const int song = indexOf(songs_, songId);
-        const auto mode = std::ranges::find_if(MODES, [&](GameMode mode) {
-            const std::string ending = mode == GameMode::Normal ? "" : gameModeName(mode);
-            return function.ends_with("Record" + ending) || function.ends_with("Records" + ending);
-        });
-        if (song < 0 || mode == MODES.end()) fail(world_, "a record of {} for {}", songId, function);
-        int& best = world_.backend.best[song][mode - MODES.begin()];
-        best = std::max(best, score);
-        return best;
-    }
-
-    // As the backend does: each song keeps its best, in the running season only.
-    ChallengeRecord keepScores(const std::map<std::string, std::string>& form) {
-        Backend& backend = world_.backend;
-        const int season = number(form, "season");
-        if (season <= 0 || season > backend.season) fail(world_, "scores of season {}, not yet begun", season);
-        Season& known = seasonOf(world_, season);
-        for (int song = 0; song < 3; ++song) {
-            const int score = number(form, fmt::format("score{}", song + 1));
-            known.received[song] = std::max(known.received[song], score);
-            if (season == backend.season) known.stored[song] = std::max(known.stored[song], score);
-        }
-        const std::array<int, 3>& stored = known.stored;
-        return {.user = ParseUser{.objectId = "me"},
-                .ss = season,
-                .s1 = stored[0],
-                .s2 = stored[1],
-                .s3 = stored[2],
-                .tt = stored[0] + stored[1] + stored[2]};
-    }
-
-    ChallengeData runningSeason() {
-        const int season = world_.backend.season;
-        const std::array<int, 3> stored = seasonOf(world_, season).stored;
-        ChallengeData data{.song1 = Song{.sId = CHALLENGE_SONGS[0], .fAudio = "a"},
-                           .song2 = Song{.sId = CHALLENGE_SONGS[1], .fAudio = "b"},
-                           .song3 = Song{.sId = CHALLENGE_SONGS[2], .fAudio = "c"},
-                           .season = season,
-                           .timeLeft = 600'000,
-                           .isCurrent = true};
-        if (stored != std::array<int, 3>{}) data.myRecord = MyRecord{stored[0], stored[1], stored[2]};
-        return data;
-    }
-
-    ParseUser userRecord() const {
-        const Backend& backend = world_.backend;
-        ParseUser user{.objectId = "me",
-                       .gems = static_cast<int>(backend.totals.gems),
-                       .mb = static_cast<int>(backend.totals.mb),
-                       .xp = backend.totals.xp,
-                       .planet = backend.planet,
-                       .road = backend.road,
-                       .vsi = backend.sticker};
-        if (backend.theme >= 0) user.theme = themes_[backend.theme];
-        user.pPlanets = idsOf(planets_, backend.planets);
-        user.pRoads = idsOf(roads_, backend.roads);
-        user.pThemes = idsOf(themes_, backend.themes);
-        user.pSongs = idsOf(songs_, backend.songs);
-        return user;
-    }
-
-    template <class Id>
-    static int indexOf(const std::vector<Id>& ids, const Id& id) {
-        const auto found = std::ranges::find(ids, id);
-        return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
-    }
-
-    template <class Id>
-    static std::uint32_t bitsOf(const std::vector<Id>& ids, const std::optional<std::vector<Id>>& some) {
-        std::uint32_t bits = 0;
-        for (const Id& id : some.value_or(std::vector<Id>{})) {
-            if (const int index = indexOf(ids, id); index >= 0) bits |= 1u << index;
-        }
-        return bits;
-    }
-
-    template <class Id>
-    static std::vector<Id> idsOf(const std::vector<Id>& ids, std::uint32_t bits) {
-        std::vector<Id> some;
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (bits & (1u << i)) some.push_back(ids[i]);
-        }
-        return some;
-    }
+    void process(Held& held) { held.reply = WalkBackend(world_).take(held.function, held.request); }
 
     static Totals deviceTotals() {
         return {GemHelper::gems(), LevelHelper::getCurrentXp(), MagicBoxHelper::magicBoxes()};
@@ -777,7 +924,9 @@ private:
 
     // What must hold after every step.
     void check() {
+        const BackendLock lock(world_);
         const World& world = world_;
+        if (world.backendFailure[0] != 0) fail(world, "the backend: {}", std::string(world.backendFailure));
         const Model& model = world.model;
         const Backend& backend = world.backend;
 
@@ -902,6 +1051,7 @@ private:
     // Once every answer has come and nothing is pending, the backend and the device agree.
     void checkAgreement() {
         check();
+        const BackendLock lock(world_);
         const Totals& backend = world_.backend.totals;
         if (deviceTotals() !=
             Totals{std::max<std::int64_t>(backend.gems, 0), backend.xp, std::max<std::int64_t>(backend.mb, 0)}) {
@@ -915,9 +1065,24 @@ private:
         world_.log.add(fmt::format("{}: {}", world_.step, fmt::format(what, std::forward<Args>(args)...)));
     }
 
-    static void frame() { loop::runFrame(); }
+    // On the wire, a frame lets a little real time pass too, as the answers take it.
+    void frame() const {
+        loop::runFrame();
+        if (world_.isOnWire) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Runs frames until no call is open, which on the wire its deadline ensures.
+    void settle() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(4 * WIRE_DEADLINE + 2);
+        for (int quiet = 0; quiet < 3;) {
+            frame();
+            quiet = web::isBusy() ? 0 : quiet + 1;
+            if (std::chrono::steady_clock::now() > giveUp) fail(world_, "a call outlived its deadline");
+        }
+    }
 
     World& world_;
+    std::unique_ptr<WireProxy> proxy_;  // on the wire
     BackendPlayerSync sync_;
     std::vector<Held> held_;
     int nextNumber_ = 1;
@@ -951,12 +1116,20 @@ int stepsToWalk() {
     return steps ? std::atoi(steps) : 3000;
 }
 
+// Each takes real time, so fewer of them.
+int stepsOnWire() {
+    const char* steps = std::getenv("ZUMBREL_WIRE_STEPS");
+    return steps ? std::atoi(steps) : 400;
+}
+
 class StoreModel : public Stage {
 public:
     // Walks from the seed, and tells what went wrong.
-    static std::string walk(std::uint64_t seed, int steps, const Weights& weights) {
+    static std::string walk(std::uint64_t seed, int steps, const Weights& weights, bool isOnWire = false) {
         DataFolder data;
         Shared<World> world;
+        std::optional<WalkServer> server;
+        if (isOnWire) server.emplace(*world);
         world->seed = seed;
         world->dice.state = seed;
         world->weights = weights;
@@ -964,9 +1137,9 @@ public:
         return liveUntilDone([&] { return liveOnce(*world); });
     }
 
-    static void walkEverySeed(const Weights& weights) {
+    static void walkEverySeed(const Weights& weights, bool isOnWire = false) {
         for (const std::uint64_t seed : seedsToWalk()) {
-            const std::string failure = walk(seed, stepsToWalk(), weights);
+            const std::string failure = walk(seed, isOnWire ? stepsOnWire() : stepsToWalk(), weights, isOnWire);
             if (!failure.empty()) ADD_FAILURE() << failure;
         }
     }
@@ -990,6 +1163,24 @@ constexpr Weights USER_DATA =
 constexpr Weights CHALLENGE =
     network({.run = 2, .challengeRun = 14, .unlockChallengeSong = 3, .openChallenge = 4, .endSeason = 2});
 
+// All the stores at once, over the real transport: the backend takes each call as it comes, and the wire fails some.
+constexpr Weights ON_THE_WIRE{.run = 6,
+                              .spend = 5,
+                              .boxes = 4,
+                              .unlockSong = 2,
+                              .buy = 3,
+                              .choose = 3,
+                              .record = 5,
+                              .challengeRun = 6,
+                              .unlockChallengeSong = 1,
+                              .openChallenge = 3,
+                              .endSeason = 1,
+                              .frames = 8,
+                              .calm = 1,
+                              .kill = 3,
+                              .wire = 10,
+                              .settle = 6};
+
 }  // namespace
 
 TEST_F(StoreModel, TheEconomysCountsAgreeWithTheBackend) {
@@ -1002,6 +1193,10 @@ TEST_F(StoreModel, NoPendingUserDataIsLost) {
 
 TEST_F(StoreModel, NoPendingChallengeScoreIsLost) {
     walkEverySeed(CHALLENGE);
+}
+
+TEST_F(StoreModel, NothingOwedIsLostOrDoubledOnTheWire) {
+    walkEverySeed(ON_THE_WIRE, true);
 }
 
 TEST_F(StoreModel, WalksThatFoundAFaultStayMended) {
