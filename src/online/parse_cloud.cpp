@@ -39,7 +39,7 @@ Response& ParseCloud::post(const std::string& cloudFunction, const char* content
                     {"X-Parse-Application-Id", appId},
                     {"X-Parse-REST-API-Key", restApiKey}},
         .body = std::move(body),
-        .deadline = CALL_DEADLINE,
+        .deadline = callDeadline,
     };
     if (!requestId.empty()) request.headers.emplace_back("X-Parse-Request-Id", requestId);
     return Networking::NetworkRequest::send(*this, std::move(request)).OnAnswer([this](const web::Response& answer) {

@@ -40,6 +40,8 @@ public:
     std::string restApiKey;
     bool inTesting;
     std::string serverUrlTest;
+    // Real seconds that each call may take in all: CALL_DEADLINE, which only a test shortens.
+    double callDeadline = CALL_DEADLINE;
 
 private:
     bool reachedBackend_ = true;
