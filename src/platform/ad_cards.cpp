@@ -1,8 +1,10 @@
 #include "platform/ad_cards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 #include "platform/palette.h"
 #include "platform/sheet.h"
 
@@ -29,7 +31,7 @@ const Promotion& nextPromotion() {
 class Drift final : public Widget {
 public:
     void adjustLook(Look& look) const override {
-        const auto phase = static_cast<float>(frame::unscaledTime() - start_);
+        const auto phase = static_cast<float>(std::max(motion::shownUnscaledTime() - start_, 0.0));
         look.scale *= 1 + 0.015f * std::sin(phase * 1.6f);
         look.degrees += 0.8f * std::sin(phase * 1.1f);
     }

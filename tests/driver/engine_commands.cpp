@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "driver/commands.h"
 #include "engine/io/input.h"
 #include "engine/loop.h"
@@ -17,6 +19,41 @@ Answer until(Driver& driver, Arguments& arguments) {
     };
     if (driver.runUntil(holds, arguments.number())) return {};
     throw CommandError(fmt::format("{} is {}, not {}", field, driver.state()[field].dump(), wanted));
+}
+
+// `digest COLS ROWS` parts the latest refresh's picture into a grid and tells a digest of each cell, row by row from
+// the top left; `digest X Y W H` tells one of that rectangle, in screen pixels from the top left. Two pictures whose
+// cells have the same digests look the same there.
+Answer digest(Driver& driver, Arguments& arguments) {
+    std::vector<int> numbers;
+    while (!arguments.isEmpty()) numbers.push_back(int(arguments.number()));
+    if (numbers.size() != 2 && numbers.size() != 4) throw CommandError("digest COLS ROWS, or digest X Y W H");
+    Bitmap picture;
+    driver.redrawLatestRefresh([&] { picture = driver.window().capture(); });
+    const auto ofRect = [&](int x, int y, int width, int height) {
+        uint64_t hash = 14695981039346656037ull;
+        for (int row = std::max(y, 0); row < std::min(y + height, picture.height); ++row) {
+            for (int column = std::max(x, 0); column < std::min(x + width, picture.width); ++column) {
+                const Pixel& pixel = picture.at(column, row);
+                for (const uint8_t channel : {pixel.r, pixel.g, pixel.b}) hash = (hash ^ channel) * 1099511628211ull;
+            }
+        }
+        return fmt::format("{:016x}", hash);
+    };
+    Answer cells = Answer::array();
+    if (numbers.size() == 4) {
+        cells.push_back(ofRect(numbers[0], numbers[1], numbers[2], numbers[3]));
+    } else {
+        const int columns = std::max(numbers[0], 1), rows = std::max(numbers[1], 1);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const int left = picture.width * column / columns, top = picture.height * row / rows;
+                cells.push_back(ofRect(left, top, picture.width * (column + 1) / columns - left,
+                                       picture.height * (row + 1) / rows - top));
+            }
+        }
+    }
+    return {{"width", picture.width}, {"height", picture.height}, {"cells", cells}};
 }
 
 Answer key(Driver& driver, Arguments& arguments) {
@@ -49,6 +86,7 @@ void addEngineCommands(Driver& driver) {
         driver.run(arguments.number());
         return Answer();
     });
+    driver.addCommand("digest", [&](Arguments& arguments) { return digest(driver, arguments); });
     driver.addCommand("shot", [&](Arguments& arguments) {
         const std::string file = arguments.rest();
         bool saved = false;

@@ -20,6 +20,10 @@ float share() {
     return currentShare;
 }
 
+double shownUnscaledTime() {
+    return frame::unscaledTime() - double(1 - currentShare) * frame::STEP;
+}
+
 Between::Between(float share) {
     currentShare = std::clamp(share, 0.0f, 1.0f);
     if (currentShare >= 1) return;

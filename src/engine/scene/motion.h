@@ -25,6 +25,10 @@ public:
     Between& operator=(const Between&) = delete;
 };
 
+/// `frame::unscaledTime` as the picture being drawn shows it: part of the way from the frame before the latest. What
+/// moves by time alone, like a spinner, reads it as it draws, and so turns at every refresh.
+double shownUnscaledTime();
+
 /// For `Shown`; other kinds bring their own `mix`.
 inline float mix(float from, float to, float share) {
     return from + (to - from) * share;

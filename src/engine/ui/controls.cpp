@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 
 #include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/graphics.h"
 
@@ -28,7 +29,8 @@ void Glide::jumpTo(bool high) {
 
 float Glide::value() const {
     if (from_ == to_) return to_;
-    return glm::mix(from_, to_, eased(Ease::OutQuad, clamp01(float(frame::unscaledTime() - sentAt_) / GLIDE_SECONDS)));
+    return glm::mix(from_, to_,
+                    eased(Ease::OutQuad, clamp01(float(motion::shownUnscaledTime() - sentAt_) / GLIDE_SECONDS)));
 }
 
 void Control::adjustLook(Look& look) const {

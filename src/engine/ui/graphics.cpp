@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/frame.h"
+#include "engine/scene/motion.h"
 
 Shape& Shape::fill(const Paint& fill) {
     paint_ = fill;
@@ -123,5 +123,5 @@ void ProgressBar::paint(Painter& painter, const Rect& rect) {
 }
 
 void Spin::adjustLook(Look& look) const {
-    look.degrees -= float(std::fmod(frame::unscaledTime() * speed_, 360));
+    look.degrees -= float(std::fmod(motion::shownUnscaledTime() * speed_, 360));
 }

@@ -14,6 +14,7 @@ void PreviewProgress::onCreate() {
 void PreviewProgress::clear() {
     tween::kill(canvasGroup);
     fill = 0;
+    fill.cut();
     canvasGroup.takesTouches = false;
     canvasGroup.setAlpha(0);
 }
@@ -36,7 +37,7 @@ void PreviewProgress::fadeOut() {
 
 void PreviewProgress::paint(Painter& painter, const Rect& rect) {
     const Rect track = Rect::around(rect.centre(), {rect.width(), 6});
-    const float reached = track.min.x + track.width() * fill / progressBarSize;
+    const float reached = track.min.x + track.width() * fill.shown(node().wasCut()) / progressBarSize;
     painter.roundedRect(track, ROUND, style::LINE);
     painter.roundedRect({track.min, {reached, track.max.y}}, ROUND, style::MINT);
     painter.roundedRect(Rect::around({reached, rect.centre().y}, Vec2(isBeingDragged ? 28 : 18)), ROUND, style::TEXT);

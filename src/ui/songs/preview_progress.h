@@ -19,7 +19,7 @@ public:
     void onCreate() override;
     void paint(Painter& painter, const Rect& rect) override;
 
-    float fill = 0;  // up to `progressBarSize`
+    motion::Shown<float> fill = 0;  // up to `progressBarSize`
     CanvasGroup& canvasGroup = CanvasGroup::of(node());
     bool isBeingDragged = false;
 };
