@@ -17,8 +17,6 @@ class PlatformHop;
 
 class Spawner : public Listening<Component, int, SwitchBackgroundEvent> {
 public:
-    static inline Ref<Spawner> instance;
-
     // What the scene wires.
     GameControllerHop* controller = nullptr;
     Ball* ball = nullptr;
@@ -32,7 +30,6 @@ public:
     int spawnCount = -1;        // the last platform laid, counted through all laps
     HopLaps laps;               // where the run stands among the laps
 
-    Spawner();
     void onCreate() override;
     void onStart() override;
     void OnEvent(int code) override;

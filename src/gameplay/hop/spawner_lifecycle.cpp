@@ -10,14 +10,10 @@
 #include "gameplay/hud/ingame_canvas.h"
 #include "music/music_playback.h"
 
-Spawner::Spawner() {
-    instance = this;
-}
-
 void Spawner::onCreate() {
     for (int index = 0; index < GameSetting::TILE_TOTAL; ++index) {
         PlatformHop& block = instantiate(prefabPlatform, node());
-        block.Make();
+        block.Make(*this);
         block.node().setActive(false);
         blockList.push_back(&block);
     }
