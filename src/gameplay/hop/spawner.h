@@ -27,7 +27,6 @@ public:
     Vec3 blockPosition{0};      // its y is the height of the track
     Vec3 blockScale{1};         // of a platform's square, at rest
     Vec3 blockScaleCurrent{1};  // as the streak has made it
-    int spawnCount = -1;        // the last platform laid, counted through all laps
     HopLaps laps;               // where the run stands among the laps
 
     void onCreate() override;
@@ -66,7 +65,6 @@ public:
 
 private:
     int noteCount() const { return beats_.noteCount(); }
-    int lapBeingLaid() const { return spawnCount / noteCount() + 1; }
 
     void ResetGame();
     void gameStart();
