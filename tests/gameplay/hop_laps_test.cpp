@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_setting.h"
+
 namespace {
 
 constexpr int BEATS = 4;
@@ -68,6 +70,31 @@ TEST(HopLaps, TheFlightClockBeginsAgainAtEveryWrapAndTheFirstContinueForgetsOnly
     ASSERT_TRUE(laps.takeOff());
     EXPECT_EQ(laps.endlessMode(), 1);
     EXPECT_EQ(laps.wraps(), 2);
+}
+
+// A continue lays the ring again from the platform that the ball goes back on, and with it the lap being laid and the
+// speed-up that a platform brings.
+TEST(HopLaps, AContinueLaysAgainFromThePlatformLastLeft) {
+    constexpr int SPEED_UP_PLATFORM = GameSetting::UP_SPEED_SCORE - 1;
+    HopLaps laps(BEATS);
+    laps.layFromFirst();
+    EXPECT_EQ(laps.layNext(), 0);
+    EXPECT_EQ(laps.lapBeingLaid(), 1);
+    while (laps.lastLaid() < SPEED_UP_PLATFORM) {
+        EXPECT_FALSE(laps.takeSpeedUpDue()) << laps.lastLaid();
+        laps.layNext();
+    }
+    EXPECT_TRUE(laps.takeSpeedUpDue());
+    EXPECT_FALSE(laps.takeSpeedUpDue());
+    EXPECT_EQ(laps.lapBeingLaid(), SPEED_UP_PLATFORM / BEATS + 1);
+
+    for (int platform = 0; platform < SPEED_UP_PLATFORM - 2; ++platform) laps.takeOff();
+    laps.restOnLastLeft();
+    laps.layFromFirst();
+    EXPECT_EQ(laps.layNext(), laps.firstLaid());
+    EXPECT_EQ(laps.lapBeingLaid(), laps.firstLaid() / BEATS + 1);
+    while (laps.lastLaid() < SPEED_UP_PLATFORM) laps.layNext();
+    EXPECT_TRUE(laps.takeSpeedUpDue());
 }
 
 }  // namespace

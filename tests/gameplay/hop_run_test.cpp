@@ -222,7 +222,7 @@ TEST_F(HopStage, TheQuickestGeneratedBeatsCanBePlayedAtSpeed) {
     ClickTrack song{.beats = {1}};
     for (int i = 0; i < 120; ++i) song.beats.push_back(song.beats.back() + (i % 5 < 3 ? 0.1360544 : 0.9860544));
     start(GameMode::Hop, song);
-    EXPECT_TRUE(botPlaysUntil([] { return ball().endlessMode() == 2; }, 150)) << spawner().spawnCount;
+    EXPECT_TRUE(botPlaysUntil([] { return ball().endlessMode() == 2; }, 150)) << spawner().laps.lastLaid();
 }
 
 }  // namespace

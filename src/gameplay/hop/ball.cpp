@@ -7,11 +7,11 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "gameplay/hop/ball_hop.h"
+#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_rules.h"
 #include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/spawner.h"
 #include "gameplay/hud/ingame_canvas.h"
-#include "gameplay/run/game_controller.h"
 #include "music/music_playback.h"
 
 namespace {
@@ -26,15 +26,7 @@ Node& platformOf(const Node& pad) {
     return *pad.parent()->parent();
 }
 
-HopLaps& laps() {
-    return Spawner::instance->laps;
-}
-
 }  // namespace
-
-Ball::Ball() {
-    instance = this;
-}
 
 void Ball::onCreate() {
     ballPosition_ = node().position();
@@ -47,10 +39,10 @@ void Ball::OnEvent(int code) {
 }
 
 void Ball::EnableBall(Vec3 pos) {
-    if (GameController::instance->continueCount() == 0) {
+    if (run->continueCount() == 0) {
         UpdateTimeScale(1);
         timeScaleRoot_ = 1;
-        laps().restartEndlessMode();
+        spawner->laps.restartEndlessMode();
         ballHop->updateTrailFx(0);
         ballHop->setTrailFxRateOverDistance(0);
     }
@@ -64,17 +56,16 @@ void Ball::EnableBall(Vec3 pos) {
 void Ball::RunBall() {
     ballHop->playTrailFx();
     perfectCount = 0;
-    laps().startClock(-frame::STEP);  // the touch comes before its frame's step, and a landing after
+    spawner->laps.startClock(-frame::STEP);  // the touch comes before its frame's step, and a landing after
     rb->useGravity = true;
     Jump();
 }
 
 // The clock and the way forward move with the body's own steps, so no pause can part them.
 void Ball::physicsUpdate() {
-    const GameController& run = *GameController::instance;
-    if (rb) rb->setEnabled(run.gameState() != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
-    if (!run.isPlaying()) return;
-    laps().tick(frame::delta());
+    if (rb) rb->setEnabled(run->gameState() != GameState::Pause && node().position().y > OUT_OF_SIGHT_Y);
+    if (!run->isPlaying()) return;
+    spawner->laps.tick(frame::delta());
     node().translate({0, 0, forwardSpeed() * frame::delta()});
 }
 
@@ -84,36 +75,36 @@ bool Ball::Jump() {
     if (endlessMode() == 0 && music.isPlaying()) ballHop->updateTrailFx(music.getPosition() / music.getMusicLength());
     if (speedUpTime_ > 0 || timeScale > 1) UpdateTimeScale(GetTimeScale());
 
-    const float jumpTime = Spawner::instance->GetCurrentJumpTime(true) / timeScale;
-    const auto flight = planFlight(laps().timeLeft(jumpTime), jumpTime, timeScale);
+    const float jumpTime = spawner->GetCurrentJumpTime(true) / timeScale;
+    const auto flight = planFlight(spawner->laps.timeLeft(jumpTime), jumpTime, timeScale);
     if (!flight) {
-        Spawner::instance->DecreaseJumpNote();
+        spawner->DecreaseJumpNote();
         return false;
     }
-    laps().schedule(jumpTime);
+    spawner->laps.schedule(jumpTime);
     physics::setGravity({0, flight->gravity, 0});
     rb->velocity.y = flight->takeOffSpeed;
     return true;
 }
 
 void Ball::SetEndlessMode() {
-    Spawner::instance->PlayMusic(false);
+    spawner->PlayMusic(false);
     speedUpTime_ = 0;
     timeScaleRoot_ = timeScale;
     ballHop->updateTrailFx(1);
 }
 
 int Ball::endlessMode() const {
-    return laps().endlessMode();
+    return spawner->laps.endlessMode();
 }
 
 void Ball::UpSpeed() {
-    speedUpTime_ = Spawner::instance->GetMusicTime();
+    speedUpTime_ = spawner->GetMusicTime();
 }
 
 float Ball::GetTimeScale() const {
-    if (Spawner::instance->hasMusicRunOut()) return timeScaleRoot_ + SPEED_GAIN_PER_LAP;
-    const float played = std::max(Spawner::instance->GetMusicTime() - speedUpTime_, 0.0f);
+    if (spawner->hasMusicRunOut()) return timeScaleRoot_ + SPEED_GAIN_PER_LAP;
+    const float played = std::max(spawner->GetMusicTime() - speedUpTime_, 0.0f);
     return timeScaleRoot_ + SPEED_GAIN_PER_LAP * played / MusicPlayback::instance().getMusicLength();
 }
 
@@ -123,7 +114,7 @@ void Ball::UpdateTimeScale(float scale) {
 }
 
 void Ball::onTriggerEnter(Collider& other) {
-    if (!GameController::instance->isPlaying()) return;
+    if (!run->isPlaying()) return;
     if (other.hasTag(VirtualPlatform::TAG)) {
         if (Jump()) land(other.node());
     } else if (other.hasTag(CLONE_TAG)) {
@@ -138,16 +129,15 @@ void Ball::land(const Node& pad) {
 
     const BeatActionAccuracy accuracy = determineBeatActionAccuracy(pad.position());
     perfectCount = nextStreak(perfectCount, accuracy);
-    if (GameSetting::perfectCounter()) GameController::instance->ingameCanvas->showAccuracyFx(accuracy, perfectCount);
+    if (GameSetting::perfectCounter()) run->ingameCanvas->showAccuracyFx(accuracy, perfectCount);
     BeatActionEvent::Trigger(accuracy);
     updateScore(std::max(perfectCount, 1));
 
-    Spawner& spawner = *Spawner::instance;
-    spawner.GetBlockByName(platformOf(pad).name()).Hit(perfectCount);
+    spawner->GetBlockByName(platformOf(pad).name()).Hit(perfectCount);
     if (perfectCount >= GameSetting::TILE_PERFECT_TRIGGER) {
-        spawner.ChangeBlockSize(perfectCount);
+        spawner->ChangeBlockSize(perfectCount);
     } else if (perfectCount == -GameSetting::TILE_BAD_TRIGGER) {
-        spawner.ChangeBlockSize(std::exchange(perfectCount, 0));
+        spawner->ChangeBlockSize(std::exchange(perfectCount, 0));
     }
     doShowProgressDust();
 }
@@ -157,12 +147,11 @@ BeatActionAccuracy Ball::determineBeatActionAccuracy(Vec3 perfectPoint) const {
 }
 
 void Ball::updateScore(int amount) const {
-    GameController::instance->addScore(amount);
+    run->addScore(amount);
 }
 
 void Ball::doShowProgressDust() const {
-    const GameController& run = *GameController::instance;
-    run.ingameCanvas->createProgressDust(float(Spawner::instance->currentJumpNote()) / float(run.noteCount()));
+    run->ingameCanvas->createProgressDust(float(spawner->currentJumpNote()) / float(run->noteCount()));
 }
 
 void Ball::showBurst() const {
@@ -201,7 +190,6 @@ void Ball::flyToTheEnd(std::function<void()> onComplete) {
 
 // A landing may set the ball, and the collector with it, back a little: what leaves by the front is not passed.
 void Colletor::onTriggerExit(Collider& other) {
-    if (!GameController::instance->isPlaying() || !other.hasTag(VirtualPlatform::TAG)) return;
-    if (other.node().position().z < node().position().z)
-        Spawner::instance->HitByColector(platformOf(other.node()).name());
+    if (!ball_.run->isPlaying() || !other.hasTag(VirtualPlatform::TAG)) return;
+    if (other.node().position().z < node().position().z) ball_.spawner->HitByColector(platformOf(other.node()).name());
 }

@@ -9,16 +9,19 @@
 
 class BallHop;
 class Body;
+class GameControllerHop;
 class ParticleSystem;
+class Spawner;
 
 class Ball : public Listening<Component, int>, public TriggerListener {
 public:
     static constexpr float RADIUS = 0.75f;
     /// Of a platform that breaks instead of carrying the ball.
     static constexpr const char* CLONE_TAG = "PlatformClone";
-    static inline Ref<Ball> instance;
 
     // What the scene wires.
+    GameControllerHop* run = nullptr;
+    Spawner* spawner = nullptr;  // also the collector's
     Ref<Body> rb;                // gone during the end flight
     BallHop* ballHop = nullptr;  // the skin, on the first child
     ParticleSystem* brokenEffect = nullptr;
@@ -34,7 +37,6 @@ public:
     /// Units a second at a speed factor of 1.
     static constexpr float GetBalLSpeed() { return GameSetting::BALL_SPEED; }
 
-    Ball();
     void onCreate() override;
     void physicsUpdate() override;
     void OnEvent(int code) override;
@@ -73,5 +75,9 @@ private:
 /// Rides behind the ball and hands the platforms that it has passed back to the spawner.
 class Colletor : public Component, public TriggerListener {
 public:
+    explicit Colletor(const Ball& ball) : ball_(ball) {}
     void onTriggerExit(Collider& other) override;
+
+private:
+    const Ball& ball_;
 };

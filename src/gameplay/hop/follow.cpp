@@ -18,8 +18,8 @@ void Follow::onCreate() {
 }
 
 void Follow::lateUpdate() {
-    if (!GameController::instance || !GameController::instance->isPlaying()) return;
-    Vec3 target = Ball::instance->node().position();
+    if (!run->isPlaying()) return;
+    Vec3 target = ball->node().position();
     if (frame::timeScale() == 0) target.z -= 4;
     moveTo(glm::mix(node().position(), target, PULL));
 }

@@ -4,8 +4,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
+class Ball;
+class GameController;
+
 class Follow : public Component {
 public:
+    // What the scene wires.
+    const GameController* run = nullptr;
+    const Ball* ball = nullptr;
     /// Keeps its distance from the rig along the track. May be absent.
     Node* overlay = nullptr;
 

@@ -52,8 +52,9 @@ float HopLaps::timeLeft(float jumpTime) const {
     return static_cast<float>(trustTime_ + jumpTime - std::max(flownTime_, 0.0));
 }
 
-void HopLaps::laid(int platform) {
-    if (platform == SPEED_UP_PLATFORM) isSpeedUpDue_ = true;
+int HopLaps::layNext() {
+    if (++lastLaid_ == SPEED_UP_PLATFORM) isSpeedUpDue_ = true;
+    return lastLaid_;
 }
 
 bool HopLaps::takeSpeedUpDue() {

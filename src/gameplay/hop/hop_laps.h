@@ -64,10 +64,18 @@ public:
     /// The flight of `jumpTime` has begun.
     void schedule(float jumpTime) { trustTime_ += jumpTime; }
 
+    // The platforms laid ahead of the ball.
+    /// The last one laid, counted through all laps; `firstLaid` - 1 before a start or a continue has laid any.
+    int lastLaid() const { return lastLaid_; }
+    /// The lap of the last platform laid.
+    int lapBeingLaid() const { return lastLaid_ / noteCount_ + 1; }
+    /// A start or a continue lays the ring again from `firstLaid`.
+    void layFromFirst() { lastLaid_ = firstLaid_ - 1; }
+    /// Counts the next platform laid and returns it. The speed-up begins with the first hit after the platform that
+    /// brings it is laid, again when a continue lays it again.
+    int layNext();
+
     // The speed-up and the music.
-    /// The speed-up begins with the first hit after the platform that brings it is laid, again when a continue lays it
-    /// again.
-    void laid(int platform);
     /// True once for each time that platform was laid.
     bool takeSpeedUpDue();
     Music music() const { return music_; }
@@ -83,6 +91,7 @@ private:
     int wraps_ = 0;
     int endlessMode_ = 0;
     int lapOfLastGate_ = 1;
+    int lastLaid_ = -1;
     double trustTime_ = 0;  // when the next landing is due
     double flownTime_ = 0;  // how long the ball has been moving
     bool isSpeedUpDue_ = false;

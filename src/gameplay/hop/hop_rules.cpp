@@ -33,10 +33,10 @@ std::array<int, 3> findHopStarIndexes(int noteCount) {
     return {int(float(noteCount) * 0.25f), int(float(noteCount) * 0.6f), noteCount - 1};
 }
 
-GameSetting::MinMax distanceBand(int spawnCount, bool hasWrapped) {
+GameSetting::MinMax distanceBand(int lastLaid, bool hasWrapped) {
     constexpr std::array BANDS{GameSetting::DISTANCE_MINMAX1, GameSetting::DISTANCE_MINMAX2,
                                GameSetting::DISTANCE_MINMAX3, GameSetting::DISTANCE_MINMAX4};
-    return hasWrapped ? BANDS.back() : BANDS[std::min(spawnCount / GameSetting::DISTANCE_INTERVAL, 3)];
+    return hasWrapped ? BANDS.back() : BANDS[std::min(lastLaid / GameSetting::DISTANCE_INTERVAL, 3)];
 }
 
 float drawLateralOffset(GameSetting::MinMax band, int platform, float previousX) {

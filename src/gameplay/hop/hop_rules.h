@@ -17,8 +17,8 @@ double hopTravelTime(const HopBeats& beats, int platform);
 
 std::array<int, 3> findHopStarIndexes(int noteCount);
 
-/// How far from the centre line a platform may lie, once `spawnCount` is the last one laid.
-GameSetting::MinMax distanceBand(int spawnCount, bool hasWrapped);
+/// How far from the centre line a platform may lie, once `lastLaid` is the last one laid.
+GameSetting::MinMax distanceBand(int lastLaid, bool hasWrapped);
 /// Mostly to the other side than the previous platform's, and mostly as far as the band allows.
 float drawLateralOffset(GameSetting::MinMax band, int platform, float previousX);
 /// One platform in so many swings from side to side; 0 for none.

@@ -88,7 +88,7 @@ Ball& buildBall(Node& root) {
     addBallEffects(ball, root, lookOf(planet));
 
     Node& collector = node.addChild("Colletor").setLocalZ(-5.5f);
-    collector.add<Colletor>();
+    collector.add<Colletor>(ball);
     collector.add<BoxCollider>(Vec3(200, 200, 5));
     return ball;
 }
@@ -147,5 +147,9 @@ HopScene buildHopScene(Node& root, Prefab<PlatformHop> prefabPlatform) {
     controller.fxFirework = &buildFirework(root);
     controller.ingameCanvas = &hud;
     spawner.controller = &controller;
+    ball.run = &controller;
+    ball.spawner = &spawner;
+    follow.run = &controller;
+    follow.ball = &ball;
     return {controller, runner, camera, camera.node()};
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/rng.h"
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/follow.h"
+#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/spawner.h"
-#include "gameplay/run/game_controller.h"
 
 namespace {
 
@@ -49,15 +49,16 @@ void HitShadowAnim::update() {
     sprite->setAlpha(1 - share_);
 }
 
-void PlatformHop::makePad() {
+void PlatformHop::makePad(Spawner& spawner) {
+    spawner_ = &spawner;
     container = node().find("Container");
     sq = container->find("Square");
     anim = partNamed<HopPerfectMarker>(*sq, "Perfect");
-    node().setName(std::to_string(Spawner::instance->blockList.size()));
+    node().setName(std::to_string(spawner_->blockList.size()));
 }
 
-void PlatformHop::Make() {
-    makePad();
+void PlatformHop::Make(Spawner& spawner) {
+    makePad(spawner);
     sr_ = {partNamed<SpriteRenderer>(*sq, "TOP1"), partNamed<SpriteRenderer>(*sq, "TOP2")};
     topFire_ = partNamed<SpriteRenderer>(*sq, "TOP-FIRE");
     hitShadow_ = partNamed<HitShadowAnim>(*sq, "HitShadow");
@@ -70,12 +71,12 @@ void PlatformHop::onDisable() {
 }
 
 void PlatformHop::enablePerfectPoint() const {
-    sq->setScale(Spawner::instance->blockScaleCurrent);
+    sq->setScale(spawner_->blockScaleCurrent);
     anim->node().setActive(true);
 }
 
 void PlatformHop::FlyEffect() {
-    if (!GameController::instance->isPlaying()) return;
+    if (!spawner_->controller->isPlaying()) return;
     flyTime_ = 1;
     flyEndPosition_ = node().position();
     node().translate({0, 0, 50});
@@ -84,7 +85,7 @@ void PlatformHop::FlyEffect() {
 void PlatformHop::Moving(bool moving, bool forward) {
     isMoving = moving;
     forward_ = forward;
-    movingTime_ = GameSetting::TILE_MOVING_TIME / Ball::instance->timeScale;
+    movingTime_ = GameSetting::TILE_MOVING_TIME / spawner_->ball->timeScale;
     currentTime_ = rng::unit();
     if (isMoving) node().setLocalX(curve_moving(currentTime_) * SWING_DISTANCE);
 }
@@ -115,7 +116,7 @@ void PlatformHop::update() {
 
 // Far platforms are drawn longer and farther, so that the perspective does not flatten them into lines.
 void PlatformHop::applyDepthLook(float zBefore, float z) {
-    const float cameraZ = Spawner::instance->followCamera->node().position().z;
+    const float cameraZ = spawner_->followCamera->node().position().z;
     const auto farness = [cameraZ](float depth) { return clamp01((depth - 10 - cameraZ) / 45); };
     node().setScale({1, 1, 1 + farness(zBefore)});
     container->setLocalZ(5 * farness(z));
@@ -140,7 +141,7 @@ void PlatformHop::SetSkin(const HopPlatformSurface& skin, bool isIncoming) {
 void PlatformHop::SetEffectTexture(const HopPlatformSurface& skin) {
     hitShadow_->sprite->setPicture(skin.shadow);
     if (std::exchange(updatedTextures, true)) return;
-    for (PlatformHop* block : Spawner::instance->blockList) block->ps_->settings.picture = skin.stroke;
+    for (PlatformHop* block : spawner_->blockList) block->ps_->settings.picture = skin.stroke;
 }
 
 void PlatformHop::SwitchColor(float share) {
@@ -155,15 +156,15 @@ void PlatformHop::Reset() {
 }
 
 void PlatformHop::hitPad(int perfectCount) {
-    Spawner::instance->checkToSpeedUp();
-    Ball::instance->showBurst();
-    if (Ball::instance->endlessMode() == 0) SinkEffect();
-    if (perfectCount > 0) Spawner::instance->CenterPerfectEffect();
+    spawner_->checkToSpeedUp();
+    spawner_->ball->showBurst();
+    if (spawner_->ball->endlessMode() == 0) SinkEffect();
+    if (perfectCount > 0) spawner_->CenterPerfectEffect();
 }
 
 void PlatformHop::Hit(int perfectCount) {
     hitPad(perfectCount);
-    const bool isFirstLap = Ball::instance->endlessMode() == 0;
+    const bool isFirstLap = spawner_->ball->endlessMode() == 0;
     if (topFire_) {
         topFire_->node().setActive(true);
         topFire_->setColor(fireColor.withAlpha(isFirstLap ? 0.3f : 0.7f));

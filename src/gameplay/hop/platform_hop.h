@@ -7,6 +7,7 @@
 #include "gameplay/track/virtual_platform.h"
 
 class ParticleSystem;
+class Spawner;
 class SpriteRenderer;
 struct HopPlatformSurface;
 
@@ -56,8 +57,8 @@ public:
     void update() override;
     void onDisable() override;
 
-    /// Looks up its parts and takes the next free number as its name.
-    virtual void Make();
+    /// Joins the spawner's ring, looks up its parts and takes the next free number as its name.
+    virtual void Make(Spawner& spawner);
     /// Gives the pad the size that the streak has earned.
     void enablePerfectPoint() const;
     void FlyEffect();
@@ -76,7 +77,7 @@ public:
     virtual void hideHitEffects();
 
 protected:
-    void makePad();
+    void makePad(Spawner& spawner);
     void hitPad(int perfectCount);
 
 private:
@@ -84,6 +85,7 @@ private:
     float swing();
     void applyDepthLook(float zBefore, float z);
 
+    Spawner* spawner_ = nullptr;
     std::array<SpriteRenderer*, 2> sr_{};  // the base top and the incoming one
     SpriteRenderer* topFire_ = nullptr;    // may be absent
     HitShadowAnim* hitShadow_ = nullptr;
@@ -100,7 +102,7 @@ private:
 /// The ice world's pad: a block with no skins, fire, shadow or particles.
 class Theme3PlatformHop : public PlatformHop {
 public:
-    void Make() override { makePad(); }
+    void Make(Spawner& spawner) override { makePad(spawner); }
     void SetOrdering(bool) override {}
     void SetEffectTexture(const HopPlatformSurface&) override {}
     void SetSkin(const HopPlatformSurface&, bool) override {}

@@ -17,8 +17,6 @@ class PlatformHop;
 
 class Spawner : public Listening<Component, int, SwitchBackgroundEvent> {
 public:
-    static inline Ref<Spawner> instance;
-
     // What the scene wires.
     GameControllerHop* controller = nullptr;
     Ball* ball = nullptr;
@@ -29,10 +27,8 @@ public:
     Vec3 blockPosition{0};      // its y is the height of the track
     Vec3 blockScale{1};         // of a platform's square, at rest
     Vec3 blockScaleCurrent{1};  // as the streak has made it
-    int spawnCount = -1;        // the last platform laid, counted through all laps
     HopLaps laps;               // where the run stands among the laps
 
-    Spawner();
     void onCreate() override;
     void onStart() override;
     void OnEvent(int code) override;
@@ -69,7 +65,6 @@ public:
 
 private:
     int noteCount() const { return beats_.noteCount(); }
-    int lapBeingLaid() const { return spawnCount / noteCount() + 1; }
 
     void ResetGame();
     void gameStart();

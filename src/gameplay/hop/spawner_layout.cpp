@@ -49,22 +49,21 @@ PlatformHop& Spawner::GetBlockByName(std::string_view name) const {
 }
 
 void Spawner::Spawn(PlatformHop& block) {
-    const GameSetting::MinMax band = distanceBand(spawnCount, laps.endlessMode() > 0);
-    ++spawnCount;
-    laps.laid(spawnCount);
+    const GameSetting::MinMax band = distanceBand(laps.lastLaid(), laps.endlessMode() > 0);
+    const int platform = laps.layNext();
 
-    const float offset = drawLateralOffset(band, spawnCount, prevPosX_);
+    const float offset = drawLateralOffset(band, platform, prevPosX_);
     prevPosX_ = offset;
     const bool forward = rng::range(0, 2) == 0;
-    const int odds = movingOdds(spawnCount, lapBeingLaid());
-    const bool isPastOpening = spawnCount > GameSetting::TILE_TOTAL;
-    const bool beginsLap = isPastOpening && spawnCount % noteCount() == 0;
+    const int odds = movingOdds(platform, laps.lapBeingLaid());
+    const bool isPastOpening = platform > GameSetting::TILE_TOTAL;
+    const bool beginsLap = isPastOpening && platform % noteCount() == 0;
     const bool isMoving = odds > 0 && rng::range(0, odds) == 0 && !beginsLap;
 
-    const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, spawnCount));
+    const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, platform));
     block.node().setPosition({beginsLap ? 0 : offset, blockPosition.y, z}).cutMotion();  // from behind the ball
     block.enablePerfectPoint();
-    if (spawnCount != laps.firstLaid()) {  // the ball has had what that one carried
+    if (platform != laps.firstLaid()) {  // the ball has had what that one carried
         if (beginsLap) placeCompletionGate(block);
         placePickUp(block, isPastOpening && !beginsLap);
     }
@@ -82,13 +81,13 @@ void Spawner::Spawn(PlatformHop& block) {
 void Spawner::placeCompletionGate(PlatformHop& block) {
     CompletionGate& gate = controller->platformFactory->getCompletionGate();
     gate.node().setParent(*block.container);
-    laps.gateLaid(lapBeingLaid());
+    laps.gateLaid(laps.lapBeingLaid());
     gate.setTextLap(laps.lapOfLastGate());
     gate.doAppear();
 }
 
 void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
-    if (canShowStarOnPlatform(spawnCount % noteCount())) {
+    if (canShowStarOnPlatform(laps.lastLaid() % noteCount())) {
         showPickUp(*controller->starPooler, block);
     } else if (mayBeGem && !GameController::isChallengeGame() &&  // a challenge run pays out no gems
                rng::range(0.0f, 100.0f) < controller->gemRatePercent()) {
@@ -97,7 +96,7 @@ void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
 }
 
 bool Spawner::canShowStarOnPlatform(int beat) const {
-    if (lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
+    if (laps.lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
     const auto& stars = controller->starIndexes();
     return std::find(stars.begin() + controller->starCount(), stars.end(), beat) != stars.end();
 }

@@ -10,14 +10,10 @@
 #include "gameplay/hud/ingame_canvas.h"
 #include "music/music_playback.h"
 
-Spawner::Spawner() {
-    instance = this;
-}
-
 void Spawner::onCreate() {
     for (int index = 0; index < GameSetting::TILE_TOTAL; ++index) {
         PlatformHop& block = instantiate(prefabPlatform, node());
-        block.Make();
+        block.Make(*this);
         block.node().setActive(false);
         blockList.push_back(&block);
     }
@@ -61,7 +57,7 @@ void Spawner::gamePrepare(HopBeats beats) {
 void Spawner::ResetGame() {
     PlatformHop::updatedTextures = false;
     blockScaleCurrent = blockScale;
-    spawnCount = laps.firstLaid() - 1;  // the ball is put on the first one laid
+    laps.layFromFirst();  // the ball is put on the first one laid
     generate();
     ball->EnableBall(blockList.front()->node().position());
     followCamera->placeBehind(ball->node().position());
@@ -77,7 +73,7 @@ void Spawner::gameStart() {
 
 void Spawner::onEnterCompletionGate() {
     if (!controller->isUnderWay()) return;
-    const int lap = lapBeingLaid();
+    const int lap = laps.lapBeingLaid();
     if (controller->song()->checkLapLimited(lap)) return flyToTheEnd();
     controller->ingameCanvas->fadeOutStarInProgressBar();
     controller->ingameCanvas->setTextSpeed(lap, 0);
