@@ -230,6 +230,10 @@ void ATTLHelper::setATTLUserDataSent(const std::optional<SentUserData>& sent) {
     storeText(USER_DATA_SENT, sent ? json::write(*sent) : "");
 }
 
+bool ATTLHelper::isATTLUserDataSentSaved() {
+    return prefs::isSaved(USER_DATA_SENT);
+}
+
 std::vector<SongRecordCompact> ATTLHelper::getATTLRecords(GameMode mode) {
     std::vector<SongRecordCompact> records;
     for (const std::string& songId : PrefsX::getStringArray(songsKey(mode))) {

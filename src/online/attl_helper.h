@@ -81,6 +81,8 @@ public:
     // The update that was sent and is not yet settled; what it carries is still pending above, too.
     static std::optional<SentUserData> getATTLUserDataSent();
     static void setATTLUserDataSent(const std::optional<SentUserData>& sent);
+    // Whether the update as frozen last is on the disk, so that no kill can lose it once it leaves.
+    static bool isATTLUserDataSentSaved();
 
     static std::vector<SongRecordCompact> getATTLRecords(GameMode mode);
     static void addATTLRecord(const std::string& songId, GameMode mode, int score, int stars);

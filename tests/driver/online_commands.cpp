@@ -4,6 +4,7 @@
 #include "driver/commands.h"
 #include "engine/io/web.h"
 #include "music/song_helper.h"
+#include "online/client/cloud_call.h"
 #include "online/sign_in/login_helper.h"
 #include "state/client_user.h"
 #include "state/game_progress.h"
@@ -50,7 +51,8 @@ void change(Arguments& arguments) {
 void addOnlineCommands(Driver& driver) {
     driver.addState([](Answer& state) {
         state["signedIn"] = ClientUser::main().isSignedIn();
-        state["requesting"] = web::isBusy();
+        // An update that waits for its save to leave is under way too.
+        state["requesting"] = web::isBusy() || cloud::sendingQueue().count() > 0;
     });
     driver.addCommand("signin", [](Arguments& arguments) {
         const std::map<std::string, void (*)()> routes{{"facebook", LoginHelper::loginFacebook},

@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/prefs_database.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/client/cloud_call.h"
 #include "online/leaderboard_helper.h"
 #include "online/online_stage.h"
 #include "state/game_progress.h"
@@ -15,6 +16,15 @@ namespace {
 // answer.
 class MutatedAnswers : public ScriptedStage {
 public:
+    // An update leaves only after the commit that saves its frozen record, which a frame makes, and an answer may
+    // bring one more update.
+    static void answerEverything() {
+        do {
+            runFrames(2);
+            finishWebRequests();
+        } while (cloud::sendingQueue().count() > 0);
+    }
+
     MutatedAnswers() {
         prefs::open();
         signIn();
@@ -26,7 +36,7 @@ public:
                                                       {json::read<SongRecord>(ROW).value()});
         ChallengeHelper::syncChallengeCaches(9);
         ChallengeHelper::cacheChallengeDataWithRecord(json::read<Season>(SEASON)->result.value());
-        finishWebRequests();
+        answerEverything();
     }
 
     using Season = Kelvor::Parse::CloudResponse<ChallengeData>;
@@ -169,7 +179,7 @@ TEST_F(MutatedAnswers, AreRefusedLeavingAllAsItWasOrLeaveTheDeviceSane) {
         answer(kind, mutate.json(kind.answer));
         const auto isTaken = kind.send();
         const prefs::Values before = stored();
-        finishWebRequests();
+        answerEverything();
         if (!isTaken()) {
             ++refused;
             EXPECT_TRUE(stored() == before) << kind.function << ", seed " << seed;
@@ -177,7 +187,7 @@ TEST_F(MutatedAnswers, AreRefusedLeavingAllAsItWasOrLeaveTheDeviceSane) {
         expectSanePlayer(seed);
         answer(kind, kind.answer);  // settles what the damaged answer left pending
         kind.send();
-        finishWebRequests();
+        answerEverything();
     }
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, Mutator::count());
@@ -191,7 +201,7 @@ TEST_F(MutatedAnswers, FoundAnswersLeaveNoTotalBelowZero) {
     for (const char* body : found) {
         answer(kinds.front(), body);
         kinds.front().send();
-        finishWebRequests();
+        answerEverything();
         EXPECT_EQ(GemHelper::gems(), 0) << body;
         EXPECT_EQ(MagicBoxHelper::magicBoxes(), 0) << body;
         EXPECT_EQ(LevelHelper::getCurrentXp(), 0) << body;

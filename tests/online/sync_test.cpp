@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "engine/io/prefs.h"
 #include "engine/scene/calendar.h"
 #include "music/song_helper.h"
@@ -9,6 +11,18 @@
 using Kelvor::Parse::ParseCloud;
 using Sync = ScriptedStage;
 using Bodies = std::vector<std::string>;
+
+namespace {
+
+void execute(const files::Path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_busy_timeout(connection, 1000);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+}  // namespace
 
 TEST_F(Sync, SpeaksTheWireFormat) {
     config::set("backend.appId", "app");
@@ -201,4 +215,56 @@ TEST_F(Sync, ALeaderboardKeepsOnlyWhatItsRowsShowWhateverTheAnswerHeld) {
     prefs::setString(key, R"({"result":)" + answered + "}");  // as a cache was kept before
     EXPECT_EQ(json::write(LeaderboardHelper::getCachedSongLeaderboardGlobal("song", GameMode::Normal)),
               json::write(shown));
+}
+
+TEST_F(Sync, AnUpdateLeavesOnlyOnceItsFrozenRecordIsOnTheDisk) {
+    const files::Path file = files::dataFolder() / "prefs.db";
+    prefs::open();
+    prefs::setInt("gems", 0);
+    prefs::commit();
+    // A later version's column that this one never fills: every save fails.
+    execute(file,
+            "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
+            "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs; ALTER TABLE later RENAME TO prefs");
+    signIn();
+    answer("updateUserData", R"({"user":{"objectId":"me","gems":5}})");
+    GemHelper::update(5);
+    run(3);  // the saves are tried again each second
+    EXPECT_EQ(bodiesSentTo("updateUserData"), Bodies{}) << "a kill now would lose the record of what was sent";
+    EXPECT_EQ(ATTLHelper::getATTLGems(), 5);
+
+    execute(file, "ALTER TABLE prefs DROP COLUMN stamp");
+    ASSERT_TRUE(runUntil([this] { return !bodiesSentTo("updateUserData").empty(); }, 5));
+    settle();
+    EXPECT_EQ(bodiesSentTo("updateUserData").size(), 1u);
+    EXPECT_EQ(GemHelper::gems(), 5);
+    EXPECT_EQ(ATTLHelper::getATTLGems(), 0);
+    EXPECT_FALSE(ATTLHelper::getATTLUserDataSent());
+}
+
+TEST_F(Sync, AFrozenUpdateIsSentAndSettledOnlyForItsOwnAccount) {
+    signIn();
+    peer.serve("/functions/updateUserData", {"{}", 502});
+    GemHelper::update(7);
+    settle();
+    ASSERT_TRUE(ATTLHelper::getATTLUserDataSent());
+
+    // Another account signs in on this device: the update of the first one must not leave for it.
+    ClientUser::main().id = "other";
+    answer("updateUserData", R"({"user":{"objectId":"other","gems":100}})");
+    ParseClient::runATTLAtStartup();
+    settle();
+    const Bodies sent = bodiesSentTo("updateUserData");
+    EXPECT_EQ(Bodies(sent.begin() + 1, sent.end()), Bodies{json::write(ParseUser{.objectId = "other"})});
+    EXPECT_EQ(GemHelper::gems(), 100);
+    EXPECT_TRUE(logged("an update of another account (me) is dropped"));
+
+    // An answer that comes after the account changed sets nothing of the one now signed in.
+    answer("updateUserData", R"({"user":{"objectId":"other","gems":900}})");
+    GemHelper::update(1);
+    ClientUser::main().id = "third";
+    settle();
+    EXPECT_EQ(GemHelper::gems(), 101);
+    EXPECT_EQ(ATTLHelper::getATTLGems(), 0);
+    EXPECT_FALSE(ATTLHelper::getATTLUserDataSent());
 }

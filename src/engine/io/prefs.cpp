@@ -116,6 +116,10 @@ void close() {
     values.clear();
 }
 
+bool isSaved(std::string_view key) {
+    return !database || !changed.contains(key);
+}
+
 SaveTrouble saveTrouble() {
     return toldTrouble;
 }

@@ -26,6 +26,10 @@ bool wasDamaged();
 void commit();
 void close();
 
+// Whether the key's latest change is on the disk: false from the change until a commit has written it. A store that
+// was never opened has no disk to wait for, and holds everything as saved.
+bool isSaved(std::string_view key);
+
 // What keeps the saves from working once they have failed a few times running; None while they work.
 SaveTrouble saveTrouble();
 // Called from a commit when the saves have failed a few times running, and again only after one has worked since.

@@ -7,7 +7,17 @@
 // for the first and its extra changes dropped: they stay pending, and the next update, with an id of its own, is built
 // from them only once the frozen one is settled. The backend's word that it has already taken the id settles it too,
 // as an acceptance without totals; an update of what is left then brings the totals.
+//
+// No byte of an update leaves before its frozen record is on the disk: a kill could otherwise lose the record of an
+// update that the backend applied, and the next launch would send the same totals under a new id. The record is
+// written by the commit at the end of its frame, and the update waits for it; while the saves fail it keeps its turn
+// in the queue, its changes pending, and leaves once a save works.
+//
+// The frozen update names its account, and is sent and settled only while that account is signed in. One of another
+// account is dropped with what it carried, which was that account's, so that its answer never sets the totals of the
+// player now signed in.
 #include "core/saturating.h"
+#include "engine/scene/routine.h"
 #include "online/attl_helper.h"
 #include "online/client/cloud_call.h"
 #include "online/parse_client.h"
@@ -43,6 +53,23 @@ void adoptChoices(const ParseUser& user) {
     if (ATTLHelper::getATTLVipSticker() == 0 && user.vsi != ClientUser::main().stickerId) {
         VIPHelper::setVipStickerToLocal(user.vsi);
     }
+}
+
+bool isOfAnotherAccount(const SentUserData& sent) {
+    return sent.request.objectId != ClientUser::main().id;
+}
+
+void dropOfAnotherAccount(const SentUserData& sent) {
+    Log::info("updateUserData: an update of another account ({}) is dropped with its changes",
+              emptyIfNull(sent.request.objectId));
+    ATTLHelper::settle(sent.request, sent.request);
+    ATTLHelper::setATTLUserDataSent(std::nullopt);
+}
+
+Routine sendOnceSaved(std::function<void()> send) {
+    Log::debug("updateUserData: waits until it is saved");
+    while (!ATTLHelper::isATTLUserDataSentSaved()) co_await nextFrame();
+    send();
 }
 
 }  // namespace
@@ -120,27 +147,39 @@ void ParseClient::sendUserData(ATTLType requestType, std::function<void()> callb
 // that brought no totals, one more update follows with what is left, unless this was that one.
 void ParseClient::deliverUserData(ATTLType requestType, std::function<void()> callbackOnSuccess,
                                   GeneralAction::Completion freeQueue, bool mayFollow) {
-    const std::optional<SentUserData> waiting = ATTLHelper::getATTLUserDataSent();
+    std::optional<SentUserData> waiting = ATTLHelper::getATTLUserDataSent();
+    if (waiting && isOfAnotherAccount(*waiting)) {
+        dropOfAnotherAccount(*waiting);
+        waiting.reset();
+    }
     const SentUserData sent = waiting ? *waiting : SentUserData{cloud::newRequestId(), createATTLUser(requestType)};
     if (!waiting) ATTLHelper::setATTLUserDataSent(sent);
     const cloud::Call call{"updateUserData", json::toValue(sent.request), sent.id};
-    cloud::sendNow<UpdateUserResponseSuccess>(call, [=, isResend = waiting.has_value()](const auto& answer) {
-        if (!answer.result && !answer.isRepeat) {
-            onUpdateUserDataError(sent.request, answer.reason);
-            return freeQueue();
-        }
-        // A repeat was applied as it was sent, choices and all.
-        ATTLHelper::settle(sent.request, answer.result ? answer.result->user : sent.request);
-        ATTLHelper::setATTLUserDataSent(std::nullopt);
-        if (answer.result) onUpdateUserDataSuccess(*answer.result);
-        if (mayFollow && (isResend || !answer.result)) {
-            Log::debug("updateUserData: {} settled, the rest follows",
-                       answer.result ? "an update sent again" : "a repeat");
-            return deliverUserData(requestType, callbackOnSuccess, freeQueue, false);
-        }
-        if (callbackOnSuccess) callbackOnSuccess();
-        freeQueue();
-    });
+    const auto send = [=, isResend = waiting.has_value()] {
+        cloud::sendNow<UpdateUserResponseSuccess>(call, [=](const auto& answer) {
+            if (isOfAnotherAccount(sent)) {
+                dropOfAnotherAccount(sent);
+                return freeQueue();
+            }
+            if (!answer.result && !answer.isRepeat) {
+                onUpdateUserDataError(sent.request, answer.reason);
+                return freeQueue();
+            }
+            // A repeat was applied as it was sent, choices and all.
+            ATTLHelper::settle(sent.request, answer.result ? answer.result->user : sent.request);
+            ATTLHelper::setATTLUserDataSent(std::nullopt);
+            if (answer.result) onUpdateUserDataSuccess(*answer.result);
+            if (mayFollow && (isResend || !answer.result)) {
+                Log::debug("updateUserData: {} settled, the rest follows",
+                           answer.result ? "an update sent again" : "a repeat");
+                return deliverUserData(requestType, callbackOnSuccess, freeQueue, false);
+            }
+            if (callbackOnSuccess) callbackOnSuccess();
+            freeQueue();
+        });
+    };
+    if (ATTLHelper::isATTLUserDataSentSaved()) return send();
+    ParseCloud::instance().startRoutine(sendOnceSaved(send));
 }
 
 // The device shows the backend's totals plus what the backend has not heard of yet.
