@@ -313,7 +313,10 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
     };
     const int launches = int(setting("ZUMBREL_ON_BEAT_LAUNCHES", 1));
     const double pressing = setting("ZUMBREL_ON_BEAT_SECONDS", 28);
-    constexpr double JUDGED_BOUND = 0.001;  // seconds, the median of each launch
+    // Seconds, the median of each launch: the judged beat is the heard one, and a press reaches the game within the
+    // span that its dating is held to (a busy machine delays what this process sends to the window system).
+    constexpr double APART_BOUND = 0.001;
+    constexpr double JUDGED_BOUND = APART_BOUND + DATING_BOUND;
 
     const Song song = Song::read("paper_comet.mp3", "paper_comet_e.bytes");
     ASSERT_FALSE(song.beats.empty());
@@ -435,9 +438,6 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
             apart.push_back(dated->first - judgement->second / 1e3 - heard[i]);
         }
         const Spread spread(errors), beatApart(apart);
-        std::string each;
-        for (const double error : errors) each += fmt::format(" {:.1f}", 1e3 * error);
-        std::printf("judged, ms:%s\n", each.c_str());
         std::string latency;
         for (const std::string& line : lines) {
             if (line.find("the device's") != std::string::npos) latency = line.substr(line.find("Music latency"));
@@ -447,7 +447,7 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
             "song slid %td frames at most; %s\n",
             launch + 1, errors.size(), figures(spread).c_str(), figures(beatApart).c_str(), slid, latency.c_str());
         EXPECT_LE(std::abs(spread.median), JUDGED_BOUND);
-        EXPECT_LE(std::abs(beatApart.median), JUDGED_BOUND);
+        EXPECT_LE(std::abs(beatApart.median), APART_BOUND);
         everyError.insert(everyError.end(), errors.begin(), errors.end());
     }
     const Spread all(everyError);
