@@ -174,6 +174,7 @@ TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     EXPECT_LE(clickSpread.p95 - clickSpread.p5, 0.001);
     EXPECT_NEAR(effectSpread.median, 0, 0.002);
     EXPECT_NEAR(heardAfter, *latency, 0.005);
+    EXPECT_NEAR(answers.median, *latency, 0.001);  // the device's figure is what is heard
 }
 
 // Standard error, caught in a file while it lives: what the game and its libraries write.

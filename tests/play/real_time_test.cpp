@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "engine/audio/mp3.h"
+#include "engine/io/files.h"
+#include "music/beat_file.h"
 #include "support/desktop.h"
 #include "support/sound_server.h"
 
@@ -236,6 +241,218 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
     EXPECT_LE(answerAfterHad.median, ANSWER_BOUND);
     EXPECT_LE(answerAfterHad.p95 - answerAfterHad.p5, ANSWER_SPREAD_BOUND);
     EXPECT_LE(clockWander.p95 - clockWander.p5, CLOCK_SPREAD_BOUND);
+}
+
+// A song as the game plays it, and its beats.
+struct Song {
+    std::vector<float> left;  // at full scale 1
+    std::vector<int> beats;   // in frames of the song
+
+    static Song read(const std::string& audio, const std::string& beats) {
+        Song song;
+        const std::string bytes = files::read(builtProgram("share/zumbrel/Musics/" + audio)).value();
+        audio::Mp3Reader reader(bytes);
+        EXPECT_EQ(reader.sampleRate(), SoundServer::RATE);
+        std::vector<std::int16_t> block(8192);
+        while (true) {
+            const auto read = reader.read(block);
+            if (read.empty()) break;
+            for (std::size_t i = 0; i < read.size(); i += 2) song.left.push_back(read[i] / 32768.0f);
+        }
+        const auto file = readBeatFile(files::read(builtProgram("share/zumbrel/TrackData/" + beats)).value());
+        EXPECT_TRUE(file && file->sampleRate == SoundServer::RATE);
+        if (file) song.beats = file->events;
+        return song;
+    }
+};
+
+// How alike two stretches are, from -1 to 1, one of them `lag` frames on (`step` frames a point).
+double likeness(const std::vector<float>& heard, std::size_t heardFrom, const std::vector<float>& song,
+                std::ptrdiff_t songFrom, std::size_t length, std::size_t step = 1) {
+    double products = 0, heardSquares = 0, songSquares = 0;
+    for (std::size_t i = 0; i < length; i += step) {
+        const std::ptrdiff_t at = songFrom + std::ptrdiff_t(i);
+        const double a = heard[heardFrom + i], b = at >= 0 && at < std::ssize(song) ? song[std::size_t(at)] : 0;
+        products += a * b;
+        heardSquares += a * a;
+        songSquares += b * b;
+    }
+    return products / std::sqrt(std::max(1e-12, heardSquares * songSquares));
+}
+
+struct Placed {
+    std::ptrdiff_t origin;  // the recording's frame that holds the song's first
+    double likeness;
+};
+
+// Where the song lies in a stretch of the recording that begins at frame `from`: near `guess`, first every 8 frames
+// over every 8th sample, then frame by frame around the best.
+Placed placeSong(const std::vector<float>& heard, std::size_t from, const Song& song, std::ptrdiff_t guess,
+                 std::ptrdiff_t radius) {
+    Placed best{guess, -2};
+    const auto search = [&](std::ptrdiff_t low, std::ptrdiff_t high, std::ptrdiff_t step, std::size_t every) {
+        Placed found{low, -2};
+        for (std::ptrdiff_t origin = low; origin <= high; origin += step) {
+            const double alike = likeness(heard, 0, song.left, std::ptrdiff_t(from) - origin, heard.size(), every);
+            if (alike > found.likeness) found = {origin, alike};
+        }
+        return found;
+    };
+    best = search(guess - radius, guess + radius, 8, 8);
+    return search(best.origin - 12, best.origin + 12, 1, 1);
+}
+
+// A player pressing exactly when each beat is heard: the song is found in the recording as it comes, and each press is
+// sent through the window system at the moment its beat was heard at the sink. The game judges each press as far from
+// its beat as the heard beat lies from the judged one, and logs it.
+TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
+    // The long form: ZUMBREL_ON_BEAT_LAUNCHES launches, each pressing ZUMBREL_ON_BEAT_SECONDS of the song.
+    const auto setting = [](const char* name, double otherwise) {
+        const char* value = std::getenv(name);
+        return value ? std::atof(value) : otherwise;
+    };
+    const int launches = int(setting("ZUMBREL_ON_BEAT_LAUNCHES", 1));
+    const double pressing = setting("ZUMBREL_ON_BEAT_SECONDS", 28);
+    // Seconds, the median of each launch: the judged beat is the heard one. The judgement itself is only told, as it
+    // also holds how long what this process sends takes to reach the game, which a busy machine draws out.
+    constexpr double APART_BOUND = 0.001;
+
+    const Song song = Song::read("paper_comet.mp3", "paper_comet_e.bytes");
+    ASSERT_FALSE(song.beats.empty());
+    DrivenGame player;
+    player.setPref("num_sessions", 3);
+    player.setPref("auto_preview", 0);
+    Json start;
+    const Json tree = player.play("until scene Songbook 10; wait 2; tree");
+    for (const Json& node : tree["nodes"]) {
+        if (node["name"] == "ButtonStart") start = node["rect"];
+    }
+    ASSERT_FALSE(start.is_null()) << tree.dump();
+    player.quit();
+
+    std::vector<double> everyError, everyApart;
+    for (int launch = 0; launch < launches; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch + 1));
+        const SoundServer server;
+        MonitorRecording recording(server);
+        Desktop desktop;
+        desktop.arguments = {"--verbose"};
+        desktop.logsToOutput = true;
+        LogLines log(desktop.launch(player, {"PULSE_SERVER=" + server.address(), "ALSOFT_DRIVERS=pulse"}));
+        Mouse mouse(desktop);
+        const auto click = [&](int x, int y) {
+            mouse.moveTo(x, y);
+            sleepFor(0.03);
+            mouse.button(true);
+            sleepFor(0.05);
+            mouse.button(false);
+        };
+        const auto logged = [&](const std::string& text) {
+            return std::ranges::any_of(log.all(),
+                                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        // The device's latency holds a few seconds after the device opens; the run takes it as it starts.
+        ASSERT_TRUE(eventually([&] { return logged("Sounds are heard"); }));
+        sleepFor(1);
+        click(int(start[0]) + int(start[2]) / 2, int(start[1]) + int(start[3]) / 2);
+        sleepFor(3);
+        mouse.moveTo(360, 900);
+        sleepFor(0.05);
+        const double tapped = mouse.button(true).at;
+        sleepFor(0.05);
+        mouse.button(false);
+
+        // The music begins about 2.2 s after the tap: the song is found in 2.5 s of what is heard from then.
+        const auto frameAt = [&](double wall) {
+            return std::ptrdiff_t(std::llround((wall - recording.wallOf(0)) * SoundServer::RATE));
+        };
+        constexpr double BEGINS_AFTER = 2.2, STRETCH = 2.5;
+        const std::size_t from = std::size_t(frameAt(tapped + BEGINS_AFTER) + SoundServer::RATE / 2);
+        const std::size_t length = std::size_t(STRETCH * SoundServer::RATE);
+        ASSERT_TRUE(eventually([&] { return recording.frames() >= from + length; }));
+        const Placed placed =
+            placeSong(recording.left(from, length), from, song, frameAt(tapped + BEGINS_AFTER), SoundServer::RATE / 2);
+        ASSERT_GT(placed.likeness, 0.8) << "the song was not found in what was heard";
+        // A busy machine may make the sink miss a block, which the game's clock follows: the song is found again,
+        // near where it was, after every press.
+        std::ptrdiff_t origin = placed.origin, slid = 0;
+        const auto heardAt = [&](double songFrame) {
+            return recording.wallOf((double(origin) + songFrame) / SoundServer::RATE);
+        };
+        const auto followSong = [&] {
+            const std::size_t frames = recording.frames();
+            const std::size_t from = frames - SoundServer::RATE;
+            const Placed found = placeSong(recording.left(from, SoundServer::RATE), from, song, origin, 4000);
+            if (found.likeness < 0.7) return;
+            slid = std::max(slid, std::abs(found.origin - placed.origin));
+            origin = found.origin;
+        };
+
+        std::vector<Mouse::Sent> sent;
+        std::vector<double> heard;  // the beat's, for each press
+        for (const int beat : song.beats) {
+            const double at = heardAt(beat);
+            if (at < wallSeconds() + 0.1) continue;
+            if (at > heardAt(0) + pressing) break;
+            sleepFor(at - wallSeconds() - 0.003);
+            const double due = heardAt(beat);  // the recording's rate, fitted again
+            while (wallSeconds() < due) {
+            }
+            sent.push_back(mouse.button(true));
+            heard.push_back(due);
+            sleepFor(0.05);
+            mouse.button(false);
+            followSong();
+        }
+        ASSERT_GE(sent.size(), 15u);
+        sleepFor(0.5);
+        recording.stop();
+        const auto lines = log.all();
+
+        // Each press as the game had it, and as it was judged: found by its moment on the game's clock.
+        const auto pressed = moments(lines, "press");
+        std::vector<std::pair<double, double>> judged;  // on the clock, ms from the beat
+        for (const std::string& line : lines) {
+            const std::string marker = "touch judged at ";
+            const size_t at = line.find(marker);
+            double clock = 0, error = 0;
+            if (at != std::string::npos &&
+                std::sscanf(line.c_str() + at + marker.size(), "%lf on the clock: %lf ms", &clock, &error) == 2) {
+                judged.emplace_back(clock, error);
+            }
+        }
+        // As judged, and the judged beat less the heard one: the press as the game dated it, less its error.
+        std::vector<double> errors, apart;
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const Mouse::Sent& press = sent[i];
+            const auto dated = std::ranges::min_element(pressed, {}, [&](const std::pair<double, double>& moment) {
+                return std::abs(moment.first - press.at);
+            });
+            ASSERT_NE(dated, pressed.end());
+            const auto judgement = std::ranges::find_if(judged, [&](const std::pair<double, double>& each) {
+                return std::abs(each.first - dated->second) < 1e-5;
+            });
+            ASSERT_NE(judgement, judged.end()) << "a press on a beat was not judged, at " << dated->second;
+            errors.push_back(judgement->second / 1e3);
+            apart.push_back(dated->first - judgement->second / 1e3 - heard[i]);
+        }
+        const Spread spread(errors), beatApart(apart);
+        std::string latency;
+        for (const std::string& line : lines) {
+            if (line.find("the device's") != std::string::npos) latency = line.substr(line.find("Music latency"));
+        }
+        std::printf(
+            "launch %d: %zu presses on the heard beat judged %s from it; the judged beat less the heard one %s; "
+            "song slid %td frames at most; %s\n",
+            launch + 1, errors.size(), figures(spread).c_str(), figures(beatApart).c_str(), slid, latency.c_str());
+        EXPECT_LE(std::abs(beatApart.median), APART_BOUND);
+        everyError.insert(everyError.end(), errors.begin(), errors.end());
+        everyApart.insert(everyApart.end(), apart.begin(), apart.end());
+    }
+    const Spread all(everyError), allApart(everyApart);
+    std::printf("all %zu presses, %d launches: judged %s; the judged beat less the heard one %s\n", everyError.size(),
+                launches, figures(all).c_str(), figures(allApart).c_str());
+    EXPECT_LE(std::abs(allApart.median), APART_BOUND);
 }
 
 }  // namespace

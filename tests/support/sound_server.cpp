@@ -86,9 +86,10 @@ std::vector<double> MonitorRecording::onsets(double quietBefore, int level) cons
     return found;
 }
 
-// Every frame that has arrived was played by then. The sink plays at its own rate, which may be 100 ppm or more off the
-// nominal one: each end of the recording gives the earliest start that its reads allow, and the rate is the one that
-// joins the two.
+// The sink plays at its own rate, which may be 100 ppm or more off the nominal one: each end of the recording gives the
+// earliest start that its reads allow, and the rate is the one that joins the two. A sink hands its monitor each block
+// as it takes it, up to a block before it plays it: only the first frame of a block is sure to have been played when
+// the block arrives. Reads that come together are one block.
 double MonitorRecording::wallOf(double seconds) const {
     const std::lock_guard lock(mutex_);
     if (arrivals_.empty()) return seconds;
@@ -114,6 +115,19 @@ double MonitorRecording::wallOf(double seconds) const {
     return earliestStart(0, arrivals_.size(), rate) + seconds * SoundServer::RATE / rate;
 }
 
+std::size_t MonitorRecording::frames() const {
+    const std::lock_guard lock(mutex_);
+    return stereo_.size() / 2;
+}
+
+std::vector<float> MonitorRecording::left(std::size_t from, std::size_t count) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<float> samples;
+    for (std::size_t i = from; i < from + count && 2 * i < stereo_.size(); ++i)
+        samples.push_back(stereo_[2 * i] / 32768.0f);
+    return samples;
+}
+
 void MonitorRecording::read() {
     std::array<char, 4096> chunk;
     std::vector<char> bytes;
@@ -123,9 +137,10 @@ void MonitorRecording::read() {
         const std::lock_guard lock(mutex_);
         const std::size_t whole = bytes.size() / 2;
         const std::size_t before = stereo_.size();
+        if (arrivals_.empty() || wall - lastRead_ > SAME_BLOCK) arrivals_.emplace_back(wall, before / 2);
+        lastRead_ = wall;
         stereo_.resize(whole);
         std::memcpy(stereo_.data() + before, bytes.data() + 2 * before, 2 * (whole - before));
-        arrivals_.emplace_back(wall, stereo_.size() / 2);
     }
 }
 

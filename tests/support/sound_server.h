@@ -58,13 +58,21 @@ public:
     /// The real time at which a moment of the recording was played: the earliest that every read allows.
     double wallOf(double seconds) const;
 
+    /// Frames recorded so far.
+    std::size_t frames() const;
+    /// The left channel from frame `from` on, `count` frames at most, at full scale 1.
+    std::vector<float> left(std::size_t from, std::size_t count) const;
+
 private:
     void read();
 
     Process parec_;
     mutable std::mutex mutex_;
     std::vector<std::int16_t> stereo_;
-    std::vector<std::pair<double, std::size_t>> arrivals_;  // real seconds, frames received by then
+    static constexpr double SAME_BLOCK = 0.0005;  // seconds between reads of one block
+    // Real seconds at which a block began to arrive, and the frames received before it.
+    std::vector<std::pair<double, std::size_t>> arrivals_;
+    double lastRead_ = 0;
     std::thread reader_;
 };
 
