@@ -242,6 +242,45 @@ TEST_F(Sync, AnUpdateLeavesOnlyOnceItsFrozenRecordIsOnTheDisk) {
     EXPECT_FALSE(ATTLHelper::getATTLUserDataSent());
 }
 
+// A prize claim and a sign-up whose answer may be lost leave only once the device keeps them: else a kill would make it
+// forget a prize that the backend marked claimed, or an account that it made.
+TEST_F(Sync, AClaimAndASignUpLeaveOnlyOnceTheirRecordIsOnTheDisk) {
+    const files::Path file = files::dataFolder() / "prefs.db";
+    prefs::open();
+    prefs::setInt("gems", 0);
+    prefs::commit();
+    const auto savesFail = [&](bool fail) {
+        execute(file, fail ? "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
+                             "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs;"
+                             "ALTER TABLE later RENAME TO prefs"
+                           : "ALTER TABLE prefs DROP COLUMN stamp");
+    };
+    const web::Fields form{{"displayName", "Zoe"}, {"providerId", "GG"}, {"providerUid", "1"}};
+    int signupCode = 0;
+    std::optional<bool> claimAnswered;
+    const auto attempt = [&] {
+        ParseClient::signup(form, [&](int code) { signupCode = code; });
+        signIn();
+        ParseClient::setClaimedToRecord(3, {.gems = 50, .magicBoxes = 5},
+                                        [&](auto running) { claimAnswered = running.has_value(); });
+        settle();
+        ClientUser::main().id.clear();
+    };
+
+    savesFail(true);
+    attempt();
+    EXPECT_EQ(bodiesSentTo("signup"), Bodies{}) << "a kill now would forget the account";
+    EXPECT_EQ(bodiesSentTo("setClaimedToRecord"), Bodies{}) << "a kill now would forget the prize";
+    EXPECT_EQ(signupCode, ParseClient::CODE_PARSE_CLOUD_ERROR);
+    EXPECT_EQ(claimAnswered, false);
+
+    savesFail(false);
+    run(2);  // the saves are tried again each second
+    attempt();
+    EXPECT_EQ(bodiesSentTo("signup").size(), 1u);
+    EXPECT_EQ(bodiesSentTo("setClaimedToRecord").size(), 1u);
+}
+
 TEST_F(Sync, AFrozenUpdateIsSentAndSettledOnlyForItsOwnAccount) {
     signIn();
     peer.serve("/functions/updateUserData", {"{}", 502});

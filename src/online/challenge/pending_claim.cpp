@@ -20,12 +20,14 @@ std::optional<PendingClaim> PendingClaim::of(const std::string& uid, int season)
     return pending;
 }
 
-PendingClaim PendingClaim::start(const std::string& uid, int season, const ChallengePrize& prize) {
-    if (std::optional<PendingClaim> pending = of(uid, season)) return *pending;
-    PendingClaim claim{uid, season, cloud::newRequestId(), prize.gems, prize.magicBoxes};
-    prefs::setString(KEY, json::write(claim));
-    // Before the request leaves: a claim that the backend may apply is never one that the device forgot.
+std::optional<PendingClaim> PendingClaim::start(const std::string& uid, int season, const ChallengePrize& prize) {
+    std::optional<PendingClaim> claim = of(uid, season);
+    if (!claim) {
+        claim = PendingClaim{uid, season, cloud::newRequestId(), prize.gems, prize.magicBoxes};
+        prefs::setString(KEY, json::write(*claim));
+    }
     prefs::commit();
+    if (!prefs::isSaved(KEY)) return std::nullopt;
     return claim;
 }
 

@@ -179,7 +179,12 @@ void ParseClient::getChallengeRecordBySeason(int season, ChallengeCallback callb
 }
 
 void ParseClient::setClaimedToRecord(int season, const ChallengePrize& prize, ChallengeCallback callback) {
-    sendClaim(PendingClaim::start(ClientUser::main().id, season, prize), std::move(callback));
+    const std::optional<PendingClaim> claim = PendingClaim::start(ClientUser::main().id, season, prize);
+    if (!claim) {
+        Log::warn("setClaimedToRecord: not sent, since the claim can't be saved");
+        return callback(std::nullopt);
+    }
+    sendClaim(*claim, std::move(callback));
 }
 
 // Its answer is the first that the device hears of the prize: that is when it is granted.

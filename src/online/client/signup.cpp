@@ -63,16 +63,17 @@ struct PendingSignup {
 
 constexpr const char* PENDING_SIGNUP = "pending_signup";
 
-// The pending sign-up of this account, or else a new one with the device's totals. It is on disk when this returns.
-PendingSignup startSignup(const ParseUser& applicant) {
+// The pending sign-up of this account, or else a new one with the device's totals, once it is on disk; none while the
+// store cannot save it, since an account that a lost answer leaves behind must be one that the device remembers.
+std::optional<PendingSignup> startSignup(const ParseUser& applicant) {
     const std::string username = usernameOf(applicant);
-    if (std::optional<PendingSignup> pending = json::read<PendingSignup>(prefs::getString(PENDING_SIGNUP));
-        pending && pending->username == username) {
-        return *pending;
+    std::optional<PendingSignup> signup = json::read<PendingSignup>(prefs::getString(PENDING_SIGNUP));
+    if (!signup || signup->username != username) {
+        signup = PendingSignup{username, cloud::newRequestId(), applicant.gems, applicant.xp};
+        prefs::setString(PENDING_SIGNUP, json::write(*signup));
     }
-    PendingSignup signup{username, cloud::newRequestId(), applicant.gems, applicant.xp};
-    prefs::setString(PENDING_SIGNUP, json::write(signup));
     prefs::commit();
+    if (!prefs::isSaved(PENDING_SIGNUP)) return std::nullopt;
     return signup;
 }
 
@@ -138,7 +139,14 @@ void ParseClient::signup(const web::Fields& userParams, std::function<void(int c
         callback(CODE_PARSE_CLOUD_ERROR);
         return;
     }
-    const PendingSignup pending = startSignup(player);
+    const std::optional<PendingSignup> started = startSignup(player);
+    if (!started) {
+        Log::warn("signup: not sent, since it can't be saved");
+        Screens::get().showDialogOneButton(tr("oooh"), tr("msg_unknown_error"), tr("ok"));
+        callback(CODE_PARSE_CLOUD_ERROR);
+        return;
+    }
+    const PendingSignup& pending = *started;
     player.gems = pending.gems;
     player.xp = pending.xp;
 
