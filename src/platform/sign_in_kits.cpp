@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <stdexcept>
 
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
@@ -45,6 +46,9 @@ SignInProfile inventProfile(const Provider& provider) {
     return {provider.knowsEmail ? email : "", fmt::format("{} {}", first, last), id};
 }
 
+// A few identities take a few hundred bytes.
+constexpr std::size_t LARGEST_PROFILE_FILE = 64 * 1024;
+
 // The player's identity with that provider, made on first use. Nothing when it cannot be read or kept.
 std::optional<SignInProfile> profileAt(const Provider& provider) {
     if (config::isEditor()) return SignInProfile{"test@mail.invalid", "Test Player", "1"};
@@ -52,8 +56,16 @@ std::optional<SignInProfile> profileAt(const Provider& provider) {
     using Profiles = std::map<std::string, SignInProfile>;
     const files::Path file =
         config::getString("signIn.profile", (files::dataFolder() / "sign_in_profile.json").string());
-    std::optional<Profiles> profiles =
-        files::exists(file) ? json::read<Profiles>(files::read(file).value_or("")) : Profiles{};
+    std::optional<Profiles> profiles = Profiles{};
+    if (files::exists(file)) {
+        // The path may be the player's own: a pipe or a device is refused rather than waited on or read without end.
+        try {
+            profiles = json::read<Profiles>(files::readSmallFile(file, LARGEST_PROFILE_FILE));
+        } catch (const std::runtime_error& error) {
+            Log::error("The sign-in profile {} can't be read: {}", file.string(), error.what());
+            return std::nullopt;
+        }
+    }
     if (!profiles) {
         Log::error("The sign-in profile {} can't be read", file.string());
         return std::nullopt;
