@@ -22,9 +22,11 @@
 #include "online/attl_helper.h"
 #include "online/backend_player_sync.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/challenge/pending_claim.h"
 #include "online/online_stage.h"
 #include "online/parse_client.h"
 #include "online/parse_cloud.h"
+#include "online/requests_under_way.h"
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/game_progress.h"
@@ -107,7 +109,18 @@ struct Season {
     std::array<int, 3> played{};    // the best run
     std::array<int, 3> received{};  // the best that an upload brought to the backend, running season or not
     std::array<int, 3> stored{};    // as the backend keeps them: while the season runs
+    bool isClaimed = false;         // its prize, by the claim of that id
+    char claimId[40]{};
 };
+
+// The prize that the walk claims for an ended season, the same in every life.
+ChallengePrize prizeOf(int season) {
+    return {.gems = 20 + 10 * (season % 4), .magicBoxes = 1 + season % 3};
+}
+
+Totals totalsOf(const ChallengePrize& prize) {
+    return {prize.gems, 0, prize.magicBoxes};
+}
 
 struct Backend {
     Totals totals;
@@ -134,6 +147,7 @@ struct Weights {
     int process = 0, deliver = 0, lose = 0, refuse = 0, frames = 0, calm = 0, kill = 0;
     int wire = 0, settle = 0;  // on the wire: the next call meets a fault; every call ends
     int openBox = 0;           // with openMagicBox
+    int claim = 0;             // the prize of the season that ended last
 };
 
 // What a magic box gave: gems, or a planet or a road by its id.
@@ -335,6 +349,8 @@ public:
             return result(isUpload ? json::write(UpdateChallengeRecordResponse{row, std::vector{row}}) : "true");
         } else if (function == "getCurrentChallengeDataWithRecord") {
             return result(json::write(runningSeason()));
+        } else if (function == "setClaimedToRecord") {
+            return result(json::write(claim(formOf(body))));
         } else {
         }
         fail(world_, "the device asked the backend for {}", function);
@@ -383,6 +399,25 @@ public:
                 .s2 = stored[1],
                 .s3 = stored[2],
                 .tt = stored[0] + stored[1] + stored[2]};
+    }
+
+    // As the backend does: an ended season in which the player has a record gives its prize once, to the first claim,
+    // and a repeat of that claim is answered as it was.
+    ChallengeData claim(const std::map<std::string, std::string>& form) {
+        const int season = number(form, "season");
+        const std::string claimId = form.contains("claimId") ? form.at("claimId") : "";
+        Season* ended = season > 0 && season < world_.backend.season ? &seasonOf(world_, season) : nullptr;
+        const bool hasRecord = ended && ended->stored != std::array<int, 3>{};
+        const bool isRepeat = hasRecord && !claimId.empty() && claimId == ended->claimId;
+        ChallengeData running = runningSeason();
+        running.isOldRecordClaimed = !hasRecord || (ended->isClaimed && !isRepeat);
+        if (hasRecord && !ended->isClaimed) {
+            ended->isClaimed = true;
+            std::snprintf(ended->claimId, sizeof ended->claimId, "%s", claimId.c_str());
+            // The player is owed it from here on, on the device and, once the device adds it, on the backend.
+            world_.model.earned = world_.model.earned + totalsOf(prizeOf(season));
+        }
+        return running;
     }
 
     ChallengeData runningSeason() {
@@ -590,12 +625,13 @@ private:
         Kill,
         Wire,
         Settle,
-        OpenBox
+        OpenBox,
+        Claim
     };
 
     Kind pick() {
         const Weights& w = world_.weights;
-        const std::array<std::pair<Kind, int>, 21> kinds{{{Kind::Run, w.run},
+        const std::array<std::pair<Kind, int>, 22> kinds{{{Kind::Run, w.run},
                                                           {Kind::Spend, w.spend},
                                                           {Kind::Boxes, w.boxes},
                                                           {Kind::UnlockSong, w.unlockSong},
@@ -615,7 +651,8 @@ private:
                                                           {Kind::Kill, w.kill},
                                                           {Kind::Wire, w.wire},
                                                           {Kind::Settle, w.settle},
-                                                          {Kind::OpenBox, w.openBox}}};
+                                                          {Kind::OpenBox, w.openBox},
+                                                          {Kind::Claim, w.claim}}};
         int sum = 0;
         for (const auto& kind : kinds) sum += kind.second;
         int roll = world_.dice.below(sum);
@@ -770,6 +807,7 @@ private:
                 note("the wire goes quiet");
                 settle();
                 return true;
+            case Kind::Claim: return claim();
             case Kind::OpenBox: {
                 if (!openMagicBox || MagicBoxHelper::magicBoxes() <= 0) return idle();
                 const BoxPrize prize = openMagicBox(dice.next());
@@ -786,6 +824,34 @@ private:
     bool idle() {
         note("nothing to do");
         return true;
+    }
+
+    // As the popup of an ended season claims its prize, and grants it when the answer says it is the player's. A
+    // claim of another season still waiting is settled first, as the challenge screen does on opening.
+    bool claim() {
+        const int season = world_.backend.season - 1;
+        if (season < 1 || RequestsUnderWay::isClaimUnderWay()) return idle();
+        if (const std::optional<PendingClaim> pending = PendingClaim::load(); pending && pending->season != season) {
+            note("the claim of season {} is sent again", pending->season);
+            ParseClient::resendPendingClaim();
+            return true;
+        }
+        note("the prize of season {} is claimed", season);
+        const ChallengePrize prize = prizeOf(season);
+        ParseClient::setClaimedToRecord(season, prize, [prize](const std::optional<ChallengeData>& running) {
+            if (!running || running->isOldRecordClaimed) return;
+            MagicBoxHelper::updateToATTL(prize.magicBoxes);
+            GemHelper::update(prize.gems);
+        });
+        return true;
+    }
+
+    // A prize that the backend gave to a claim whose answer the device still waits for: owed, not yet shown.
+    Totals prizeOwed() const {
+        const std::optional<PendingClaim> pending = PendingClaim::load();
+        if (!pending) return {};
+        const Season& ended = world_.seasons[pending->season];
+        return ended.isClaimed && pending->claimId == ended.claimId ? totalsOf(prizeOf(pending->season)) : Totals{};
     }
 
     bool buy() {
@@ -951,15 +1017,17 @@ private:
             applied = {sent->request.gems, sent->request.xp, sent->request.mb};
         }
         const Totals pending = pendingTotals();
-        if (backend.totals + pending != model.earned + applied) {
+        const Totals owed = prizeOwed();
+        if (backend.totals + pending + owed != model.earned + applied) {
             fail(world,
                  "the backend has {} and the device keeps {} pending, but the player earned {}, of which the "
-                 "backend has applied {} whose answer has not come",
-                 describe(backend.totals), describe(pending), describe(model.earned), describe(applied));
+                 "backend has applied {} whose answer has not come and {} is a prize whose claim's answer has not come",
+                 describe(backend.totals), describe(pending), describe(model.earned), describe(applied),
+                 describe(owed));
         }
-        if (deviceTotals() != model.earned) {
-            fail(world, "the device shows {}, but the player earned {}", describe(deviceTotals()),
-                 describe(model.earned));
+        if (deviceTotals() + owed != model.earned) {
+            fail(world, "the device shows {}, but the player earned {}, of which {} is a prize still to come",
+                 describe(deviceTotals()), describe(model.earned), describe(owed));
         }
 
         checkOwned("planet", model.planets, backend.planets, ATTLHelper::getATTLPurchasedPlanets(), planets_,
@@ -1052,7 +1120,8 @@ private:
         for (GameMode mode : MODES) {
             if (!ATTLHelper::getATTLRecords(mode).empty()) return true;
         }
-        return ATTLHelper::getATTLChallengeRecord() || !ATTLHelper::getATTLChallengeRecordsSetAside().empty();
+        return ATTLHelper::getATTLChallengeRecord() || !ATTLHelper::getATTLChallengeRecordsSetAside().empty() ||
+               PendingClaim::load();
     }
 
     std::string pendingText() const {
@@ -1175,6 +1244,12 @@ constexpr Weights USER_DATA =
     network({.run = 3, .spend = 2, .boxes = 2, .unlockSong = 6, .buy = 8, .choose = 10, .record = 8});
 constexpr Weights CHALLENGE =
     network({.run = 2, .challengeRun = 14, .unlockChallengeSong = 3, .openChallenge = 4, .endSeason = 2});
+// Seasons end often, and their prizes are claimed.
+constexpr Weights PRIZES = [] {
+    Weights weights = network({.run = 2, .challengeRun = 10, .openChallenge = 4, .endSeason = 3, .claim = 6});
+    weights.lose = 10;  // of claims' answers, most of all
+    return weights;
+}();
 
 // All the stores at once, over the real transport: the backend takes each call as it comes, and the wire fails some.
 constexpr Weights ON_THE_WIRE{.run = 6,
@@ -1192,6 +1267,7 @@ constexpr Weights ON_THE_WIRE{.run = 6,
                               .calm = 1,
                               .kill = 3,
                               .wire = 10,
-                              .settle = 6};
+                              .settle = 6,
+                              .claim = 2};
 
 }  // namespace

@@ -26,6 +26,10 @@ TEST_F(StoreModel, NoPendingChallengeScoreIsLost) {
     walkEverySeed(CHALLENGE);
 }
 
+TEST_F(StoreModel, APrizeClaimedLandsOnce) {
+    walkEverySeed(PRIZES);
+}
+
 TEST_F(StoreModel, NothingOwedIsLostOrDoubledOnTheWire) {
     walkEverySeed(ON_THE_WIRE, true);
 }
