@@ -130,6 +130,9 @@ struct Backend {
     int best[SONGS][MODE_COUNT];
 
     int season = 1;  // the running one
+
+    bool hasAccount = false;  // made by a sign-up of that id, or there from the start
+    char signupId[40];
 };
 
 struct Model {
@@ -148,6 +151,7 @@ struct Weights {
     int wire = 0, settle = 0;  // on the wire: the next call meets a fault; every call ends
     int openBox = 0;           // with openMagicBox
     int claim = 0;             // the prize of the season that ended last
+    int signUp = 0;            // the device starts signed out, with progress of its own
 };
 
 // What a magic box gave: gems, or a planet or a road by its id.
@@ -323,6 +327,7 @@ public:
         if (isAppliedOnce(function) && !world_.applied.add(requestIdOf(request))) {
             return {.status = 400, .body = R"({"code":159,"error":"Duplicate request"})", .error = "HTTP status 400"};
         }
+        if (function == "signup") return result(json::write(signup(formOf(body))));
         if (function == "updateUserData") {
             const ParseUser change = json::read<ParseUser>(body).value_or(ParseUser{});
             backend.totals = backend.totals + Totals{change.gems, change.xp, change.mb};
@@ -358,7 +363,7 @@ public:
 
     // The calls that change what the backend keeps, each applied once by its request id.
     static bool isAppliedOnce(const std::string& function) {
-        return function == "updateUserData" || function.starts_with("updateSongRecord") ||
+        return function == "signup" || function == "updateUserData" || function.starts_with("updateSongRecord") ||
                function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord";
     }
 
@@ -399,6 +404,22 @@ public:
                 .s2 = stored[1],
                 .s3 = stored[2],
                 .tt = stored[0] + stored[1] + stored[2]};
+    }
+
+    // As the backend does: a new account starts with the totals that the form carries and a magic box; a repeat of
+    // the sign-up that made it is answered as the first was (201), any other as an account that exists (202).
+    UserResponse signup(const std::map<std::string, std::string>& form) {
+        Backend& backend = world_.backend;
+        const std::string signupId = form.contains("signupId") ? form.at("signupId") : "";
+        if (backend.hasAccount) {
+            const bool isRepeat = !signupId.empty() && signupId == backend.signupId;
+            return {isRepeat ? 201 : 202, userRecord()};
+        }
+        backend.hasAccount = true;
+        std::snprintf(backend.signupId, sizeof backend.signupId, "%s", signupId.c_str());
+        backend.totals = {number(form, "gems"), number(form, "xp"), 1};
+        backend.sticker = number(form, "vsi");
+        return {201, userRecord()};
     }
 
     // As the backend does: an ended season in which the player has a record gives its prize once, to the first claim,
@@ -554,6 +575,17 @@ public:
         frame();
     }
 
+    // The first life of a walk that signs up: the player has played, and bought, before making an account.
+    void startSignedOut() {
+        GemHelper::updateToATTL(world_.dice.between(1, 60));
+        LevelHelper::updateXp(world_.dice.between(1, 2000));
+        PlanetHelper::setOwned(planets_[0]);
+        world_.model.earned = deviceTotals();
+        world_.model.planets |= 1u;
+        note("the player starts signed out with {} and planet {}", describe(deviceTotals()), planets_[0]);
+        frame();
+    }
+
     // As the start-up does once the launch has settled.
     void replay() {
         ParseClient::runATTLAtStartup();
@@ -594,10 +626,15 @@ public:
                 deliver(0, false);
                 frame();
             }
+            if (!ClientUser::main().isSignedIn()) {
+                signUp();
+                continue;
+            }
             if (!isAnythingPending()) return checkAgreement();
             ParseClient::runATTLAtStartup();
             frame();
         }
+        if (!ClientUser::main().isSignedIn()) fail(world_, "every answer has come, and the player is still signed out");
         fail(world_, "still pending after every answer has come, twenty times over: {}", pendingText());
     }
 
@@ -626,12 +663,13 @@ private:
         Wire,
         Settle,
         OpenBox,
-        Claim
+        Claim,
+        SignUp
     };
 
     Kind pick() {
         const Weights& w = world_.weights;
-        const std::array<std::pair<Kind, int>, 22> kinds{{{Kind::Run, w.run},
+        const std::array<std::pair<Kind, int>, 23> kinds{{{Kind::Run, w.run},
                                                           {Kind::Spend, w.spend},
                                                           {Kind::Boxes, w.boxes},
                                                           {Kind::UnlockSong, w.unlockSong},
@@ -652,7 +690,8 @@ private:
                                                           {Kind::Wire, w.wire},
                                                           {Kind::Settle, w.settle},
                                                           {Kind::OpenBox, w.openBox},
-                                                          {Kind::Claim, w.claim}}};
+                                                          {Kind::Claim, w.claim},
+                                                          {Kind::SignUp, w.signUp}}};
         int sum = 0;
         for (const auto& kind : kinds) sum += kind.second;
         int roll = world_.dice.below(sum);
@@ -808,6 +847,10 @@ private:
                 settle();
                 return true;
             case Kind::Claim: return claim();
+            case Kind::SignUp:
+                if (ClientUser::main().isSignedIn()) return idle();
+                signUp();
+                return true;
             case Kind::OpenBox: {
                 if (!openMagicBox || MagicBoxHelper::magicBoxes() <= 0) return idle();
                 const BoxPrize prize = openMagicBox(dice.next());
@@ -824,6 +867,16 @@ private:
     bool idle() {
         note("nothing to do");
         return true;
+    }
+
+    // As the sign-in does for a player without an account.
+    void signUp() {
+        note("the player signs up");
+        const web::Fields form{{"displayName", "Walker"},
+                               {"providerId", ClientUser::GOOGLE_PROVIDER},
+                               {"providerUid", "1"},
+                               {"email", "walker@example.test"}};
+        ParseClient::signup(form, [this](int code) { note("the sign-up ends with {}", code); });
     }
 
     // As the popup of an ended season claims its prize, and grants it when the answer says it is the player's. A
@@ -1009,6 +1062,15 @@ private:
         const Model& model = world.model;
         const Backend& backend = world.backend;
 
+        // Before the account is the device's, what the player has is on the device alone.
+        if (!ClientUser::main().isSignedIn()) {
+            if (deviceTotals() != model.earned) {
+                fail(world, "signed out, the device shows {}, but the player earned {}", describe(deviceTotals()),
+                     describe(model.earned));
+            }
+            return;
+        }
+
         // Every change is on the backend or pending, and none counts twice: an update that the backend applied stays
         // pending only until its answer, or a repeat's, comes.
         Totals applied;
@@ -1175,7 +1237,7 @@ private:
 
 LifeEnd liveOnce(World& world) {
     Device device(world);
-    if (world.lives++ == 0) device.signIn();
+    if (world.lives++ == 0) world.weights.signUp > 0 ? device.startSignedOut() : device.signIn();
     device.replay();
     device.walk();
     if (device.isKill()) {
@@ -1244,6 +1306,8 @@ constexpr Weights USER_DATA =
     network({.run = 3, .spend = 2, .boxes = 2, .unlockSong = 6, .buy = 8, .choose = 10, .record = 8});
 constexpr Weights CHALLENGE =
     network({.run = 2, .challengeRun = 14, .unlockChallengeSong = 3, .openChallenge = 4, .endSeason = 2});
+// The player signs up with progress of their own, while answers are lost and lives end, and then plays on.
+constexpr Weights SIGN_UP = network({.run = 8, .spend = 4, .boxes = 4, .buy = 3, .choose = 2, .signUp = 4});
 // Seasons end often, and their prizes are claimed.
 constexpr Weights PRIZES = [] {
     Weights weights = network({.run = 2, .challengeRun = 10, .openChallenge = 4, .endSeason = 3, .claim = 6});

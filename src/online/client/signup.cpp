@@ -200,6 +200,12 @@ void ParseClient::updateDataFromLocalToServer(const ParseUser& account, const Pa
     ATTLHelper::updateXp(static_cast<int>(LevelHelper::getCurrentXp() - signedUpWith.xp));
     ATTLHelper::setATTLMagicBoxes(MagicBoxHelper::magicBoxes() - account.mb);
     ATTLHelper::setATTLVipSticker(ClientUser::main().stickerId);
+    // What the player chose before the account was made is the account's too.
+    ATTLHelper::setATTLPlanet(PlanetHelper::planetId());
+    ATTLHelper::setATTLRoad(RoadHelper::roadId());
+    if (const std::string& theme = ThemeHelper::themeId(); !ThemeHelper::isThemeRandom(theme)) {
+        ATTLHelper::setATTLTheme(theme);
+    }
     keepPurchasesPending();
     keepLocalRecordsPending();
     updateUserDataFromLocalToServer(syncLocalRecordsToServer);
