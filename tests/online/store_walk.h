@@ -22,9 +22,11 @@
 #include "online/attl_helper.h"
 #include "online/backend_player_sync.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/challenge/pending_claim.h"
 #include "online/online_stage.h"
 #include "online/parse_client.h"
 #include "online/parse_cloud.h"
+#include "online/requests_under_way.h"
 #include "platform/config.h"
 #include "state/client_user.h"
 #include "state/game_progress.h"
@@ -107,7 +109,18 @@ struct Season {
     std::array<int, 3> played{};    // the best run
     std::array<int, 3> received{};  // the best that an upload brought to the backend, running season or not
     std::array<int, 3> stored{};    // as the backend keeps them: while the season runs
+    bool isClaimed = false;         // its prize, by the claim of that id
+    char claimId[40]{};
 };
+
+// The prize that the walk claims for an ended season, the same in every life.
+ChallengePrize prizeOf(int season) {
+    return {.gems = 20 + 10 * (season % 4), .magicBoxes = 1 + season % 3};
+}
+
+Totals totalsOf(const ChallengePrize& prize) {
+    return {prize.gems, 0, prize.magicBoxes};
+}
 
 struct Backend {
     Totals totals;
@@ -117,6 +130,9 @@ struct Backend {
     int best[SONGS][MODE_COUNT];
 
     int season = 1;  // the running one
+
+    bool hasAccount = false;  // made by a sign-up of that id, or there from the start
+    char signupId[40];
 };
 
 struct Model {
@@ -134,6 +150,8 @@ struct Weights {
     int process = 0, deliver = 0, lose = 0, refuse = 0, frames = 0, calm = 0, kill = 0;
     int wire = 0, settle = 0;  // on the wire: the next call meets a fault; every call ends
     int openBox = 0;           // with openMagicBox
+    int claim = 0;             // the prize of the season that ended last
+    int signUp = 0;            // the device starts signed out, with progress of its own
 };
 
 // What a magic box gave: gems, or a planet or a road by its id.
@@ -309,6 +327,7 @@ public:
         if (isAppliedOnce(function) && !world_.applied.add(requestIdOf(request))) {
             return {.status = 400, .body = R"({"code":159,"error":"Duplicate request"})", .error = "HTTP status 400"};
         }
+        if (function == "signup") return result(json::write(signup(formOf(body))));
         if (function == "updateUserData") {
             const ParseUser change = json::read<ParseUser>(body).value_or(ParseUser{});
             backend.totals = backend.totals + Totals{change.gems, change.xp, change.mb};
@@ -335,6 +354,8 @@ public:
             return result(isUpload ? json::write(UpdateChallengeRecordResponse{row, std::vector{row}}) : "true");
         } else if (function == "getCurrentChallengeDataWithRecord") {
             return result(json::write(runningSeason()));
+        } else if (function == "setClaimedToRecord") {
+            return result(json::write(claim(formOf(body))));
         } else {
         }
         fail(world_, "the device asked the backend for {}", function);
@@ -342,7 +363,7 @@ public:
 
     // The calls that change what the backend keeps, each applied once by its request id.
     static bool isAppliedOnce(const std::string& function) {
-        return function == "updateUserData" || function.starts_with("updateSongRecord") ||
+        return function == "signup" || function == "updateUserData" || function.starts_with("updateSongRecord") ||
                function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord";
     }
 
@@ -383,6 +404,41 @@ public:
                 .s2 = stored[1],
                 .s3 = stored[2],
                 .tt = stored[0] + stored[1] + stored[2]};
+    }
+
+    // As the backend does: a new account starts with the totals that the form carries and a magic box; a repeat of
+    // the sign-up that made it is answered as the first was (201), any other as an account that exists (202).
+    UserResponse signup(const std::map<std::string, std::string>& form) {
+        Backend& backend = world_.backend;
+        const std::string signupId = form.contains("signupId") ? form.at("signupId") : "";
+        if (backend.hasAccount) {
+            const bool isRepeat = !signupId.empty() && signupId == backend.signupId;
+            return {isRepeat ? 201 : 202, userRecord()};
+        }
+        backend.hasAccount = true;
+        std::snprintf(backend.signupId, sizeof backend.signupId, "%s", signupId.c_str());
+        backend.totals = {number(form, "gems"), number(form, "xp"), 1};
+        backend.sticker = number(form, "vsi");
+        return {201, userRecord()};
+    }
+
+    // As the backend does: an ended season in which the player has a record gives its prize once, to the first claim,
+    // and a repeat of that claim is answered as it was.
+    ChallengeData claim(const std::map<std::string, std::string>& form) {
+        const int season = number(form, "season");
+        const std::string claimId = form.contains("claimId") ? form.at("claimId") : "";
+        Season* ended = season > 0 && season < world_.backend.season ? &seasonOf(world_, season) : nullptr;
+        const bool hasRecord = ended && ended->stored != std::array<int, 3>{};
+        const bool isRepeat = hasRecord && !claimId.empty() && claimId == ended->claimId;
+        ChallengeData running = runningSeason();
+        running.isOldRecordClaimed = !hasRecord || (ended->isClaimed && !isRepeat);
+        if (hasRecord && !ended->isClaimed) {
+            ended->isClaimed = true;
+            std::snprintf(ended->claimId, sizeof ended->claimId, "%s", claimId.c_str());
+            // The player is owed it from here on, on the device and, once the device adds it, on the backend.
+            world_.model.earned = world_.model.earned + totalsOf(prizeOf(season));
+        }
+        return running;
     }
 
     ChallengeData runningSeason() {
@@ -519,6 +575,17 @@ public:
         frame();
     }
 
+    // The first life of a walk that signs up: the player has played, and bought, before making an account.
+    void startSignedOut() {
+        GemHelper::updateToATTL(world_.dice.between(1, 60));
+        LevelHelper::updateXp(world_.dice.between(1, 2000));
+        PlanetHelper::setOwned(planets_[0]);
+        world_.model.earned = deviceTotals();
+        world_.model.planets |= 1u;
+        note("the player starts signed out with {} and planet {}", describe(deviceTotals()), planets_[0]);
+        frame();
+    }
+
     // As the start-up does once the launch has settled.
     void replay() {
         ParseClient::runATTLAtStartup();
@@ -559,10 +626,15 @@ public:
                 deliver(0, false);
                 frame();
             }
+            if (!ClientUser::main().isSignedIn()) {
+                signUp();
+                continue;
+            }
             if (!isAnythingPending()) return checkAgreement();
             ParseClient::runATTLAtStartup();
             frame();
         }
+        if (!ClientUser::main().isSignedIn()) fail(world_, "every answer has come, and the player is still signed out");
         fail(world_, "still pending after every answer has come, twenty times over: {}", pendingText());
     }
 
@@ -590,12 +662,14 @@ private:
         Kill,
         Wire,
         Settle,
-        OpenBox
+        OpenBox,
+        Claim,
+        SignUp
     };
 
     Kind pick() {
         const Weights& w = world_.weights;
-        const std::array<std::pair<Kind, int>, 21> kinds{{{Kind::Run, w.run},
+        const std::array<std::pair<Kind, int>, 23> kinds{{{Kind::Run, w.run},
                                                           {Kind::Spend, w.spend},
                                                           {Kind::Boxes, w.boxes},
                                                           {Kind::UnlockSong, w.unlockSong},
@@ -615,7 +689,9 @@ private:
                                                           {Kind::Kill, w.kill},
                                                           {Kind::Wire, w.wire},
                                                           {Kind::Settle, w.settle},
-                                                          {Kind::OpenBox, w.openBox}}};
+                                                          {Kind::OpenBox, w.openBox},
+                                                          {Kind::Claim, w.claim},
+                                                          {Kind::SignUp, w.signUp}}};
         int sum = 0;
         for (const auto& kind : kinds) sum += kind.second;
         int roll = world_.dice.below(sum);
@@ -770,6 +846,11 @@ private:
                 note("the wire goes quiet");
                 settle();
                 return true;
+            case Kind::Claim: return claim();
+            case Kind::SignUp:
+                if (ClientUser::main().isSignedIn()) return idle();
+                signUp();
+                return true;
             case Kind::OpenBox: {
                 if (!openMagicBox || MagicBoxHelper::magicBoxes() <= 0) return idle();
                 const BoxPrize prize = openMagicBox(dice.next());
@@ -786,6 +867,44 @@ private:
     bool idle() {
         note("nothing to do");
         return true;
+    }
+
+    // As the sign-in does for a player without an account.
+    void signUp() {
+        note("the player signs up");
+        const web::Fields form{{"displayName", "Walker"},
+                               {"providerId", ClientUser::GOOGLE_PROVIDER},
+                               {"providerUid", "1"},
+                               {"email", "walker@example.test"}};
+        ParseClient::signup(form, [this](int code) { note("the sign-up ends with {}", code); });
+    }
+
+    // As the popup of an ended season claims its prize, and grants it when the answer says it is the player's. A
+    // claim of another season still waiting is settled first, as the challenge screen does on opening.
+    bool claim() {
+        const int season = world_.backend.season - 1;
+        if (season < 1 || RequestsUnderWay::isClaimUnderWay()) return idle();
+        if (const std::optional<PendingClaim> pending = PendingClaim::load(); pending && pending->season != season) {
+            note("the claim of season {} is sent again", pending->season);
+            ParseClient::resendPendingClaim();
+            return true;
+        }
+        note("the prize of season {} is claimed", season);
+        const ChallengePrize prize = prizeOf(season);
+        ParseClient::setClaimedToRecord(season, prize, [prize](const std::optional<ChallengeData>& running) {
+            if (!running || running->isOldRecordClaimed) return;
+            MagicBoxHelper::updateToATTL(prize.magicBoxes);
+            GemHelper::update(prize.gems);
+        });
+        return true;
+    }
+
+    // A prize that the backend gave to a claim whose answer the device still waits for: owed, not yet shown.
+    Totals prizeOwed() const {
+        const std::optional<PendingClaim> pending = PendingClaim::load();
+        if (!pending) return {};
+        const Season& ended = world_.seasons[pending->season];
+        return ended.isClaimed && pending->claimId == ended.claimId ? totalsOf(prizeOf(pending->season)) : Totals{};
     }
 
     bool buy() {
@@ -943,6 +1062,15 @@ private:
         const Model& model = world.model;
         const Backend& backend = world.backend;
 
+        // Before the account is the device's, what the player has is on the device alone.
+        if (!ClientUser::main().isSignedIn()) {
+            if (deviceTotals() != model.earned) {
+                fail(world, "signed out, the device shows {}, but the player earned {}", describe(deviceTotals()),
+                     describe(model.earned));
+            }
+            return;
+        }
+
         // Every change is on the backend or pending, and none counts twice: an update that the backend applied stays
         // pending only until its answer, or a repeat's, comes.
         Totals applied;
@@ -951,15 +1079,17 @@ private:
             applied = {sent->request.gems, sent->request.xp, sent->request.mb};
         }
         const Totals pending = pendingTotals();
-        if (backend.totals + pending != model.earned + applied) {
+        const Totals owed = prizeOwed();
+        if (backend.totals + pending + owed != model.earned + applied) {
             fail(world,
                  "the backend has {} and the device keeps {} pending, but the player earned {}, of which the "
-                 "backend has applied {} whose answer has not come",
-                 describe(backend.totals), describe(pending), describe(model.earned), describe(applied));
+                 "backend has applied {} whose answer has not come and {} is a prize whose claim's answer has not come",
+                 describe(backend.totals), describe(pending), describe(model.earned), describe(applied),
+                 describe(owed));
         }
-        if (deviceTotals() != model.earned) {
-            fail(world, "the device shows {}, but the player earned {}", describe(deviceTotals()),
-                 describe(model.earned));
+        if (deviceTotals() + owed != model.earned) {
+            fail(world, "the device shows {}, but the player earned {}, of which {} is a prize still to come",
+                 describe(deviceTotals()), describe(model.earned), describe(owed));
         }
 
         checkOwned("planet", model.planets, backend.planets, ATTLHelper::getATTLPurchasedPlanets(), planets_,
@@ -1052,7 +1182,8 @@ private:
         for (GameMode mode : MODES) {
             if (!ATTLHelper::getATTLRecords(mode).empty()) return true;
         }
-        return ATTLHelper::getATTLChallengeRecord() || !ATTLHelper::getATTLChallengeRecordsSetAside().empty();
+        return ATTLHelper::getATTLChallengeRecord() || !ATTLHelper::getATTLChallengeRecordsSetAside().empty() ||
+               PendingClaim::load();
     }
 
     std::string pendingText() const {
@@ -1106,7 +1237,7 @@ private:
 
 LifeEnd liveOnce(World& world) {
     Device device(world);
-    if (world.lives++ == 0) device.signIn();
+    if (world.lives++ == 0) world.weights.signUp > 0 ? device.startSignedOut() : device.signIn();
     device.replay();
     device.walk();
     if (device.isKill()) {
@@ -1175,6 +1306,14 @@ constexpr Weights USER_DATA =
     network({.run = 3, .spend = 2, .boxes = 2, .unlockSong = 6, .buy = 8, .choose = 10, .record = 8});
 constexpr Weights CHALLENGE =
     network({.run = 2, .challengeRun = 14, .unlockChallengeSong = 3, .openChallenge = 4, .endSeason = 2});
+// The player signs up with progress of their own, while answers are lost and lives end, and then plays on.
+constexpr Weights SIGN_UP = network({.run = 8, .spend = 4, .boxes = 4, .buy = 3, .choose = 2, .signUp = 4});
+// Seasons end often, and their prizes are claimed.
+constexpr Weights PRIZES = [] {
+    Weights weights = network({.run = 2, .challengeRun = 10, .openChallenge = 4, .endSeason = 3, .claim = 6});
+    weights.lose = 10;  // of claims' answers, most of all
+    return weights;
+}();
 
 // All the stores at once, over the real transport: the backend takes each call as it comes, and the wire fails some.
 constexpr Weights ON_THE_WIRE{.run = 6,
@@ -1192,6 +1331,7 @@ constexpr Weights ON_THE_WIRE{.run = 6,
                               .calm = 1,
                               .kill = 3,
                               .wire = 10,
-                              .settle = 6};
+                              .settle = 6,
+                              .claim = 2};
 
 }  // namespace

@@ -26,6 +26,14 @@ TEST_F(StoreModel, NoPendingChallengeScoreIsLost) {
     walkEverySeed(CHALLENGE);
 }
 
+TEST_F(StoreModel, ASignUpKeepsTheDevicesProgress) {
+    walkEverySeed(SIGN_UP);
+}
+
+TEST_F(StoreModel, APrizeClaimedLandsOnce) {
+    walkEverySeed(PRIZES);
+}
+
 TEST_F(StoreModel, NothingOwedIsLostOrDoubledOnTheWire) {
     walkEverySeed(ON_THE_WIRE, true);
 }
@@ -43,6 +51,7 @@ TEST_F(StoreModel, WalksThatFoundAFaultStayMended) {
          CHALLENGE, 4, 250},
         {"the scores that a new season's upload set aside were kept in memory only, and a kill lost them", CHALLENGE, 2,
          350},
+        {"the planet, road and theme chosen before the sign-up never reached the new account", SIGN_UP, 2, 80},
     };
     for (const auto& [fault, weights, seed, steps] : walks) {
         if (const std::string failure = walk(seed, steps, weights); !failure.empty())

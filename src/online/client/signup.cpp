@@ -208,6 +208,16 @@ void ParseClient::updateDataFromLocalToServer(const ParseUser& account, const Pa
     ATTLHelper::updateXp(static_cast<int>(LevelHelper::getCurrentXp() - signedUpWith.xp));
     ATTLHelper::setATTLMagicBoxes(MagicBoxHelper::magicBoxes() - account.mb);
     ATTLHelper::setATTLVipSticker(ClientUser::main().stickerId);
+    // What the player chose before the account was made is the account's too, unless it is what every account has.
+    for (const PlanetInfo& planet : PlanetHelper::listPlanet()) {
+        if (planet.price != 0 && planet.id == PlanetHelper::planetId()) ATTLHelper::setATTLPlanet(planet.id);
+    }
+    for (const RoadInfo& road : RoadHelper::listRoad()) {
+        if (road.price != 0 && road.id == RoadHelper::roadId()) ATTLHelper::setATTLRoad(road.id);
+    }
+    if (const std::string& theme = ThemeHelper::themeId(); !ThemeHelper::isThemeRandom(theme)) {
+        ATTLHelper::setATTLTheme(theme);
+    }
     keepPurchasesPending();
     keepLocalRecordsPending();
     updateUserDataFromLocalToServer(syncLocalRecordsToServer);
