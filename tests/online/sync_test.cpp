@@ -3,6 +3,7 @@
 #include "engine/io/prefs.h"
 #include "engine/scene/calendar.h"
 #include "music/song_helper.h"
+#include "online/challenge/pending_claim.h"
 #include "online/leaderboard_helper.h"
 #include "online/online_stage.h"
 #include "online/parse_cloud.h"
@@ -279,6 +280,25 @@ TEST_F(Sync, AClaimAndASignUpLeaveOnlyOnceTheirRecordIsOnTheDisk) {
     attempt();
     EXPECT_EQ(bodiesSentTo("signup").size(), 1u);
     EXPECT_EQ(bodiesSentTo("setClaimedToRecord").size(), 1u);
+}
+
+TEST_F(Sync, AClaimOfAnotherSeasonWaitsForTheOneWhoseAnswerWasLost) {
+    signIn();
+    peer.serve("/functions/setClaimedToRecord", {"{}", 502});
+    std::vector<bool> answered;
+    const auto claim = [&](int season) {
+        ParseClient::setClaimedToRecord(season, {.gems = 50, .magicBoxes = 5},
+                                        [&](auto running) { answered.push_back(running.has_value()); });
+        settle();
+    };
+    claim(3);
+    claim(4);
+    EXPECT_EQ(answered, (std::vector<bool>{false, false}));
+    const Bodies sent = bodiesSentTo("setClaimedToRecord");
+    ASSERT_EQ(sent.size(), 2u) << "the claim of the third season is sent again, and the fourth's not yet";
+    EXPECT_NE(sent[1].find("season=3"), std::string::npos) << sent[1];
+    ASSERT_TRUE(PendingClaim::load());
+    EXPECT_EQ(PendingClaim::load()->season, 3) << "the prize of the third season is not forgotten";
 }
 
 TEST_F(Sync, AFrozenUpdateIsSentAndSettledOnlyForItsOwnAccount) {

@@ -21,6 +21,11 @@ std::optional<PendingClaim> PendingClaim::of(const std::string& uid, int season)
 }
 
 std::optional<PendingClaim> PendingClaim::start(const std::string& uid, int season, const ChallengePrize& prize) {
+    // One claim waits at a time: another season's must be settled first, or its prize would be forgotten.
+    if (const std::optional<PendingClaim> waiting = load();
+        waiting && waiting->uid == uid && waiting->season != season) {
+        return std::nullopt;
+    }
     std::optional<PendingClaim> claim = of(uid, season);
     if (!claim) {
         claim = PendingClaim{uid, season, cloud::newRequestId(), prize.gems, prize.magicBoxes};

@@ -29,9 +29,9 @@ struct PendingClaim {
     static std::optional<PendingClaim> load();
     /// The claim of this player's season still waiting for its answer, if any.
     static std::optional<PendingClaim> of(const std::string& uid, int season);
-    /// The pending claim of this player's season, or else a new one with a new id, once it is on disk; none while the
+    /// The pending claim of this player's season, or else a new one with a new id, once it is on disk. None while the
     /// store cannot save it, since a claim that the backend may apply must never be one that a kill makes the device
-    /// forget.
+    /// forget, and none while a claim of another of the player's seasons waits for its answer.
     static std::optional<PendingClaim> start(const std::string& uid, int season, const ChallengePrize& prize);
     /// An answer settled it: it is no longer pending.
     static void settle(const PendingClaim& claim);

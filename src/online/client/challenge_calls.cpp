@@ -181,7 +181,8 @@ void ParseClient::getChallengeRecordBySeason(int season, ChallengeCallback callb
 void ParseClient::setClaimedToRecord(int season, const ChallengePrize& prize, ChallengeCallback callback) {
     const std::optional<PendingClaim> claim = PendingClaim::start(ClientUser::main().id, season, prize);
     if (!claim) {
-        Log::warn("setClaimedToRecord: not sent, since the claim can't be saved");
+        Log::warn("setClaimedToRecord: not sent, since the claim can't be saved or another one waits");
+        resendPendingClaim();
         return callback(std::nullopt);
     }
     sendClaim(*claim, std::move(callback));
