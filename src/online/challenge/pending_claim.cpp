@@ -14,6 +14,10 @@ std::optional<PendingClaim> PendingClaim::load() {
     return json::read<PendingClaim>(prefs::getString(KEY));
 }
 
+bool PendingClaim::isSaved() {
+    return prefs::isSaved(KEY);
+}
+
 std::optional<PendingClaim> PendingClaim::of(const std::string& uid, int season) {
     std::optional<PendingClaim> pending = load();
     if (pending && (pending->uid != uid || pending->season != season)) return std::nullopt;
@@ -32,7 +36,7 @@ std::optional<PendingClaim> PendingClaim::start(const std::string& uid, int seas
         prefs::setString(KEY, json::write(*claim));
     }
     prefs::commit();
-    if (!prefs::isSaved(KEY)) return std::nullopt;
+    if (!isSaved()) return std::nullopt;
     return claim;
 }
 

@@ -27,6 +27,8 @@ struct PendingClaim {
 
     /// The claim still waiting for its answer, if any.
     static std::optional<PendingClaim> load();
+    /// Whether the waiting claim is on disk, and so may be sent.
+    static bool isSaved();
     /// The claim of this player's season still waiting for its answer, if any.
     static std::optional<PendingClaim> of(const std::string& uid, int season);
     /// The pending claim of this player's season, or else a new one with a new id, once it is on disk. None while the

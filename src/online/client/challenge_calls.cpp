@@ -191,7 +191,10 @@ void ParseClient::setClaimedToRecord(int season, const ChallengePrize& prize, Ch
 // Its answer is the first that the device hears of the prize: that is when it is granted.
 void ParseClient::resendPendingClaim() {
     const std::optional<PendingClaim> pending = PendingClaim::load();
-    if (!pending || pending->uid != ClientUser::main().id || RequestsUnderWay::isClaimUnderWay()) return;
+    if (!pending || pending->uid != ClientUser::main().id || RequestsUnderWay::isClaimUnderWay() ||
+        !PendingClaim::isSaved()) {
+        return;
+    }
     sendClaim(*pending, [claim = *pending](const std::optional<ChallengeData>& running) {
         if (!running) return;
         // The ended season, wherever it is kept, no longer offers its prize.
