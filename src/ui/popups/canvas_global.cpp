@@ -50,6 +50,18 @@ void CanvasGlobal::onStart() {
     PushHelper::startUp();
 }
 
+void CanvasGlobal::update() {
+    heldDialogs_.release(!canvasExpand->isActiveSelf(), groupSceneTransition->node().isActiveSelf());
+}
+
+CommonDialog& CanvasGlobal::openDialog(CommonDialog& (*build)(Node& parent)) {
+    const bool popupsHidden = !canvasExpand->isActiveSelf();
+    if (!popupsHidden && !groupSceneTransition->node().isActiveSelf()) return open(build);
+    CommonDialog& dialog = instantiate(build, *canvasExpand);
+    heldDialogs_.hold(dialog, popupsHidden);
+    return dialog;
+}
+
 DialogActionListener& CanvasGlobal::showPrize(const Text& title, const Text& content, std::string_view picture) {
     CommonDialog& dialog = open(buildDialogOneButton);
     dialog.setText(title, content, tr("ok"));
@@ -74,14 +86,14 @@ void CanvasGlobal::showPopupReceivedMagicBox(const Text& title, int amount) {
 }
 
 DialogActionListener& CanvasGlobal::showDialogOneButton(const Text& title, const Text& content, const Text& button) {
-    CommonDialog& dialog = open(buildDialogOneButton);
+    CommonDialog& dialog = openDialog(buildDialogOneButton);
     dialog.setText(title, content, button);
     return dialog.listener;
 }
 
 DialogActionListener& CanvasGlobal::showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
                                                         const Text& button2) {
-    CommonDialog& dialog = open(buildDialogTwoButton);
+    CommonDialog& dialog = openDialog(buildDialogTwoButton);
     dialog.setText(title, content, button1, button2);
     return dialog.listener;
 }

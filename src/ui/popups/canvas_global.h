@@ -6,8 +6,10 @@
 #include "core/screens.h"
 #include "engine/scene/node.h"
 #include "gameplay/run/run_popups.h"
+#include "ui/popups/held_dialogs.h"
 
 class CanvasGroup;
+class CommonDialog;
 class Label;
 class Popup;
 class PopupGem;
@@ -89,11 +91,18 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void update() override;
 
     Node* canvasExpand = nullptr;
     Node* indicator = nullptr;
     Label* textIndicator = nullptr;
     CanvasGroup* groupSceneTransition = nullptr;
+
+private:
+    /// Opens it, or holds it while the player cannot see the popups: a run hides them, or the scene is changing.
+    CommonDialog& openDialog(CommonDialog& (*build)(Node& parent));
+
+    HeldDialogs heldDialogs_;
 };
 
 CanvasGlobal& buildCanvasGlobal(Node& parent);
