@@ -28,6 +28,21 @@ public:
     int xp() { return game.state()["xp"]; }
 };
 
+// Saves that keep failing while the run plays are told on the home screen, not lost behind the result.
+TEST_F(AfterTheRun, SavesThatFailDuringARunAreToldOnTheHomeScreen) {
+    game.play("until scene Songbook 10; wait 1; run paper_comet_e Normal Theme1; bot on; until gameState Playing 30");
+    game.breakSaves();
+    game.play("change gems 30; wait 4");
+    EXPECT_FALSE(game.shows("Your progress is not being saved"));
+    game.play("bot off; until popup PopupContinueGame 30; wait 3.7");
+    if (game.state()["ad"] == "AdInterstitial") {
+        game.play("wait 1; tap ButtonCloseAd");
+    }
+    game.play("until popup PopupResult 1; wait 0.6; tap ButtonHome; until scene Songbook 5; wait 1");
+    EXPECT_EQ(game.state()["popup"], "CommonDialog");
+    EXPECT_TRUE(game.shows("Your progress is not being saved"));
+}
+
 TEST_F(AfterTheRun, AFreeAnAdAndAGemContinueEachResumeInTimeWithTheMusic) {
     constexpr int CLICKS = 70;
     game.recording = game.folder / "mix.wav";

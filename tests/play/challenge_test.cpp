@@ -297,8 +297,11 @@ TEST_F(Challenge, ScoresThatCameInTimeCountThoughALaterRunJoinedThemTooLate) {
     backend.order("end-season");
     startRun("ItemSong2/ButtonPlay");
     awaitChallenge();
-    phone.attempt("tap ButtonLeft");
-    phone.play("wait 0.5; {}", SETTLE);
+    // The refusal came while the run played: it waits for the challenge screen, and opens above it.
+    EXPECT_EQ(phone.state()["popup"], "CommonDialog");
+    EXPECT_TRUE(phone.shows("did not count"));
+    phone.play("tap ButtonLeft; wait 0.5; {}", SETTLE);
+    EXPECT_EQ(phone.state()["popup"], "ChallengeScene");
     EXPECT_TRUE(phone.pref("ATTL_challenge_record").is_null());
     EXPECT_TRUE(phone.pref("ATTL_challenge_records_set_aside").is_null());
 
@@ -309,4 +312,17 @@ TEST_F(Challenge, ScoresThatCameInTimeCountThoughALaterRunJoinedThemTooLate) {
     phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup ChallengeScene 120; {}; wait 1.5", SETTLE);
     EXPECT_EQ(phone.state()["popup"], "PopupClaimChallengePrize");
     EXPECT_TRUE(phone.shows("You ranked #1 with a score of " + inTime));
+}
+
+// Saves that keep failing while a challenge run plays are told once the player is back on the challenge screen.
+TEST_F(Challenge, SavesThatFailDuringARunAreToldOnTheChallengeScreen) {
+    enterSignedIn();
+    startRun("ItemSong1/ButtonPlay");
+    phone.breakSaves();
+    phone.play("change gems 30; wait 4");
+    awaitChallenge();
+    EXPECT_EQ(phone.state()["popup"], "CommonDialog");
+    EXPECT_TRUE(phone.shows("Your progress is not being saved"));
+    phone.play("tap ButtonLeft; wait 0.6");
+    EXPECT_EQ(phone.state()["popup"], "ChallengeScene");
 }

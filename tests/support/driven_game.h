@@ -42,6 +42,9 @@ public:
     void setPref(const std::string& key, const Json& value);
     /// Reads prefs.db; null when the key is missing.
     Json pref(const std::string& key) const;
+    /// Gives prefs.db's table a column that the game does not fill, as a later version might, so that every save
+    /// fails from then on. The game may be running.
+    void breakSaves() const;
 
     std::filesystem::path dataFolder() const { return folder / "data"; }
 

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "services/push_helper.h"
+#include "ui/popups/common_dialog.h"
 #include "ui/popups/popup.h"
 
 void CanvasGlobal::onCreate() {
@@ -12,6 +13,18 @@ void CanvasGlobal::onCreate() {
 
 void CanvasGlobal::onStart() {
     PushHelper::startUp();
+}
+
+void CanvasGlobal::update() {
+    heldDialogs_.release(!canvasExpand->isActiveSelf(), groupSceneTransition->node().isActiveSelf());
+}
+
+CommonDialog& CanvasGlobal::openDialog(CommonDialog& (*build)(Node& parent)) {
+    const bool popupsHidden = !canvasExpand->isActiveSelf();
+    if (!popupsHidden && !groupSceneTransition->node().isActiveSelf()) return open(build);
+    CommonDialog& dialog = instantiate(build, *canvasExpand);
+    heldDialogs_.hold(dialog, popupsHidden);
+    return dialog;
 }
 
 void CanvasGlobal::showIndicator(const Text& msg) {

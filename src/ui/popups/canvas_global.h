@@ -4,8 +4,10 @@
 
 #include "engine/io/translation.h"
 #include "engine/scene/node.h"
+#include "ui/popups/held_dialogs.h"
 
 class CanvasGroup;
+class CommonDialog;
 class Label;
 class Popup;
 
@@ -45,11 +47,19 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void update() override;
 
     Node* canvasExpand = nullptr;
     Node* indicator = nullptr;
     Label* textIndicator = nullptr;
     CanvasGroup* groupSceneTransition = nullptr;
+
+    /// Opens a message dialog, or holds it while the player cannot see the popups: a run hides them, or the scene is
+    /// changing.
+    CommonDialog& openDialog(CommonDialog& (*build)(Node& parent));
+
+private:
+    HeldDialogs heldDialogs_;
 };
 
 CanvasGlobal& buildCanvasGlobal(Node& parent);

@@ -62,14 +62,14 @@ DialogActionListener& showPrize(const Text& title, const Text& content, std::str
 }
 
 DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) {
-    CommonDialog& dialog = CanvasGlobal::instance->open(buildDialogOneButton);
+    CommonDialog& dialog = CanvasGlobal::instance->openDialog(buildDialogOneButton);
     dialog.setText(title, content, button);
     return dialog.listener;
 }
 
 DialogActionListener& showDialogTwoButton(const Text& title, const Text& content, const Text& button1,
                                           const Text& button2) {
-    CommonDialog& dialog = CanvasGlobal::instance->open(buildDialogTwoButton);
+    CommonDialog& dialog = CanvasGlobal::instance->openDialog(buildDialogTwoButton);
     dialog.setText(title, content, button1, button2);
     return dialog.listener;
 }
