@@ -293,6 +293,101 @@ TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
     audio::close();
 }
 
+// A server that is gone for ten seconds: the game plays on in silence, writes a line or two meanwhile rather than one
+// at every reading of the clock, and is heard again soon after a server is back.
+TEST_F(SoundServerTest, TheSoundComesBackAfterTenSecondsWithoutAServer) {
+    constexpr double HEARD_AGAIN_WITHIN = 5;  // seconds
+    constexpr std::size_t FEWEST_LINES = 4;
+    SoundServer server;
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    const CaughtErrors errors;
+    audio::open(audio::Output::Device);
+    double nextPress = 0;
+    const auto press = [&] {
+        if (audio::now() < nextPress) return;
+        audio::play("metronome");
+        nextPress = audio::now() + 0.25;
+    };
+    runFor(3, press);
+
+    server.kill();
+    const std::size_t linesBefore = errors.lines().size();
+    const double killedAt = wallSeconds();
+    runFor(10, press);
+    EXPECT_NEAR(wallSeconds() - killedAt, 10, 0.2);  // silence keeps real time
+    const auto lines = errors.lines();
+    std::string written;
+    for (std::size_t i = linesBefore; i < lines.size(); ++i) written += lines[i] + "\n";
+    EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << written;
+
+    const double startedAt = wallSeconds();
+    server.start();
+    MonitorRecording recording(server);
+    runFor(HEARD_AGAIN_WITHIN + 1, press);
+    recording.stop();
+    audio::close();
+    const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
+    ASSERT_FALSE(heard.empty());
+    const double heardAfter = recording.wallOf(heard.front()) - startedAt;
+    std::printf("%zu lines written in ten seconds without a server; heard %.2f s after it started again\n",
+                lines.size() - linesBefore, heardAfter);
+    EXPECT_LE(heardAfter, HEARD_AGAIN_WITHIN);
+}
+
+// A song that is playing when its server is killed and started again goes on from where the game has got to: the
+// clicks heard after are each at their time on the game's clock plus one latency, as they were before.
+TEST_F(SoundServerTest, TheMusicJoinsAtItsPlaceWhenTheDeviceComesBack) {
+    SoundServer server;
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    audio::open(audio::Output::Device);
+    const auto track = ClickTrack::steady(0.5, 40, 0.5);
+    AudioSource& song = root().addChild("Music").add<AudioSource>();
+    song.setClip(AudioClip::decodeBytes(track.mp3()));
+    waitForOutsideWork();
+    runFor(2, [] {});
+    double started = -1;
+    const auto play = [&] {
+        if (started >= 0) return;
+        song.play();
+        started = audio::now();
+    };
+    runFor(4, play);
+    const double restartedAt = wallSeconds();
+    server.restart();
+    MonitorRecording recording(server);
+    clockReadings.clear();
+    runFor(track.length - 4, play);
+    recording.stop();
+    const std::optional<double> latency = audio::outputLatency();
+    audio::close();
+    ASSERT_TRUE(latency.has_value());
+
+    const Line clockOnWall = Line::fit(after(clockReadings, audio::now() - 4));
+    const auto wallAt = [&](double time) { return (time - clockOnWall.offset) / clockOnWall.slope; };
+    const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
+    ASSERT_FALSE(heard.empty());
+    std::vector<double> offsets;  // seconds from a click's game time plus the latency to its being heard
+    for (const double onset : heard) {
+        const double wall = recording.wallOf(onset);
+        double nearest = 1e9;
+        for (const double beat : track.beats) {
+            const double off = wall - wallAt(started + beat) - *latency;
+            if (std::abs(off) < std::abs(nearest)) nearest = off;
+        }
+        offsets.push_back(nearest);
+    }
+    const Spread spread(offsets);
+    std::printf("music heard again %.2f s after the restart; %zu clicks, %.2f (%.2f..%.2f, worst %.2f) ms off\n",
+                recording.wallOf(heard.front()) - restartedAt, heard.size(), 1e3 * spread.median, 1e3 * spread.p5,
+                1e3 * spread.p95, 1e3 * spread.worst);
+    EXPECT_LE(recording.wallOf(heard.front()) - restartedAt, 5);
+    EXPECT_GE(heard.size(), 20u);
+    EXPECT_NEAR(spread.median, 0, 0.003);
+    EXPECT_LE(spread.p95 - spread.p5, 0.002);
+}
+
 // The size of the device's updates is the player's where one of the library's usual files sets it, and short
 // otherwise. The library reads its configuration once in a process, so each device opens in a process of its own.
 TEST(SoundDevice, UpdatesAreShortUnlessThePlayerSetTheirSize) {

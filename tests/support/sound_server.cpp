@@ -13,11 +13,12 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-SoundServer::SoundServer() {
-    start();
+SoundServer::SoundServer(bool started) {
+    if (started) start();
 }
 
 SoundServer::~SoundServer() {
+    if (!server_) return;
     server_->signal(SIGTERM);
     server_->finish();
 }
@@ -35,11 +36,16 @@ void SoundServer::start() {
 }
 
 void SoundServer::restart() {
+    kill();
+    start();
+}
+
+void SoundServer::kill() {
+    if (!server_) return;
     server_->signal(SIGKILL);
     server_->finish();
     server_.reset();
     std::filesystem::remove(socket());
-    start();
 }
 
 std::string SoundServer::pactl(const std::vector<std::string>& arguments) const {

@@ -22,12 +22,16 @@ public:
     static constexpr const char* SINK = "zumbrel_test";
     static constexpr int RATE = 44100;
 
-    SoundServer();
+    // `started` false leaves it to start(): its address is known before it answers.
+    explicit SoundServer(bool started = true);
     // By its id: nothing else of the machine's is touched.
     ~SoundServer();
 
     // Killed, as a desktop's sound server dies, and started again in its place, with its sink.
     void restart();
+    // Killed, and gone until start().
+    void kill();
+    void start();
     // What pactl prints, told this server.
     std::string pactl(const std::vector<std::string>& arguments) const;
 
@@ -35,7 +39,6 @@ public:
     std::string address() const { return "unix:" + socket(); }
 
 private:
-    void start();
     std::string socket() const { return (folder_ / "native").string(); }
     bool answers() const;
 
