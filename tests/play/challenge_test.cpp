@@ -320,7 +320,8 @@ TEST_F(Challenge, SavesThatFailDuringARunAreToldOnTheChallengeScreen) {
     startRun("ItemSong1/ButtonPlay");
     phone.breakSaves();
     phone.play("change gems 30; wait 4");
-    awaitChallenge();
+    // The update of the gems waits for a save that works, and the calls behind it with it: nothing settles meanwhile.
+    phone.play("until scene Songbook 200; until popup ChallengeScene 5; wait 1");
     EXPECT_EQ(phone.state()["popup"], "CommonDialog");
     EXPECT_TRUE(phone.shows("Your progress is not being saved"));
     phone.play("tap ButtonLeft; wait 0.6");
