@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/io/log.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "platform/ad_cards.h"
@@ -47,8 +46,7 @@ void FullScreenAd::show() {
     if (!isLoaded() || onScreen) return onFailedToShow();
     useUp();
     onScreen = this;
-    heldTimeScale_ = frame::timeScale();
-    frame::setTimeScale(0);
+    onScreen_.hold();
     audio::setSourcesHeld(true);
 
     const auto build = kind_ == Kind::Rewarded ? adCards::buildRewarded : adCards::buildInterstitial;
@@ -60,8 +58,8 @@ void FullScreenAd::show() {
 
 void FullScreenAd::onDestroy() {
     if (card_) card_->destroy();
-    if (!heldTimeScale_) return;
-    if (frame::timeScale() == 0) frame::setTimeScale(*heldTimeScale_);
+    if (!onScreen_.isHeld()) return;
+    onScreen_.release();
     audio::setSourcesHeld(false);
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/frame.h"
 
 namespace adNetwork {
 
@@ -56,7 +56,7 @@ public:
 private:
     Kind kind_;
     Ref<Node> card_;
-    std::optional<float> heldTimeScale_;
+    frame::Stillness onScreen_{"an ad is showing"};  // held from `show` until the ad goes
 };
 
 // A strip along the bottom of the screen, which shows itself once loaded unless it has been hidden.

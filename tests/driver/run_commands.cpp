@@ -110,7 +110,7 @@ void dropWhatIsGoingOn() {
         liftHopFinger();
         MusicPlayback::instance().stop();
         tween::killAll();
-        frame::setTimeScale(1);
+        GameController::instance->letTimeRun();
         GameController::instance->abandon();
     }
     removePopups();

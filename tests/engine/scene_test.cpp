@@ -157,9 +157,33 @@ TEST_F(Routines, RunAtOnceAndWaitWholeFrames) {
     EXPECT_FALSE(handle.isRunning());
 }
 
+TEST_F(Routines, TimeStandsStillUntilEveryReasonLetsGo) {
+    const double start = frame::time();
+    frame::Stillness paused{"a paused run"};
+    {
+        frame::Stillness ad{"an ad"};
+        paused.hold();
+        ad.hold();
+        ad.hold();  // held twice is held once
+        paused.release();
+        run(1);
+        EXPECT_EQ(frame::time(), start);
+        ad.release();
+        ad.hold();
+        paused.hold();
+    }  // the ad goes while it is held
+    run(1);
+    EXPECT_EQ(frame::time(), start);
+    paused.release();
+    EXPECT_EQ(frame::timeScale(), 1);
+    run(1);
+    EXPECT_NEAR(frame::time(), start + 1, 0.02);
+}
+
 TEST_F(Routines, OnlyRealWaitsPassAtTimeScaleZero) {
     auto& script = root().add<Script>();
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     script.startRoutine(script.count(2));
     script.startRoutine(script.inRealTime());
     run(1);

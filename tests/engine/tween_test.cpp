@@ -72,13 +72,14 @@ TEST_F(Tweens, PausingAllSparesLaterOnesAndTimeScaleSparesUnscaledOnes) {
     std::string calls;
     tween::after(0.1f, [&] { calls += "paused "; }).unscaled();
     tween::pauseAll();
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     tween::after(0, [&] { calls += "scaled "; });
     tween::after(0.2f, [&] { calls += "later "; }).unscaled();
     run(1);
     tween::playAll();
     run(1);
-    frame::setTimeScale(1);
+    still.release();
     runFrames();
     EXPECT_EQ(calls, "later paused scaled ");
 }

@@ -235,9 +235,10 @@ TEST_F(Interface, AnimationStatesFireEventsAndFollowOneAnother) {
     animator.state("Idle", 1).event(0, [this] { clicks += "idle "; }).then("Idle");
     run(0.25f);
     EXPECT_NEAR(pose, 0.25f, 0.02f);
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     run(1);
-    frame::setTimeScale(1);
+    still.release();
     animator.speed = 2;
     run(1);
     EXPECT_EQ(pose, 1);

@@ -97,4 +97,22 @@ TEST(HopLaps, AContinueLaysAgainFromThePlatformLastLeft) {
     EXPECT_TRUE(laps.takeSpeedUpDue());
 }
 
+// The gate's lap goes by the furthest platform laid: a continue from behind a gate laid ahead keeps its lap.
+TEST(HopLaps, TheLapOfTheLastGateIsTheFurthestLaidAndAContinueKeepsIt) {
+    HopLaps laps(BEATS);
+    laps.layFromFirst();
+    // The first gate is that of lap 3, since lap 2 begins within the ring laid at the start.
+    const std::pair<int, int> lapAfterLaying[] = {
+        {0, 1}, {BEATS, 1}, {2 * BEATS - 1, 1}, {2 * BEATS, 3}, {3 * BEATS, 4}};
+    for (const auto& [platform, lap] : lapAfterLaying) {
+        while (laps.lastLaid() < platform) laps.layNext();
+        EXPECT_EQ(laps.lapOfLastGate(), lap) << platform;
+    }
+    for (int platform = 0; platform < 2 * BEATS - 2; ++platform) laps.takeOff();
+    laps.restOnLastLeft();
+    laps.layFromFirst();
+    EXPECT_EQ(laps.layNext(), 2 * BEATS - 3);
+    EXPECT_EQ(laps.lapOfLastGate(), 4);
+}
+
 }  // namespace

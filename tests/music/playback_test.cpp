@@ -24,7 +24,8 @@ public:
 };
 
 TEST_F(Playback, FadesRunInRealTimeAndEndWhereTheyAreInterrupted) {
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     player.setVolume(0.3f);
     player.smoothPlay(1);
     run(0.25f);

@@ -32,7 +32,8 @@ public:
 }  // namespace
 
 TEST_F(Overlays, TheReviewPromptAnswersOnceByTheStarsGiven) {
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     const std::pair<std::vector<const char*>, Answer> cases[] = {
         {{"ButtonStar4", "ButtonRateNow", "ButtonCancel"}, Answer::Rate},
         {{"ButtonStar5", "ButtonStar3", "ButtonSendFeedback"}, Answer::Feedback},
@@ -79,7 +80,8 @@ TEST_F(Overlays, OnlyLinksAreOpenedAndARefusalIsAToastThatLeaves) {
     EXPECT_FALSE(links::openSupportMail());
     EXPECT_EQ(opened, std::vector<std::string>{"https://a.example"});
 
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     run(1.5f);
     EXPECT_TRUE(find("Toast"));
     run(1.5f);

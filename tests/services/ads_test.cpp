@@ -67,7 +67,8 @@ TEST_F(Ads, ARewardedAdAnswersOnceWhileTheGameStandsStill) {
     EXPECT_EQ(frame::timeScale(), 1);
     EXPECT_GT(sound.time(), 0);
 
-    frame::setTimeScale(0);
+    frame::Stillness paused{"the run under the ad is paused"};
+    paused.hold();
     watch();
     run(5.05f);
     pressBack();  // while it fades out

@@ -27,7 +27,8 @@ TEST_F(SceneChange, HappensBehindAnOverlayThatAlwaysLifts) {
         alphaAtLoad = alpha;
         tween::killAll();
     });
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     SceneHelper::performSceneTransition("Next", 1);
     run(0.25f);
     EXPECT_NEAR(alpha, 0.5f, 0.04f);

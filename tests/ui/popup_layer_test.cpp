@@ -115,7 +115,8 @@ TEST_F(PopupLayer, AClosingPopupGoesAndCompletesOnceWhateverHappensMeanwhile) {
 }
 
 TEST_F(PopupLayer, AnImmediatePopupComesAndGoesWhileTimeStandsStill) {
-    frame::setTimeScale(0);
+    frame::Stillness still{"the test holds the time"};
+    still.hold();
     bool completed = false;
     Popup& popup = canvas.openImmediately(buildCard<Popup>);
     EXPECT_TRUE(shows("Card"));

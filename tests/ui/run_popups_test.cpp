@@ -29,7 +29,8 @@ public:
     float getTotalPassedDistance() const override { return distance; }
     int lapReached() const override { return lap; }
     int noteReached() const override { return note; }
-    void pauseGame() override {}
+    void pauseGame() override { paused.hold(); }
+    void letTimeRun() override { paused.release(); }
     void prepareRun() override {}
 
     void setResult(int score, int stars, int gems) {
@@ -56,6 +57,7 @@ public:
     int lap = 1;
     int note = 0;
     std::vector<int> codes;
+    frame::Stillness paused{"the test's run is paused"};  // as a hop run's pause stops the time
 };
 
 // No ad is ever ready here.
@@ -184,7 +186,7 @@ TEST_F(PopupsOfARun, TheFirstLapPopupOffersToRememberFromTheSecondTimeOn) {
     EXPECT_EQ(getCompleteFirstLapChoice(), CompleteFirstLapChoice::NoRemember);
 
     for (const auto& [button, stored] : {std::pair{"ButtonContinue", 1}, {"ButtonNoThank", 2}}) {
-        frame::setTimeScale(0);
+        game.pauseGame();
         show(&RunPopups::openPopupCongratFirstLapImmediately);
         tap("ToggleDontShowAgain");
         tap(button);

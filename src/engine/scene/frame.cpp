@@ -1,11 +1,13 @@
 #include "engine/scene/frame.h"
 
+#include "engine/io/log.h"
+
 namespace frame {
 namespace {
 
 int64_t frames = 0;
 double scaledFrames = 0;
-float currentScale = 1;
+int reasonsHeld = 0;  // the `Stillness`es held
 
 }  // namespace
 
@@ -14,7 +16,7 @@ int64_t count() {
 }
 
 float delta() {
-    return STEP * currentScale;
+    return STEP * timeScale();
 }
 
 double time() {
@@ -30,16 +32,26 @@ double moment() {
 }
 
 float timeScale() {
-    return currentScale;
+    return reasonsHeld > 0 ? 0.0f : 1.0f;
 }
 
-void setTimeScale(float scale) {
-    currentScale = scale;
+void Stillness::hold() {
+    if (isHeld_) return;
+    isHeld_ = true;
+    ++reasonsHeld;
+    Log::debug("The time stands still: {}", why_);
+}
+
+void Stillness::release() {
+    if (!isHeld_) return;
+    isHeld_ = false;
+    --reasonsHeld;
+    Log::debug("The time no longer stands still for: {}", why_);
 }
 
 void advance() {
     ++frames;
-    scaledFrames += currentScale;
+    scaledFrames += timeScale();
 }
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace frame {
 
@@ -22,8 +23,27 @@ double unscaledTime();
 /// on screen is shown then, and it handles the touches that came up to then. One frame before `unscaledTime`.
 double moment();
 
+/// 0 while any `Stillness` holds the time still, else 1. Only those say why it stands.
 float timeScale();
-void setTimeScale(float scale);
+
+/// One reason for game time to stand still, such as a paused run or an ad on screen. Its owner alone holds it, so each
+/// reason has one writer; the time runs again once no reason holds it.
+class Stillness {
+public:
+    /// `why` names the reason in trace lines.
+    explicit Stillness(std::string_view why) : why_(why) {}
+    ~Stillness() { release(); }
+    Stillness(const Stillness&) = delete;
+    Stillness& operator=(const Stillness&) = delete;
+
+    void hold();
+    void release();
+    bool isHeld() const { return isHeld_; }
+
+private:
+    std::string_view why_;
+    bool isHeld_ = false;
+};
 
 /// Begins the next frame. The loop's to call.
 void advance();

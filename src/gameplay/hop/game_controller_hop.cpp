@@ -41,7 +41,7 @@ void GameControllerHop::onStart() {
 }
 
 void GameControllerHop::onDestroy() {
-    frame::setTimeScale(1);
+    paused_.release();
     physics::setGravity(physics::EARTH_GRAVITY);
 }
 
@@ -173,7 +173,7 @@ void GameControllerHop::pauseGame() {
         pauseTime_ = music.getPosition();
         music.smoothPause(PAUSE_FADE_SEC);
     }
-    frame::setTimeScale(0);
+    paused_.hold();
     gameStateBeforePause_ = std::exchange(gameState_, GameState::Pause);
 }
 
@@ -183,7 +183,7 @@ void GameControllerHop::gameResume() {
     if (gameState_ != GameState::Pause) return;
     gameState_ = gameStateBeforePause_;
     isPausedUnseen_ = false;
-    frame::setTimeScale(1);
+    paused_.release();
     if (pauseTime_ > 0) {
         MusicPlayback::instance().seekTo(std::exchange(pauseTime_, 0));
         MusicPlayback::instance().smoothUnpause(PAUSE_FADE_SEC);

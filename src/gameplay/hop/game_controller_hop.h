@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/events.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/math.h"
 #include "gameplay/run/game_controller.h"
 
@@ -35,6 +36,7 @@ public:
     int noteReached() const override;
     /// Does nothing to a ball that is already falling.
     void pauseGame() override;
+    void letTimeRun() override { paused_.release(); }
 
     void showPopupCongratFirstLap();
 
@@ -49,8 +51,9 @@ private:
     void continueGame();
     void restartGame() const;
 
-    float pauseTime_ = 0;          // the music's position; 0 when no pause has stopped it
-    bool isPausedUnseen_ = false;  // by going to the background, with no popup yet
-    float fingerX_ = 0;            // at the touch
-    float centerX_ = 0;            // the ball's, at the touch
+    frame::Stillness paused_{"the hop run is paused"};  // from `pauseGame` to the resume, or to a way out of the run
+    float pauseTime_ = 0;                               // the music's position; 0 when no pause has stopped it
+    bool isPausedUnseen_ = false;                       // by going to the background, with no popup yet
+    float fingerX_ = 0;                                 // at the touch
+    float centerX_ = 0;                                 // the ball's, at the touch
 };

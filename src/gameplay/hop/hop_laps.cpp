@@ -12,16 +12,15 @@ constexpr int SPEED_UP_PLATFORM = GameSetting::UP_SPEED_SCORE - 1;
 }  // namespace
 
 int HopLaps::beatLastLeft() const {
-    return leg_ == Leg::BetweenLaps ? noteCount_ - 1 : std::max(currentJumpNote_ - 1, 0);
+    return leg_ == Leg::BetweenLaps ? noteCount_ - 1 : std::max(currentJumpNote() - 1, 0);
 }
 
 bool HopLaps::takeOff() {
-    beatLastHeadedFor_ = currentJumpNote_ + 1;
-    currentJumpNote_ = beatLastHeadedFor_ % noteCount_;
-    legBeforeTakeOff_ = std::exchange(leg_, currentJumpNote_ == 0 ? Leg::BetweenLaps : Leg::WithinLap);
+    beatLastHeadedFor_ = currentJumpNote() + 1;
+    ++headedFor_;
+    legBeforeTakeOff_ = std::exchange(leg_, currentJumpNote() == 0 ? Leg::BetweenLaps : Leg::WithinLap);
     const bool wraps = legBeforeTakeOff_ == Leg::BetweenLaps;
     if (wraps) {
-        ++wraps_;
         ++endlessMode_;
         startClock(0);
     }
@@ -30,17 +29,17 @@ bool HopLaps::takeOff() {
 
 void HopLaps::giveBack() {
     if (leg_ == Leg::BetweenLaps) {  // into beat 0, before the next lap has begun
-        currentJumpNote_ = noteCount_ - 1;
+        --headedFor_;
         leg_ = legBeforeTakeOff_;
-    } else {
-        currentJumpNote_ = std::max(currentJumpNote_ - 1, 0);
+    } else if (currentJumpNote() > 0) {  // beat 0 of a lap that has begun stays where it is
+        --headedFor_;
     }
 }
 
 void HopLaps::restOnLastLeft() {
-    currentJumpNote_ = beatLastLeft();
+    firstLaid_ = wraps() * noteCount_ + beatLastLeft();
+    headedFor_ = firstLaid_;
     leg_ = Leg::Resting;
-    firstLaid_ = wraps_ * noteCount_ + currentJumpNote_;
 }
 
 void HopLaps::startClock(double flown) {
@@ -54,7 +53,17 @@ float HopLaps::timeLeft(float jumpTime) const {
 
 int HopLaps::layNext() {
     if (++lastLaid_ == SPEED_UP_PLATFORM) isSpeedUpDue_ = true;
+    furthestLaid_ = std::max(furthestLaid_, lastLaid_);
     return lastLaid_;
+}
+
+bool HopLaps::beginsLap(int platform) const {
+    return platform > GameSetting::TILE_TOTAL && platform % noteCount_ == 0;
+}
+
+int HopLaps::lapOfLastGate() const {
+    const int gate = furthestLaid_ - furthestLaid_ % noteCount_;  // the first of the furthest lap laid
+    return beginsLap(gate) ? gate / noteCount_ + 1 : 1;
 }
 
 bool HopLaps::takeSpeedUpDue() {

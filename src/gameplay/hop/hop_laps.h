@@ -25,7 +25,7 @@ public:
     // The way through the beats. Platforms are counted through all laps: platform p is beat p mod n of lap p / n + 1.
     Leg leg() const { return leg_; }
     /// In [0, noteCount).
-    int currentJumpNote() const { return currentJumpNote_; }
+    int currentJumpNote() const { return headedFor_ % noteCount_; }
     /// Of the platform that the ball last took off from.
     int beatLastLeft() const;
     /// The beat of the last take-off, n for beat 0 of the next lap: how far into its lap the run has come. A take-off
@@ -45,15 +45,17 @@ public:
 
     // The wraps. `endlessMode` <= `wraps`: they part only at the first continue.
     /// Since the run's start. A continue goes on by these, since the platforms lie by laps.
-    int wraps() const { return wraps_; }
+    int wraps() const { return (leg_ == Leg::BetweenLaps ? headedFor_ - 1 : headedFor_) / noteCount_; }
     /// Since the speed factor was last set back to 1. The looks of a lap after the first, and the track's widest band,
     /// go by these.
     int endlessMode() const { return endlessMode_; }
     /// The first continue sets the speed back, and with it the looks of the first lap.
     void restartEndlessMode() { endlessMode_ = 0; }
-    /// The lap that begins at the last gate laid, ahead of the ball; 1 before any. A continue keeps it.
-    int lapOfLastGate() const { return lapOfLastGate_; }
-    void gateLaid(int lap) { lapOfLastGate_ = lap; }
+    /// The lap that begins at the last gate laid, ahead of the ball; 1 before any. A continue keeps it, since it lays
+    /// no platform beyond the furthest laid before.
+    int lapOfLastGate() const;
+    /// Whether that platform carries a lap's gate: the first of a lap, past the ring laid at the start.
+    bool beginsLap(int platform) const;
 
     // The clock of the flights. Both times count from the same moment, the touch or the last wrap, where the music
     // began again at beat 0, so that the landings keep to the music however long the run.
@@ -85,13 +87,12 @@ private:
     int noteCount_ = 1;
     Leg leg_ = Leg::Resting;
     Leg legBeforeTakeOff_ = Leg::Resting;
-    int currentJumpNote_ = 0;
+    int headedFor_ = 0;  // the platform flown to or rested on, counted through all laps
     int beatLastHeadedFor_ = 0;
     int firstLaid_ = 0;
-    int wraps_ = 0;
     int endlessMode_ = 0;
-    int lapOfLastGate_ = 1;
     int lastLaid_ = -1;
+    int furthestLaid_ = -1;
     double trustTime_ = 0;  // when the next landing is due
     double flownTime_ = 0;  // how long the ball has been moving
     bool isSpeedUpDue_ = false;

@@ -57,7 +57,7 @@ void Spawner::Spawn(PlatformHop& block) {
     const bool forward = rng::range(0, 2) == 0;
     const int odds = movingOdds(platform, laps.lapBeingLaid());
     const bool isPastOpening = platform > GameSetting::TILE_TOTAL;
-    const bool beginsLap = isPastOpening && platform % noteCount() == 0;
+    const bool beginsLap = laps.beginsLap(platform);
     const bool isMoving = odds > 0 && rng::range(0, odds) == 0 && !beginsLap;
 
     const auto z = static_cast<float>(Ball::GetBalLSpeed() * hopTravelTime(beats_, platform));
@@ -81,7 +81,6 @@ void Spawner::Spawn(PlatformHop& block) {
 void Spawner::placeCompletionGate(PlatformHop& block) {
     CompletionGate& gate = controller->platformFactory->getCompletionGate();
     gate.node().setParent(*block.container);
-    laps.gateLaid(laps.lapBeingLaid());
     gate.setTextLap(laps.lapOfLastGate());
     gate.doAppear();
 }

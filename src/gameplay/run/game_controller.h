@@ -80,6 +80,7 @@ public:
     void continuePaid(ContinueOffer::Payment payment) override { continueOffer_.pay(payment); }
     void leaveRun() override { leaveThroughAdGate(false); }
     void onRestartManually() const override;
+    void letTimeRun() override {}  // a rolling run's pause leaves the time running
     Tracked::Life life() const final { return Component::life(); }
 
     // What the track may change in the run.

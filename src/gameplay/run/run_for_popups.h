@@ -47,6 +47,9 @@ public:
     virtual void leaveRun() = 0;
     /// Counts the restart that the player asked for; the popup then raises RESTART_GAME.
     virtual void onRestartManually() const = 0;
+    /// Before a popup leaves the run other than by resuming it (a restart, the end of the run, the way home): a run
+    /// that stopped the time for its pause lets it run again, and stays paused otherwise.
+    virtual void letTimeRun() = 0;
 
     /// What a `Ref` asks of its target: it turns empty when the run's controller goes.
     virtual Tracked::Life life() const = 0;

@@ -1,7 +1,6 @@
 #include "ui/run/run_popup.h"
 
 #include "core/events.h"
-#include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
 #include "state/scene_helper.h"
 
@@ -17,20 +16,20 @@ void RunPopup::resumeRun() {
 
 // A hop run pauses by stopping the time, so every way out but resuming starts it again.
 void RunPopup::restartRun() {
-    frame::setTimeScale(1);
+    if (run_) run_->letTimeRun();
     Close();
     if (run_) run_->onRestartManually();
     EventManager::TriggerEvent(GameEvent::RESTART_GAME);
 }
 
 void RunPopup::endRun() {
-    frame::setTimeScale(1);
+    if (run_) run_->letTimeRun();
     Close();
     if (run_) run_->leaveRun();
 }
 
 void RunPopup::goHome() {
-    frame::setTimeScale(1);
+    if (run_) run_->letTimeRun();
     tween::killAll();
     Close();
     SceneHelper::performSceneTransition(SceneHelper::HOME_SCENE, 1);
