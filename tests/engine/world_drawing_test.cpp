@@ -113,6 +113,26 @@ TEST_F(WorldDrawing, EqualMeshesShareADrawCall) {
     EXPECT_EQ(window.draw(), 2);
 }
 
+// Two solids at one depth: the later made shows, whichever of their meshes lies first in memory.
+TEST_F(WorldDrawing, OfSolidsAtOneDepthTheLaterMadeShows) {
+    const Mesh small = Mesh::quad({2, 2});
+    const Mesh large = Mesh::quad({3, 3});
+    // These hold the two meshes, and so where they lie, through both cases.
+    at({0, 0, 50}).add<MeshRenderer>(small).node().setActive(false);
+    at({0, 0, 50}).add<MeshRenderer>(large).node().setActive(false);
+    for (const auto& [earlier, later] : {std::pair(&small, &large), std::pair(&large, &small)}) {
+        Node& first = at({0, 0, 5});
+        first.add<MeshRenderer>(*earlier, Material{.color = RED, .selfLit = 1});
+        Node& second = at({0, 0, 5});
+        second.add<MeshRenderer>(*later, Material{.color = BLUE, .selfLit = 1});
+        shoot();
+        EXPECT_TRUE(shows(MIDDLE, 0x0000ff)) << "the later is the " << (later == &small ? "small" : "large") << " one";
+        first.destroy();
+        second.destroy();
+        runFrames();
+    }
+}
+
 TEST_F(WorldDrawing, ALongSpriteCurvesWithTheBendUnlessItOptsOut) {
     camera.node().setLocalY(4);
     auto& road = square({0, 0, 20}, RED);

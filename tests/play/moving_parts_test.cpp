@@ -13,6 +13,10 @@ struct MovingPart {
     int refreshes = 24;
 };
 
+#define LEVEL_UP                                                                         \
+    "change xp 499; run paper_comet_e Normal Theme1; bot on; until note 3 30; bot off; " \
+    "until popup PopupContinueGame 10; wait 3.7; until popup PopupResult 5"
+
 const MovingPart PARTS[] = {
     {"BusySpinner", "showcase busy; wait 0.5", "320 560 80 120"},
     {"RewardedAdPicture", "ad rewarded; wait 0.5", "67 234 586 586"},
@@ -21,6 +25,9 @@ const MovingPart PARTS[] = {
     {"SongPreviewBar", "wait 1", "40 683 640 40"},
     // the glide begins with the frame that handles the tap, and lasts 0.12 s
     {"ToggleKnob", "showcase style; tap Toggle; refresh 3", "600 744 96 96", 10},
+    // a run whose booking crosses a level, over the result screen: its opening, then its turning light
+    {"LevelUpOpening", LEVEL_UP "; wait 1.8", "0 60 720 480"},
+    {"LevelUpLight", LEVEL_UP "; wait 6", "0 150 720 400"},
 };
 
 class MovingParts : public testing::TestWithParam<MovingPart> {
@@ -28,6 +35,7 @@ public:
     MovingParts() {
         game.refresh = "144";
         game.setPref("num_sessions", 3);
+        game.setPref("launch_tutorialNormal", 2);  // so that a run needs no tutorial
     }
 
     std::string digest(const std::string& rect) { return game.play("digest " + rect)["cells"][0]; }

@@ -48,7 +48,7 @@ void CameraPass::gather() {
         if (!std::isfinite(nearness)) continue;
         const Sorted item{renderer->sortingOrder, nearness, renderer->serial_, renderer};
         if (renderer->isSolid()) {
-            solids_.emplace_back(MeshBatch::kindOf(static_cast<const MeshRenderer&>(*renderer)), item);
+            solids_.push_back({MeshBatch::kindOf(static_cast<const MeshRenderer&>(*renderer)), 0, item});
         } else {
             sorted_.push_back(item);
         }
@@ -61,10 +61,18 @@ void CameraPass::drawSolids() {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    std::ranges::sort(solids_, {}, [](const auto& solid) {
-        return std::tuple(solid.first, -solid.second.nearness, solid.second.serial);
+    // Each kind is drawn together, near to far within it, and the kinds in the order that the first renderer of each
+    // was made. Where two surfaces lie at one depth, the one drawn last shows, so that order must not hang on where
+    // their meshes happen to lie in memory: a replay would not show the same picture.
+    std::ranges::sort(solids_, {}, [](const Solid& solid) { return std::tie(solid.kind, solid.item.serial); });
+    for (size_t i = 0; i < solids_.size(); ++i) {
+        const bool sameKind = i > 0 && solids_[i].kind == solids_[i - 1].kind;
+        solids_[i].firstSerial = sameKind ? solids_[i - 1].firstSerial : solids_[i].item.serial;
+    }
+    std::ranges::sort(solids_, {}, [](const Solid& solid) {
+        return std::tuple(solid.firstSerial, -solid.item.nearness, solid.item.serial);
     });
-    for (const auto& [kind, item] : solids_) item.renderer->draw(*this);
+    for (const Solid& solid : solids_) solid.item.renderer->draw(*this);
     meshes_.flush();
     glDepthMask(GL_FALSE);
 }

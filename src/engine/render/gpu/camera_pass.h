@@ -39,6 +39,11 @@ private:
         uint64_t serial;
         const Renderer* renderer;
     };
+    struct Solid {
+        MeshBatch::Kind kind;
+        uint64_t firstSerial;  // of the earliest renderer of that kind in this picture
+        Sorted item;
+    };
 
     void prepare(const Camera& camera);
     void gather();
@@ -52,6 +57,6 @@ private:
     View view_;
     Vec3 eye_{0};
     glm::mat3 axes_{1};
-    std::vector<std::pair<MeshBatch::Kind, Sorted>> solids_;
+    std::vector<Solid> solids_;
     std::vector<Sorted> sorted_;
 };
