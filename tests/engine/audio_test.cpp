@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_clock.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/mp3.h"
 #include "engine/audio/wav.h"
 #include "engine/io/files.h"
@@ -310,6 +311,102 @@ TEST(DeviceClock, RunsAsAStraightLineThroughTheStepsOfTheDevice) {
         EXPECT_LE(std::abs(lags.worst - lags.median), 0.001) << update;
         std::printf("%d updates: wander %.2f..%.2f ms, lag %.2f ms, worst %.2f\n", update, wanders.p5 * 1e3,
                     wanders.p95 * 1e3, lags.median * 1e3, lags.worst * 1e3);
+    }
+}
+
+// A sound server whose stream grows 3 ms shallower during play and deeper again: what it plays moves at a steady rate,
+// its count runs ahead of that by the stream's depth, an update at a time and each step a little early or late, and it
+// reports that depth with a little noise. The game looks twice a refresh, runs the frames that the clock has come to,
+// and starts a sound every quarter of a second, which is heard when what the device plays reaches the sample that the
+// sound was cued on.
+struct ShiftingDepth {
+    struct Sound {
+        double time;               // game seconds
+        double held;               // the delay held when it started
+        double heardAt, judgedAt;  // real seconds: when it was heard, and when the clock came to its time
+        bool onItsSample;          // cued ahead of the count, so that it begins on its sample
+    };
+
+    ShiftingDepth(int updateSamples, double changeSeconds) : update(updateSamples / 44100.0), change(changeSeconds) {
+        state.output = audio::Output::Device;
+        state.lead = update + 1.0 / frame::RATE + 0.005;
+        state.ahead = state.lead;
+        state.clock = audio::DeviceClock(0, update);
+    }
+
+    // 18 ms, falling to 15 from `SHALLOWER` and rising again from `DEEPER`, each over `change` seconds.
+    double depth(double wall) const {
+        const auto along = [&](double from) {
+            return change > 0 ? std::clamp((wall - from) / change, 0.0, 1.0) : wall >= from ? 1.0 : 0.0;
+        };
+        return 0.018 - 0.003 * (along(SHALLOWER) - along(DEEPER));
+    }
+    double played(double wall) const { return RATE * wall; }
+    double mixed(double wall) {
+        while (played(wall) + depth(wall) >= (steps + 1) * update + late(random)) ++steps;
+        return steps * update;
+    }
+
+    void run(double seconds) {
+        std::uniform_real_distribution<double> looks(0, 0.002), noise(-0.00025, 0.00025);
+        std::vector<std::pair<double, double>> clock;  // game seconds at real seconds
+        for (double refresh = 0; refresh < seconds; refresh += 1.0 / 60) {
+            for (const double wall : {refresh + looks(random), refresh + 0.004 + looks(random)}) {
+                const double count = mixed(wall);
+                const double time = audio::follow(state, wall, {count, count - played(wall) + noise(random)}, update);
+                clock.emplace_back(time, wall);
+                while (state.now() < time) {
+                    ++state.steps;
+                    if (state.steps % 15 != 0 || !state.heardIsHeld) continue;
+                    const double startsAt = state.toDevice(state.now(), count);
+                    sounds.push_back({state.now(), *state.heard, startsAt / RATE, 0, startsAt > count});
+                }
+            }
+        }
+        for (Sound& sound : sounds) {
+            const auto after = std::ranges::lower_bound(clock, std::pair(sound.time, 0.0));
+            ASSERT_TRUE(after != clock.begin() && after != clock.end());
+            const auto& [time0, wall0] = *std::prev(after);
+            const auto& [time1, wall1] = *after;
+            sound.judgedAt = wall0 + (wall1 - wall0) * (sound.time - time0) / (time1 - time0);
+        }
+    }
+
+    static constexpr double RATE = 1.0001;
+    static constexpr double SHALLOWER = 40, DEEPER = 80;  // real seconds
+    double update, change;
+    audio::Mixer state;
+    std::mt19937 random{11};
+    std::uniform_real_distribution<double> late{-0.002, 0.002};
+    long steps = 0;
+    std::vector<Sound> sounds;
+};
+
+// Whether the stream's depth changes at once or over seconds, every sound is heard within a millisecond of its time
+// and the delay held, and that delay does not move with the depth: it moves by half a millisecond at a time at most,
+// far less than a player feels, and only while a new device settles.
+TEST(HeardDelay, HoldsWhileTheStreamsDepthChanges) {
+    for (const int update : {256, 1024}) {
+        for (const double change : {0.0, 0.5, 5.0}) {
+            ShiftingDepth device(update, change);
+            device.run(120);
+            const auto& sounds = device.sounds;
+            ASSERT_GT(sounds.size(), 400u);
+            double worst = 0, largestStep = 0;
+            std::vector<double> heldThroughTheChange;
+            for (std::size_t i = 0; i < sounds.size(); ++i) {
+                EXPECT_TRUE(sounds[i].onItsSample) << update << " " << change << " at " << sounds[i].time;
+                worst = std::max(worst, std::abs(sounds[i].heardAt - sounds[i].judgedAt - sounds[i].held));
+                if (i > 0) largestStep = std::max(largestStep, std::abs(sounds[i].held - sounds[i - 1].held));
+                if (sounds[i].judgedAt > ShiftingDepth::SHALLOWER - 5) heldThroughTheChange.push_back(sounds[i].held);
+            }
+            const auto [least, most] = std::ranges::minmax(heldThroughTheChange);
+            EXPECT_LE(worst, 0.001) << update << " " << change;
+            EXPECT_LE(largestStep, 0.0005) << update << " " << change;
+            EXPECT_LE(most - least, 0.0002) << update << " " << change;
+            std::printf("%d updates, depth changed over %.1f s: heard %.2f ms off at worst; held %.2f..%.2f ms\n",
+                        update, change, worst * 1e3, least * 1e3, most * 1e3);
+        }
     }
 }
 

@@ -181,10 +181,14 @@ double clock() {
             if (wall - asked < SLOWEST_COUNT) break;
         }
     }
+    return follow(state, wall, count, state.device->updateSeconds());
+}
+
+double follow(Mixer& state, double wall, Device::Count count, double update) {
     const auto [mixed, latency] = count;
     const double time = state.clock.advance(wall, mixed, state.now() + LONGEST_CATCH_UP);
     if (const auto line = state.clock.lineAt(wall); line && latency > 0) {
-        state.heardBehind.add(*line - (mixed - latency), wall, 2 * state.device->updateSeconds());
+        state.heardBehind.add(*line - (mixed - latency), wall, 2 * update);
         holdHeard(state, wall);
     }
     return time;

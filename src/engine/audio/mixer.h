@@ -79,4 +79,8 @@ struct Mixer {
 
 Mixer& mixer();
 
+// Takes a reading of the device's count at real time `wall`, on a device that mixes `update` seconds at a time: the
+// clock follows the count, and what is heard keeps to the game's time. Returns the clock's time.
+double follow(Mixer& state, double wall, Device::Count count, double update);
+
 }  // namespace audio
