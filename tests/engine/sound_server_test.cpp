@@ -335,6 +335,44 @@ TEST_F(SoundServerTest, TheSoundComesBackAfterTenSecondsWithoutAServer) {
     EXPECT_LE(heardAfter, HEARD_AGAIN_WITHIN);
 }
 
+// A game launched before its sound server plays on in silence, and is heard soon after the server starts, having
+// written a line or two meanwhile.
+TEST_F(SoundServerTest, TheSoundComesWhenTheServerStartsAfterTheGame) {
+    constexpr double HEARD_AGAIN_WITHIN = 5;  // seconds
+    constexpr std::size_t FEWEST_LINES = 4;
+    SoundServer server(false);
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    const CaughtErrors errors;
+    audio::open(audio::Output::Device);
+    double nextPress = 0;
+    const auto press = [&] {
+        if (audio::now() < nextPress) return;
+        audio::play("metronome");
+        nextPress = audio::now() + 0.25;
+    };
+    const double openedAt = wallSeconds();
+    runFor(3, press);
+    EXPECT_NEAR(wallSeconds() - openedAt, 3, 0.1);  // silence keeps real time
+
+    const double startedAt = wallSeconds();
+    server.start();
+    MonitorRecording recording(server);
+    runFor(HEARD_AGAIN_WITHIN + 1, press);
+    recording.stop();
+    audio::close();
+    const auto lines = errors.lines();
+    std::string written;
+    for (const std::string& line : lines) written += line + "\n";
+    EXPECT_LE(lines.size(), FEWEST_LINES) << written;
+    const std::vector<double> heard = recording.onsets(0.1, HEARD_LEVEL);
+    ASSERT_FALSE(heard.empty());
+    const double heardAfter = recording.wallOf(heard.front()) - startedAt;
+    std::printf("%zu lines written; heard %.2f s after the server started, %zu presses heard\n", lines.size(),
+                heardAfter, heard.size());
+    EXPECT_LE(heardAfter, HEARD_AGAIN_WITHIN);
+}
+
 // A song that is playing when its server is killed and started again goes on from where the game has got to: the
 // clicks heard after are each at their time on the game's clock plus one latency, as they were before.
 TEST_F(SoundServerTest, TheMusicJoinsAtItsPlaceWhenTheDeviceComesBack) {

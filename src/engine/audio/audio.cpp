@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_server.h"
 #include "engine/audio/voice.h"
 #include "engine/io/log.h"
 #include "engine/io/monotonic.h"
@@ -48,6 +49,8 @@ void goAway(Mixer& state) {
 
 void lookAgain(Mixer& state) {
     if (const double wall = monotonicSeconds(); wall < state.lookAgainAt) return;
+    state.lookAgainAt = monotonicSeconds() + LOOK_AGAIN_EVERY;
+    if (isSoundServerAwaited()) return;
     auto device = Device::open(false);
     state.lookAgainAt = monotonicSeconds() + LOOK_AGAIN_EVERY;
     if (!device || !device->isConnected()) return;
@@ -96,6 +99,15 @@ void open(Output output, const std::filesystem::path& recording) {
     Mixer& state = mixer();
     if (output == Output::Silence) return;
 
+    // The library looks for the sound server only the first time it is asked for a device: until the server answers,
+    // it is not asked, and the game plays on in silence as when a device has gone.
+    if (output == Output::Device && isSoundServerAwaited()) {
+        Log::warn("The sound server does not answer: playing on in silence until it does");
+        state.output = output;
+        state.isAway = true;
+        state.lookAgainAt = monotonicSeconds() + LOOK_AGAIN_EVERY;
+        return;
+    }
     state.device = Device::open(output == Output::Loopback);
     if (!state.device) {
         Log::warn("No sound device: playing on in silence");

@@ -11,12 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/library_settings.h"
 
 namespace audio {
 namespace {
@@ -78,31 +77,6 @@ struct Setting {
     std::string_view value;
 };
 constexpr Setting OWN_SETTINGS[] = {{"period_size", "general", "256"}, {"allow-moves", "pulse", "true"}};
-
-bool setsKey(const std::filesystem::path& file, std::string_view name) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        const auto key = line.find_first_not_of(" \t");
-        if (key == std::string::npos || line.compare(key, name.size(), name) != 0) continue;
-        const auto after = line.find_first_not_of(" \t", key + name.size());
-        if (after != std::string::npos && line[after] == '=') return true;
-    }
-    return false;
-}
-
-bool playerSets(std::string_view key) {
-    using Path = std::filesystem::path;
-    const char* home = std::getenv("HOME");
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const Path homeFolder = home ? home : "";
-    const Path files[] = {
-        "/etc/openal/alsoft.conf",
-        "/etc/xdg/alsoft.conf",
-        homeFolder / ".alsoftrc",
-        (config && *config == '/' ? Path(config) : homeFolder / ".config") / "alsoft.conf",
-    };
-    return std::ranges::any_of(files, [&](const Path& file) { return file.is_absolute() && setsKey(file, key); });
-}
 
 std::string ownConfiguration() {
     std::string text;
