@@ -171,6 +171,10 @@ struct BoxPrize {
 // may reach the prizes.
 BoxPrize (*openMagicBox)(std::uint64_t roll) = nullptr;
 
+// What the screens show of the player's gems, as the player reads it, beside the walk's own count of them: empty when
+// they agree. Set by a walk of a floor that may build the screens; asked once every answer has come.
+std::string (*gemsShown)(std::int64_t gems) = nullptr;
+
 // The request ids that the backend has applied, as a table of their hashes.
 struct RequestIds {
     static constexpr std::size_t SLOTS = 1 << 18;
@@ -1355,6 +1359,10 @@ private:
             Totals{std::max<std::int64_t>(backend.gems, 0), backend.xp, std::max<std::int64_t>(backend.mb, 0)}) {
             fail(world_, "all answers in, the device shows {} and the backend has {}", describe(deviceTotals()),
                  describe(world_.backend.totals));
+        }
+        if (gemsShown) {
+            if (const std::string wrong = gemsShown(world_.model.earned.gems); !wrong.empty())
+                fail(world_, "all answers in, the player earned {} gems, but {}", world_.model.earned.gems, wrong);
         }
     }
 
