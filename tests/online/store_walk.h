@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
 #include "engine/loop.h"
+#include "engine/scene/calendar.h"
 #include "music/song_helper.h"
 #include "online/attl_helper.h"
 #include "online/backend_player_sync.h"
@@ -106,9 +108,12 @@ std::string describe(const Totals& totals) {
 // What is known of a season's scores: each song's best.
 struct Season {
     int number = 0;
+    std::int64_t endsAt = 0;        // ms of the walk's clock; 0 while it runs
     std::array<int, 3> played{};    // the best run
-    std::array<int, 3> received{};  // the best that an upload brought to the backend, running season or not
-    std::array<int, 3> stored{};    // as the backend keeps them: while the season runs
+    std::array<int, 3> inTime{};    // the best run that ended no later than the season
+    std::array<int, 3> received{};  // as the backend keeps them: the best of the uploads that counted in the season
+    bool isRefused = false;         // the backend answered an upload of its scores that it came too late
+    bool isToldTooLate = false;     // and the player saw the dialog that says so
     bool isClaimed = false;         // its prize, by the claim of that id
     char claimId[40]{};
 };
@@ -151,6 +156,7 @@ struct Weights {
     int wire = 0, settle = 0;  // on the wire: the next call meets a fault; every call ends
     int openBox = 0;           // with openMagicBox
     int claim = 0;             // the prize of the season that ended last
+    int endSeasonPending = 0;  // a season ends while its scores are still on their way, and the next one is played
     int signUp = 0;            // the device starts signed out, with progress of its own
 };
 
@@ -164,6 +170,10 @@ struct BoxPrize {
 // Opens one of the player's magic boxes as the shop does, its prize picked by the roll. Set by a walk of a floor that
 // may reach the prizes.
 BoxPrize (*openMagicBox)(std::uint64_t roll) = nullptr;
+
+// What the screens show of the player's gems, as the player reads it, beside the walk's own count of them: empty when
+// they agree. Set by a walk of a floor that may build the screens; asked once every answer has come.
+std::string (*gemsShown)(std::int64_t gems) = nullptr;
 
 // The request ids that the backend has applied, as a table of their hashes.
 struct RequestIds {
@@ -210,6 +220,8 @@ struct World {
     RequestIds applied;
     StepLog log;
     Catalogue catalogue;
+    // The device's clock and the backend's, in ms, which runs on with the frames from one life to the next.
+    std::int64_t clockMs;
 
     // On the wire, the backend is a server outside the lives, which takes the calls on its own thread, under the lock.
     bool isOnWire;
@@ -238,6 +250,21 @@ private:
 constexpr double WIRE_DEADLINE = 1.5;  // seconds a call may take in all
 constexpr double WIRE_STALL = 0.5;     // seconds it may go without a byte
 
+// The walk's clock, which the lives write and the server's thread reads.
+std::int64_t clockOf(const World& world) {
+    return std::atomic_ref(const_cast<std::int64_t&>(world.clockMs)).load();
+}
+
+std::int64_t deviceClock() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(calendar::now().time_since_epoch()).count();
+}
+
+// The device's clock runs on where the last life left it, as a phone's does across launches.
+void startClock(World& world) {
+    if (world.clockMs != 0) calendar::set(calendar::Instant(std::chrono::milliseconds(world.clockMs)));
+    std::atomic_ref(world.clockMs).store(deviceClock());
+}
+
 Season& seasonOf(World& world, int number) {
     Season& season = world.seasons[number];
     season.number = number;
@@ -258,6 +285,7 @@ struct Held {
     web::Request request;
     web::Answer answer;
     std::optional<web::Response> reply;  // processed: the backend has done its part
+    std::int64_t sentAt;                 // by the walk's clock: the backend takes it as it arrives
     Totals carried;                      // of a user-data update
 };
 
@@ -279,6 +307,11 @@ std::map<std::string, std::string> formOf(const std::string& body) {
 int number(const std::map<std::string, std::string>& form, const std::string& key) {
     const auto field = form.find(key);
     return field == form.end() ? 0 : std::atoi(field->second.c_str());
+}
+
+std::int64_t longNumber(const std::map<std::string, std::string>& form, const std::string& key) {
+    const auto field = form.find(key);
+    return field == form.end() ? 0 : std::atoll(field->second.c_str());
 }
 
 web::Response result(const std::string& value) {
@@ -312,7 +345,8 @@ std::vector<Id> idsOf(const std::vector<Id>& ids, std::uint32_t bits) {
 // The walk's backend: what it keeps is the world's, so that it outlives the lives, wherever the calls come from.
 class WalkBackend {
 public:
-    explicit WalkBackend(World& world) : world_(world) {
+    // It takes each call at `now`, in ms of the walk's clock.
+    WalkBackend(World& world, std::int64_t now) : world_(world), now_(now) {
         const Catalogue& ids = world.catalogue;
         planets_.assign(ids.planets, ids.planets + PLANETS);
         roads_.assign(ids.roads, ids.roads + ROADS);
@@ -349,7 +383,10 @@ public:
             const int best = keepRecord(function, form.at("songId"), number(form, "score"));
             return result(json::write(SongRecord{{.objectId = "me"}, form.at("songId"), best, 0}));
         } else if (function == "updateChallengeRecordAndGetLeaderboard" || function == "syncATTLChallengeRecord") {
-            const ChallengeRecord row = keepScores(formOf(body));
+            const auto form = formOf(body);
+            const std::optional<ChallengeRecord> kept = keepScores(form);
+            if (!kept) return result(fmt::format(R"({{"tooLate":true,"season":{}}})", number(form, "season")));
+            const ChallengeRecord& row = *kept;
             const bool isUpload = function == "updateChallengeRecordAndGetLeaderboard";
             return result(isUpload ? json::write(UpdateChallengeRecordResponse{row, std::vector{row}}) : "true");
         } else if (function == "getCurrentChallengeDataWithRecord") {
@@ -386,24 +423,33 @@ public:
         return best;
     }
 
-    // As the backend does: each song keeps its best, in the running season only.
-    ChallengeRecord keepScores(const std::map<std::string, std::string>& form) {
+    // As the backend does: scores count in the running season, or in an ended one when the run that made them ended
+    // before the season did, by the time between `playedAt` and `sentAt`; each song keeps its best. Nothing when they
+    // came too late.
+    std::optional<ChallengeRecord> keepScores(const std::map<std::string, std::string>& form) {
         Backend& backend = world_.backend;
         const int season = number(form, "season");
         if (season <= 0 || season > backend.season) fail(world_, "scores of season {}, not yet begun", season);
         Season& known = seasonOf(world_, season);
+        if (season < backend.season) {
+            const std::int64_t playedAt = longNumber(form, "playedAt");
+            const std::int64_t playedAgo = std::max<std::int64_t>(0, longNumber(form, "sentAt") - playedAt);
+            if (playedAt == 0 || now_ - playedAgo > known.endsAt) {
+                known.isRefused = true;
+                return std::nullopt;
+            }
+        }
         for (int song = 0; song < 3; ++song) {
             const int score = number(form, fmt::format("score{}", song + 1));
             known.received[song] = std::max(known.received[song], score);
-            if (season == backend.season) known.stored[song] = std::max(known.stored[song], score);
         }
-        const std::array<int, 3>& stored = known.stored;
-        return {.user = ParseUser{.objectId = "me"},
-                .ss = season,
-                .s1 = stored[0],
-                .s2 = stored[1],
-                .s3 = stored[2],
-                .tt = stored[0] + stored[1] + stored[2]};
+        const std::array<int, 3>& stored = known.received;
+        return ChallengeRecord{.user = ParseUser{.objectId = "me"},
+                               .ss = season,
+                               .s1 = stored[0],
+                               .s2 = stored[1],
+                               .s3 = stored[2],
+                               .tt = stored[0] + stored[1] + stored[2]};
     }
 
     // As the backend does: a new account starts with the totals that the form carries and a magic box; a repeat of
@@ -428,7 +474,7 @@ public:
         const int season = number(form, "season");
         const std::string claimId = form.contains("claimId") ? form.at("claimId") : "";
         Season* ended = season > 0 && season < world_.backend.season ? &seasonOf(world_, season) : nullptr;
-        const bool hasRecord = ended && ended->stored != std::array<int, 3>{};
+        const bool hasRecord = ended && ended->received != std::array<int, 3>{};
         const bool isRepeat = hasRecord && !claimId.empty() && claimId == ended->claimId;
         ChallengeData running = runningSeason();
         running.isOldRecordClaimed = !hasRecord || (ended->isClaimed && !isRepeat);
@@ -443,7 +489,7 @@ public:
 
     ChallengeData runningSeason() {
         const int season = world_.backend.season;
-        const std::array<int, 3> stored = seasonOf(world_, season).stored;
+        const std::array<int, 3> stored = seasonOf(world_, season).received;
         ChallengeData data{.song1 = Song{.sId = CHALLENGE_SONGS[0], .fAudio = "a"},
                            .song2 = Song{.sId = CHALLENGE_SONGS[1], .fAudio = "b"},
                            .song3 = Song{.sId = CHALLENGE_SONGS[2], .fAudio = "c"},
@@ -473,6 +519,7 @@ public:
 
 private:
     World& world_;
+    std::int64_t now_;
     std::vector<int> planets_, roads_;
     std::vector<std::string> themes_, songs_;
 };
@@ -509,7 +556,7 @@ private:
                                    .body = in.body};
         const BackendLock lock(world_);
         try {
-            const web::Response reply = WalkBackend(world_).take(in.matches[1], request);
+            const web::Response reply = WalkBackend(world_, clockOf(world_)).take(in.matches[1], request);
             out.status = reply.status;
             out.set_content(reply.body, "application/json");
         } catch (const LifeFailure& failure) {
@@ -525,11 +572,33 @@ private:
     std::thread thread_;
 };
 
+// Notes that the player was told that the scores of a season came too late.
+class WalkScreens : public Screens {
+public:
+    explicit WalkScreens(World& world) : world_(world) { Screens::bind(*this); }
+
+    DialogActionListener& showDialogOneButton(const Text& title, const Text& content, const Text& button) override {
+        const BackendLock lock(world_);
+        for (int number = 1; number <= world_.backend.season; ++number) {
+            if (content == tr("challenge_scores_too_late", {{"NUM_SEASON", number}})) {
+                seasonOf(world_, number).isToldTooLate = true;
+                world_.log.add(fmt::format("{}: the player is told that the scores of season {} came too late",
+                                           world_.step, number));
+            }
+        }
+        return Screens::showDialogOneButton(title, content, button);
+    }
+
+private:
+    World& world_;
+};
+
 // One life of the device: the real player state and backend client, over a stand-in for the network or, on the wire,
 // the real transport through a proxy that fails calls as the walk tells it.
 class Device {
 public:
-    explicit Device(World& world) : world_(world) {
+    explicit Device(World& world) : world_(world), screens_(world) {
+        startClock(world);
         prefs::open();
         if (world.isOnWire) {
             proxy_ = std::make_unique<WireProxy>(world.serverUrl);
@@ -538,7 +607,7 @@ public:
         } else {
             config::set("backend.url", "http://backend.test");
             web::setStandIn([this](const web::Request& request, web::Answer answer) {
-                held_.push_back({nextNumber_++, functionOf(request), request, std::move(answer)});
+                held_.push_back({nextNumber_++, functionOf(request), request, std::move(answer), {}, clockOf(world_)});
             });
         }
         ClientUser::initMainUser();
@@ -664,12 +733,13 @@ private:
         Settle,
         OpenBox,
         Claim,
-        SignUp
+        SignUp,
+        EndSeasonPending
     };
 
     Kind pick() {
         const Weights& w = world_.weights;
-        const std::array<std::pair<Kind, int>, 23> kinds{{{Kind::Run, w.run},
+        const std::array<std::pair<Kind, int>, 24> kinds{{{Kind::Run, w.run},
                                                           {Kind::Spend, w.spend},
                                                           {Kind::Boxes, w.boxes},
                                                           {Kind::UnlockSong, w.unlockSong},
@@ -691,7 +761,8 @@ private:
                                                           {Kind::Settle, w.settle},
                                                           {Kind::OpenBox, w.openBox},
                                                           {Kind::Claim, w.claim},
-                                                          {Kind::SignUp, w.signUp}}};
+                                                          {Kind::SignUp, w.signUp},
+                                                          {Kind::EndSeasonPending, w.endSeasonPending}}};
         int sum = 0;
         for (const auto& kind : kinds) sum += kind.second;
         int roll = world_.dice.below(sum);
@@ -764,9 +835,7 @@ private:
                 const int score = dice.between(1, 3000);
                 const int percent = dice.between(0, 100);
                 note("a challenge run of song {} in season {} scored {}, {}%", song + 1, shown->season, score, percent);
-                ChallengeHelper::recordRun(CHALLENGE_SONGS[song], score, percent);
-                int& best = seasonOf(world_, shown->season).played[song];
-                best = std::max(best, score);
+                playChallenge(shown->season, song, score, percent);
                 return true;
             }
             case Kind::UnlockChallengeSong: {
@@ -784,9 +853,9 @@ private:
                 return true;
             case Kind::EndSeason:
                 if (world_.backend.season + 1 == SEASONS) return idle();
-                ++world_.backend.season;
-                note("season {} begins on the backend", world_.backend.season);
+                endSeason();
                 return true;
+            case Kind::EndSeasonPending: return endSeasonWithScoresPending();
             case Kind::Process: {
                 const auto waiting = std::ranges::find_if(held_, [](const Held& held) { return !held.reply; });
                 if (waiting == held_.end()) return idle();
@@ -866,6 +935,83 @@ private:
 
     bool idle() {
         note("nothing to do");
+        return true;
+    }
+
+    void playChallenge(int number, int song, int score, int percent) {
+        ChallengeHelper::recordRun(CHALLENGE_SONGS[song], score, percent);
+        const BackendLock lock(world_);
+        Season& season = seasonOf(world_, number);
+        season.played[song] = std::max(season.played[song], score);
+        if (season.endsAt == 0 || deviceClock() <= season.endsAt)
+            season.inTime[song] = std::max(season.inTime[song], score);
+    }
+
+    void endSeason() {
+        const BackendLock lock(world_);
+        seasonOf(world_, world_.backend.season).endsAt = clockOf(world_);
+        ++world_.backend.season;
+        note("season {} ends, and season {} begins on the backend", world_.backend.season - 1, world_.backend.season);
+    }
+
+    // The requests on their way meet their fates: taken or not, refused, their answers lost. Scores whose upload
+    // failed stay pending on the device.
+    void answerAllHeld() {
+        Dice& dice = world_.dice;
+        for (int round = 0; round < 5 && !held_.empty(); ++round) {
+            std::vector<Held> held = std::move(held_);
+            held_.clear();
+            for (Held& one : held) {
+                const int fate = dice.below(3);
+                if (!one.reply && fate == 0) {
+                    note("the backend refuses request {} ({}{})", one.number, one.function, scoresText(one));
+                    one.answer({.status = 500, .body = R"({"code":141,"error":"refused"})", .error = "HTTP 500"});
+                    continue;
+                }
+                if (!one.reply && fate == 1) {
+                    note("request {} ({}) is cut before the backend takes it", one.number, one.function);
+                    one.answer({.error = "the connection was cut"});
+                    continue;
+                }
+                if (!one.reply) process(one);
+                const bool isLost = dice.chance(50);
+                note("the backend has taken request {} ({}{}), whose answer {}", one.number, one.function,
+                     scoresText(one), isLost ? "is lost" : "arrives");
+                one.answer(isLost ? web::Response{.error = "the connection was cut"} : *one.reply);
+            }
+            frame();
+        }
+    }
+
+    // A season ends while its scores are pending, the device hears of the next one before they get through, and the
+    // player plays it; the old scores are sent later, among the other steps.
+    bool endSeasonWithScoresPending() {
+        if (world_.isOnWire || world_.backend.season + 1 == SEASONS || !ATTLHelper::getATTLChallengeRecord())
+            return idle();
+        note("a season ends while scores are pending");
+        answerAllHeld();
+        endSeason();
+        ParseClient::getChallengeData([](std::optional<ChallengeData> data) {
+            if (data) ChallengeHelper::setChallengeData(*data);
+        });
+        frame();
+        // Its answer before any other: the challenge screen's call, while the uploads wait.
+        for (Held& one : held_) {
+            if (one.function == "getCurrentChallengeDataWithRecord" && !one.reply) process(one);
+        }
+        const auto seasonCall = std::ranges::find_if(held_, [](const Held& one) { return one.reply.has_value(); });
+        if (seasonCall == held_.end()) return true;
+        deliver(static_cast<std::size_t>(seasonCall - held_.begin()), false);
+        frame();
+        const ChallengeData* shown = ChallengeHelper::challengeData();
+        if (!shown) return true;
+        for (int runs = world_.dice.between(1, 3); runs > 0; --runs) {
+            const int song = world_.dice.below(3);
+            const int score = world_.dice.between(1, 3000);
+            note("a challenge run of song {} in season {} scored {}", song + 1, shown->season, score);
+            playChallenge(shown->season, song, score, world_.dice.between(0, 100));
+            frame();
+        }
         return true;
     }
 
@@ -1018,7 +1164,7 @@ private:
                            number(form, "score2"), number(form, "score3"));
     }
 
-    void process(Held& held) { held.reply = WalkBackend(world_).take(held.function, held.request); }
+    void process(Held& held) { held.reply = WalkBackend(world_, held.sentAt).take(held.function, held.request); }
 
     static Totals deviceTotals() {
         return {GemHelper::gems(), LevelHelper::getCurrentXp(), MagicBoxHelper::magicBoxes()};
@@ -1137,15 +1283,27 @@ private:
             const std::array<int, 3> kept = keptScores(keptRecords, number);
             for (int song = 0; song < 3; ++song) {
                 const int best = season.played[song];
+                const int inTime = season.inTime[song];
                 if (season.received[song] > best) {
                     fail(world, "season {}: the backend has {} for song {}, above the best run", season.number,
                          season.received[song], song + 1);
                 }
-                if (best > season.received[song] && kept[song] < best) {
+                if (inTime > season.received[song] && kept[song] < inTime) {
                     fail(world,
-                         "season {}: the best run of song {}, {}, is neither pending ({}) nor on the backend ({})",
+                         "season {}: the best run of song {} that ended in time, {}, is neither pending ({}) nor "
+                         "counted on the backend ({})",
+                         season.number, song + 1, inTime, kept[song], season.received[song]);
+                }
+                if (best > season.received[song] && kept[song] < best && !season.isToldTooLate) {
+                    fail(world,
+                         "season {}: the best run of song {}, {}, is neither pending ({}) nor on the backend ({}), "
+                         "and the player was not told that it came too late",
                          season.number, song + 1, best, kept[song], season.received[song]);
                 }
+            }
+            if (season.isToldTooLate && !season.isRefused) {
+                fail(world, "season {}: the player was told that scores came too late, which the backend never said",
+                     season.number);
             }
         }
     }
@@ -1202,6 +1360,10 @@ private:
             fail(world_, "all answers in, the device shows {} and the backend has {}", describe(deviceTotals()),
                  describe(world_.backend.totals));
         }
+        if (gemsShown) {
+            if (const std::string wrong = gemsShown(world_.model.earned.gems); !wrong.empty())
+                fail(world_, "all answers in, the player earned {} gems, but {}", world_.model.earned.gems, wrong);
+        }
     }
 
     template <class... Args>
@@ -1212,6 +1374,7 @@ private:
     // On the wire, a frame lets a little real time pass too, as the answers take it.
     void frame() const {
         loop::runFrame();
+        std::atomic_ref(world_.clockMs).store(deviceClock());
         if (world_.isOnWire) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
@@ -1226,6 +1389,7 @@ private:
     }
 
     World& world_;
+    WalkScreens screens_;
     std::unique_ptr<WireProxy> proxy_;  // on the wire
     BackendPlayerSync sync_;
     std::vector<Held> held_;
@@ -1314,6 +1478,15 @@ constexpr Weights PRIZES = [] {
     weights.lose = 10;  // of claims' answers, most of all
     return weights;
 }();
+
+// Seasons end while their scores are on their way, and the next ones are played before the old scores get through;
+// some runs end after their season did.
+constexpr Weights SEASON_ENDS = network({.run = 2,
+                                         .challengeRun = 12,
+                                         .unlockChallengeSong = 2,
+                                         .openChallenge = 4,
+                                         .endSeason = 2,
+                                         .endSeasonPending = 3});
 
 // All the stores at once, over the real transport: the backend takes each call as it comes, and the wire fails some.
 constexpr Weights ON_THE_WIRE{.run = 6,

@@ -26,6 +26,10 @@ TEST_F(StoreModel, NoPendingChallengeScoreIsLost) {
     walkEverySeed(CHALLENGE);
 }
 
+TEST_F(StoreModel, ScoresOfAnEndedSeasonCountInItOrThePlayerIsToldTheyCameTooLate) {
+    walkEverySeed(SEASON_ENDS);
+}
+
 TEST_F(StoreModel, ASignUpKeepsTheDevicesProgress) {
     walkEverySeed(SIGN_UP);
 }
@@ -52,6 +56,9 @@ TEST_F(StoreModel, WalksThatFoundAFaultStayMended) {
         {"the scores that a new season's upload set aside were kept in memory only, and a kill lost them", CHALLENGE, 2,
          350},
         {"the planet, road and theme chosen before the sign-up never reached the new account", SIGN_UP, 2, 80},
+        {"scores that waited in the queue said that they left when they joined it, so the backend counted the wait as "
+         "time after the run and refused those of a run that ended before its season as too late",
+         SEASON_ENDS, 1, 320},
     };
     for (const auto& [fault, weights, seed, steps] : walks) {
         if (const std::string failure = walk(seed, steps, weights); !failure.empty())

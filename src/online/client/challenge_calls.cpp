@@ -39,16 +39,25 @@ std::int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(calendar::now().time_since_epoch()).count();
 }
 
-// When the run ended and when the scores leave, which tells the backend how late they come, whatever the clock says.
 web::Fields scoreForm(const ChallengeRecord& record) {
-    web::Fields form{{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
-                     {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
-                     {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
-    if (record.at != 0) {
-        form.emplace_back("playedAt", std::to_string(record.at));
-        form.emplace_back("sentAt", std::to_string(nowMs()));
-    }
-    return form;
+    return {{"uid", ClientUser::main().id},        {"season", std::to_string(record.ss)},
+            {"score1", std::to_string(record.s1)}, {"score2", std::to_string(record.s2)},
+            {"score3", std::to_string(record.s3)}, {"completion", std::to_string(record.cp)}};
+}
+
+// Sends the scores in the queue. When the run ended and when the scores leave tell the backend how late they come,
+// whatever the clock says; so the time of leaving is read as the call leaves, not while it waits its turn, which would
+// count the wait as time played after the season.
+template <class Body>
+void sendScoresQueued(const std::string& function, const ChallengeRecord& record, cloud::Handler<Body> handle) {
+    cloud::sendingQueue().enqueue(
+        [function, form = scoreForm(record), at = record.at, handle](GeneralAction::Completion freeQueue) mutable {
+            if (at != 0) {
+                form.emplace_back("playedAt", std::to_string(at));
+                form.emplace_back("sentAt", std::to_string(nowMs()));
+            }
+            cloud::sendNow<Body>({function, std::move(form)}, cloud::thenFree(handle, freeQueue));
+        });
 }
 
 void learnTimeLeft(ChallengeData& running) {
@@ -234,15 +243,15 @@ void ParseClient::sendClaim(const PendingClaim& claim, ChallengeCallback callbac
 void ParseClient::updateChallengeRecord(int season, int score1, int score2, int score3, int completion) {
     const ChallengeRecord record = RequestsUnderWay::carryScores(
         {.ss = season, .s1 = score1, .s2 = score2, .s3 = score3, .cp = completion, .at = nowMs()});
-    const cloud::Call call{"updateChallengeRecordAndGetLeaderboard", scoreForm(record)};
-    cloud::sendQueued<ScoresResponse>(call, [record](const auto& answer) { onScoresAnswered(record, answer); });
+    sendScoresQueued<ScoresResponse>("updateChallengeRecordAndGetLeaderboard", record,
+                                     [record](const auto& answer) { onScoresAnswered(record, answer); });
 }
 
 void ParseClient::syncATTLChallengeRecordToServer() {
     const std::optional<ChallengeRecord> record = RequestsUnderWay::takeScores();
     if (!record) return;
     // Any answer of the backend's own accepts them, except one that says they came too late.
-    cloud::sendQueued<cloud::Accepted>({"syncATTLChallengeRecord", scoreForm(*record)}, [record](const auto& answer) {
+    sendScoresQueued<cloud::Accepted>("syncATTLChallengeRecord", *record, [record](const auto& answer) {
         const std::optional<ScoresResponse> verdict = json::read<ScoresResponse>(answer.text);
         if (answer.result && verdict && verdict->result && verdict->result->tooLate) return onScoresTooLate(*record);
         RequestsUnderWay::settleScores(*record, answer.result);
