@@ -31,8 +31,7 @@ bool RefreshPacer::endedAtARefresh(Clock::time_point ended, Clock::time_point si
     return whole >= 1 && whole <= mostPeriods && std::abs(periods - whole) < ROOM;
 }
 
-// A swap seen late, or two, does not make a display that waits one that does not; a try or two that end at a refresh
-// make one that waits.
+// Smoothed, so that a swap seen late, or two, does not make a display that waits one that does not.
 void RefreshPacer::judge(bool waited) {
     swapsThatWait_ += (waited ? 0.5 : 0.25) * ((waited ? 1 : 0) - swapsThatWait_);
 }
@@ -57,24 +56,26 @@ std::optional<RefreshPacer::Clock::time_point> RefreshPacer::pace(Clock::time_po
         sweptFrom_ = ended;
         swept_ = 0;
     } else if (swept_ >= sweep_) {
-        // This picture was due half a period off a whole number of periods after the sweep's first. A swap
-        // held up for long says nothing.
-        if (ended - due_ < 2 * period_) judge(endedAtARefresh(ended, *sweptFrom_, sweep_ + MOST_MISSED));
-        sweptFrom_ = ended;
-        swept_ = 0;
+        // This picture was due half a period off a whole number of periods after the sweep's first. A swap held up for
+        // long says nothing. One that ends off a refresh shows that the display does not wait, so that only two tries
+        // in a row that end at a refresh make a display that waits; the next sweep begins with the next picture, so
+        // that no swap held up by chance counts in two tries.
+        if (ended - due_ < 2 * period_) {
+            if (endedAtARefresh(ended, *sweptFrom_, sweep_ + MOST_MISSED)) {
+                judge(true);
+            } else {
+                swapsThatWait_ = 0;
+            }
+        }
+        sweptFrom_.reset();
         later_ = !later_;
     }
     // Due a period after the one before, but never within three quarters of a period of the latest's beginning nor
     // more than a period after its end: a picture that came late is not followed by one that makes up for it, and the
-    // count never runs ahead into a long stall. Where either holds, a new sweep begins with the next picture.
-    const Clock::time_point swept = due_ + period_ + (later_ ? step_ : -step_);
-    const Clock::time_point due = std::min(std::max(swept, begun + period_ * 3 / 4), ended + period_);
-    if (due == swept) {
-        ++swept_;
-    } else {
-        sweptFrom_.reset();
-    }
-    due_ = due;
+    // count never runs ahead into a long stall. A sweep goes on through either, so that a display that waits and holds
+    // the loop up a little is still tried.
+    due_ = std::min(std::max(due_ + period_ + (later_ ? step_ : -step_), begun + period_ * 3 / 4), ended + period_);
+    ++swept_;
     return due_;
 }
 

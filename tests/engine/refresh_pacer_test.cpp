@@ -126,6 +126,19 @@ TEST(RefreshPacer, FollowsADisplayThatStopsOrStartsWaiting) {
     }
 }
 
+TEST(RefreshPacer, KeepsPacingThroughASwapHeldUpNowAndThen) {
+    // A software display whose copy takes half a period longer every seventh swap: now and then the pacer's try ends a
+    // whole number of periods after the sweep's first, but never twice in a row.
+    int swaps = 0;
+    const Display uneven = [&swaps](double begun) { return begun + 0.004 + (++swaps % 7 == 0 ? 0.5 / 60 : 0); };
+    RefreshPacer pacer(60);
+    const auto pictures = since(play(pacer, uneven, 10), 0.5);
+    EXPECT_FALSE(pacer.swapsWait());
+    int quick = 0;
+    for (size_t i = 1; i < pictures.size(); ++i) quick += pictures[i].drawn - pictures[i - 1].drawn < 0.75 / 60;
+    EXPECT_EQ(quick, 0);
+}
+
 TEST(RefreshPacer, NeitherMakesUpForALatePictureNorStalls) {
     RefreshPacer pacer(60);
     const auto pictures = play(pacer, software(0.003), 1);
