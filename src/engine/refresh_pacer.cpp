@@ -7,10 +7,11 @@ namespace loop {
 namespace {
 
 // While the loop paces, a swap that waits and one that does not both end a period after the one before. So the pacer
-// draws each picture a little later than a period after the one before, until in half a second the pictures are a
-// quarter of a period late, and then as much earlier, until they are back: a swap that waits still ends a whole number
-// of periods after the sweep's first, one that does not ends a quarter of a period off. No gap strays from the period
-// by more than a hundredth of it, and no refresh is lost to the tries.
+// draws each picture a little more than a period after the one before, until in half a second the pictures are half a
+// period late, and then as much earlier, until they are back: a swap that waits still ends a whole number of periods
+// after the sweep's first, one that does not ends half a period off, as far from a refresh as the drawing's unevenness
+// allows. No gap strays from the period by more than a part in the refresh rate (a sixtieth of it at 60 Hz), and no
+// refresh is lost to the tries.
 constexpr double SWEEPS_A_SECOND = 2;
 constexpr double SWEPT = 1.0 / 2;  // of a period
 constexpr double ROOM = 1.0 / 8;   // of a period, for a loop that sees the end of a swap a little late
