@@ -24,14 +24,19 @@ public:
     bool swapsWait() const { return swapsThatWait_ > 0.5; }
 
 private:
-    bool endedAtARefresh(Clock::time_point ended) const;
+    bool endedAtARefresh(Clock::time_point ended, Clock::time_point since, int mostPeriods) const;
+    void judge(bool waited);
+    std::optional<Clock::time_point> pace(Clock::time_point begun, Clock::time_point ended);
 
     Clock::duration period_;
+    int sweep_;  // pictures in a sweep
+    Clock::duration
+        step_;  // how much later, or earlier, than a period after the one before each picture of a sweep is due
     std::optional<Clock::time_point> lastEnded_;
-    Clock::time_point due_;
-    int tryEvery_;        // pictures
-    int sinceTried_ = 0;  // pictures paced since the pacer last tried whether the display waits
-    bool trying_ = false;
+    Clock::time_point due_;                       // of the picture that the loop is drawing
+    std::optional<Clock::time_point> sweptFrom_;  // the end of the swap of the picture with which the sweep began
+    int swept_ = 0;                               // pictures due since that one
+    bool later_ = true;         // whether this sweep draws later, or earlier back to where the one before began
     double swapsThatWait_ = 1;  // smoothed; a display is trusted to pace until it shows that it does not
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,20 +66,16 @@ std::vector<Picture> since(const std::vector<Picture>& pictures, double from) {
     return later;
 }
 
-// Each picture is drawn a period after the one before, within `room`, but for the pacer's tries of whether the display
-// waits, a quarter of a period late, at most once a second; no two reach the same refresh.
+// Each picture is drawn a period after the one before, within `room`, and never more than half a period off the count
+// of periods since the first, so that the pacer's tries of whether the display waits lose no refresh; no two
+// reach the same refresh.
 void expectOneAPeriod(const std::vector<Picture>& pictures, double hz, double room) {
     ASSERT_GT(pictures.size(), 10u);
-    int late = 0;
     for (size_t i = 1; i < pictures.size(); ++i) {
-        const double gap = pictures[i].drawn - pictures[i - 1].drawn;
-        if (std::abs(gap - 1 / hz) > room) {
-            ++late;
-            EXPECT_NEAR(gap, 1.25 / hz, room) << "picture " << i;
-        }
+        EXPECT_NEAR(pictures[i].drawn - pictures[i - 1].drawn, 1 / hz, room) << "picture " << i;
+        EXPECT_NEAR(pictures[i].drawn - pictures[0].drawn, double(i) / hz, 0.5 / hz + room) << "picture " << i;
         EXPECT_GT(pictures[i].shown - pictures[i - 1].shown, 0.75 / hz) << "picture " << i;
     }
-    EXPECT_LE(late, (pictures.back().drawn - pictures.front().drawn) + 1);
 }
 
 TEST(RefreshPacer, DrawsOncePerRefreshOnEveryKindOfDisplay) {
@@ -99,31 +96,47 @@ TEST(RefreshPacer, DrawsOncePerRefreshOnEveryKindOfDisplay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RefreshPacer pacer(c.hz);
-        const auto pictures = play(pacer, c.display, 3);
+        const auto pictures = play(pacer, c.display, 6);
         EXPECT_EQ(pacer.swapsWait(), c.waits);
         const auto settled = since(pictures, 0.5);
         // A display that waits shows every refresh, its gaps as even as the drawing's; one that does not is paced
-        // exactly.
-        expectOneAPeriod(settled, c.hz, c.waits ? 0.0011 : 1e-6);
-        EXPECT_NEAR(double(settled.size()) / 2.5, c.hz, 1.5);
+        // within a fiftieth of a period.
+        expectOneAPeriod(settled, c.hz, c.waits ? 0.0011 : 0.02 / c.hz);
+        EXPECT_NEAR(double(settled.size()) / 5.5, c.hz, 1.5);
     }
 }
 
 TEST(RefreshPacer, FollowsADisplayThatStopsOrStartsWaiting) {
-    for (const bool waitsFirst : {true, false}) {
-        SCOPED_TRACE(waitsFirst ? "waiting, then software" : "software, then waiting");
-        const Display first = waitsFirst ? waiting(60) : software(0.003);
-        const Display then = waitsFirst ? software(0.003) : waiting(60);
-        RefreshPacer pacer(60);
-        const auto pictures = play(pacer, switching(first, 2, then), 5);
-        EXPECT_EQ(pacer.swapsWait(), !waitsFirst);
-        expectOneAPeriod(since(pictures, 4.5), 60, waitsFirst ? 1e-6 : 0.0011);
-        // While the pacer finds out, a few pictures at most come quicker than the display's refresh.
-        const auto around = since(pictures, 1.9);
-        int quick = 0;
-        for (size_t i = 1; i < around.size(); ++i) quick += around[i].shown - around[i - 1].shown < 0.75 / 60;
-        EXPECT_LE(quick, 3);
+    for (const double hz : {60.0, 144.0}) {
+        for (const bool waitsFirst : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(hz)) +
+                         (waitsFirst ? " Hz, waiting, then software" : " Hz, software, then waiting"));
+            const Display first = waitsFirst ? waiting(hz) : software(0.003);
+            const Display then = waitsFirst ? software(0.003) : waiting(hz);
+            RefreshPacer pacer(hz);
+            const auto pictures = play(pacer, switching(first, 2, then), 5);
+            EXPECT_EQ(pacer.swapsWait(), !waitsFirst);
+            expectOneAPeriod(since(pictures, 4.5), hz, waitsFirst ? 0.02 / hz : 0.0011);
+            // While the pacer finds out, a few pictures at most come quicker than the display's refresh.
+            const auto around = since(pictures, 1.9);
+            int quick = 0;
+            for (size_t i = 1; i < around.size(); ++i) quick += around[i].shown - around[i - 1].shown < 0.75 / hz;
+            EXPECT_LE(quick, 3);
+        }
     }
+}
+
+TEST(RefreshPacer, KeepsPacingThroughASwapHeldUpNowAndThen) {
+    // A software display whose copy takes half a period longer every seventh swap: now and then the pacer's try ends a
+    // whole number of periods after the sweep's first, but never twice in a row.
+    int swaps = 0;
+    const Display uneven = [&swaps](double begun) { return begun + 0.004 + (++swaps % 7 == 0 ? 0.5 / 60 : 0); };
+    RefreshPacer pacer(60);
+    const auto pictures = since(play(pacer, uneven, 10), 0.5);
+    EXPECT_FALSE(pacer.swapsWait());
+    int quick = 0;
+    for (size_t i = 1; i < pictures.size(); ++i) quick += pictures[i].drawn - pictures[i - 1].drawn < 0.75 / 60;
+    EXPECT_EQ(quick, 0);
 }
 
 TEST(RefreshPacer, NeitherMakesUpForALatePictureNorStalls) {
@@ -137,7 +150,7 @@ TEST(RefreshPacer, NeitherMakesUpForALatePictureNorStalls) {
     EXPECT_NEAR(secondsOf(*afterLate), due + 1.25 / 60, 1e-6);
     const auto next = pacer.swapped(*afterLate, at(secondsOf(*afterLate) + 0.005));
     ASSERT_TRUE(next);
-    EXPECT_NEAR(secondsOf(*next), due + 2.25 / 60, 1e-6);
+    EXPECT_NEAR(secondsOf(*next), due + 2.25 / 60, 0.02 / 60);
     // A swap that held the loop up for a tenth of a second: the next picture is due at once.
     const auto afterStall = pacer.swapped(at(10.0), at(10.1));
     ASSERT_TRUE(afterStall);
