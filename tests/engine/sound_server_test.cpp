@@ -44,9 +44,10 @@ public:
         while (audio::clock() < end) {
             const int due = audio::framesDue();
             // A reading that the machine interrupted would not say when the clock read what.
-            const double before = wallSeconds();
+            const double before = monotonicSeconds();
             const double time = audio::clock();
-            if (const double after = wallSeconds(); after - before < 0.0002) clockReadings.emplace_back(after, time);
+            if (const double after = monotonicSeconds(); after - before < 0.0002)
+                clockReadings.emplace_back(after, time);
             if (due == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             for (int i = 0; i < due; ++i) {
                 eachFrame();
@@ -265,7 +266,7 @@ TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
         clockReadings.clear();
         runFor(1, press);
         const std::size_t linesBefore = errors.lines().size();
-        const double takenAt = wallSeconds();
+        const double takenAt = monotonicSeconds();
         way.takeAway();
         MonitorRecording recording(server, way.heardOn);
         runFor(HEARD_AGAIN_WITHIN + 1, press);
@@ -313,15 +314,15 @@ TEST_F(SoundServerTest, TheSoundComesBackAfterTenSecondsWithoutAServer) {
 
     server.kill();
     const std::size_t linesBefore = errors.lines().size();
-    const double killedAt = wallSeconds();
+    const double killedAt = monotonicSeconds();
     runFor(10, press);
-    EXPECT_NEAR(wallSeconds() - killedAt, 10, 0.2);  // silence keeps real time
+    EXPECT_NEAR(monotonicSeconds() - killedAt, 10, 0.2);  // silence keeps real time
     const auto lines = errors.lines();
     std::string written;
     for (std::size_t i = linesBefore; i < lines.size(); ++i) written += lines[i] + "\n";
     EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << written;
 
-    const double startedAt = wallSeconds();
+    const double startedAt = monotonicSeconds();
     server.start();
     MonitorRecording recording(server);
     runFor(HEARD_AGAIN_WITHIN + 1, press);
@@ -351,11 +352,11 @@ TEST_F(SoundServerTest, TheSoundComesWhenTheServerStartsAfterTheGame) {
         audio::play("metronome");
         nextPress = audio::now() + 0.25;
     };
-    const double openedAt = wallSeconds();
+    const double openedAt = monotonicSeconds();
     runFor(3, press);
-    EXPECT_NEAR(wallSeconds() - openedAt, 3, 0.1);  // silence keeps real time
+    EXPECT_NEAR(monotonicSeconds() - openedAt, 3, 0.1);  // silence keeps real time
 
-    const double startedAt = wallSeconds();
+    const double startedAt = monotonicSeconds();
     server.start();
     MonitorRecording recording(server);
     runFor(HEARD_AGAIN_WITHIN + 1, press);
@@ -392,7 +393,7 @@ TEST_F(SoundServerTest, TheMusicJoinsAtItsPlaceWhenTheDeviceComesBack) {
         started = audio::now();
     };
     runFor(4, play);
-    const double restartedAt = wallSeconds();
+    const double restartedAt = monotonicSeconds();
     server.restart();
     MonitorRecording recording(server);
     clockReadings.clear();

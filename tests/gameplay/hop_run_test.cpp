@@ -126,9 +126,9 @@ TEST_F(HopStage, OnlyTheFirstContinueResetsTheSpeed) {
     for (const bool isFirst : {true, false}) {
         ASSERT_TRUE(botPlaysUntilState(GameState::Playing));
         game().doGameOver();
-        ball().timeScale = 1.1f;
+        ball().speedFactor = 1.1f;
         raise(GameEvent::CONTINUE_PLAYING);
-        EXPECT_EQ(ball().timeScale == 1, isFirst);
+        EXPECT_EQ(ball().speedFactor == 1, isFirst);
     }
 }
 

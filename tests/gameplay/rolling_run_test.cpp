@@ -241,6 +241,16 @@ TEST_F(RunStage, TheTutorialWaitsAtEachPointAndIsShownTwice) {
     EXPECT_EQ(popups.asked, Asked{});
 }
 
+TEST_F(RunStage, TheModesInWhichThePlayerChoosesTheSideHaveNoTutorial) {
+    for (const GameMode mode : {GameMode::LeftOrRight, GameMode::Heroic}) {
+        prefs::deleteAll();
+        start(mode, SONG);
+        run(5);
+        EXPECT_FALSE(game().launchingTutorial()) << gameModeName(mode);
+        EXPECT_FALSE(game().isWaitingForTouch()) << gameModeName(mode);
+    }
+}
+
 TEST_F(RunStage, TheAutoplayIgnoresTouchesAndScoresNothing) {
     kind = RunKind::Tutorial;
     start(GameMode::Normal, SONG);

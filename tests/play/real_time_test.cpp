@@ -104,11 +104,11 @@ public:
     };
 
     Sent button(bool down) {
-        const double sent = wallSeconds();
+        const double sent = monotonicSeconds();
         XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
         XFlush(display_);
         XSync(display_, False);
-        return {sent, wallSeconds()};
+        return {sent, monotonicSeconds()};
     }
 
 private:
@@ -392,11 +392,11 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
         std::vector<double> heard;  // the beat's, for each press
         for (const int beat : song.beats) {
             const double at = heardAt(beat);
-            if (at < wallSeconds() + 0.1) continue;
+            if (at < monotonicSeconds() + 0.1) continue;
             if (at > heardAt(0) + pressing) break;
-            sleepFor(at - wallSeconds() - 0.003);
+            sleepFor(at - monotonicSeconds() - 0.003);
             const double due = heardAt(beat);  // the recording's rate, fitted again
-            while (wallSeconds() < due) {
+            while (monotonicSeconds() < due) {
             }
             sent.push_back(mouse.button(true));
             heard.push_back(due);

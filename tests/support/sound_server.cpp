@@ -9,10 +9,6 @@
 #include <limits>
 #include <stdexcept>
 
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 SoundServer::SoundServer(bool started) {
     if (started) start();
 }
@@ -138,7 +134,7 @@ void MonitorRecording::read() {
     std::array<char, 4096> chunk;
     std::vector<char> bytes;
     while (const std::size_t count = parec_.read(chunk)) {
-        const double wall = wallSeconds();
+        const double wall = monotonicSeconds();
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
         const std::lock_guard lock(mutex_);
         const std::size_t whole = bytes.size() / 2;

@@ -1,5 +1,5 @@
-// A PulseAudio server of the test's own with one null sink, and a recording of that sink's monitor stamped with the
-// real time at which each block arrived. With figures for what is heard: spreads and straight lines.
+// A PulseAudio server of the test's own with one null sink, and a recording of that sink's monitor stamped on the
+// monotonic clock as each block arrived. With figures for what is heard: spreads and straight lines.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/monotonic.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
-
-/// Seconds on the monotonic clock.
-double wallSeconds();
 
 // PulseAudio with one null sink and nothing else: its own runtime folder and socket, no system-wide daemon.
 class SoundServer {

@@ -40,8 +40,8 @@ void Ball::OnEvent(int code) {
 
 void Ball::EnableBall(Vec3 pos) {
     if (run->continueCount() == 0) {
-        UpdateTimeScale(1);
-        timeScaleRoot_ = 1;
+        UpdateSpeedFactor(1);
+        speedFactorRoot_ = 1;
         spawner->laps.restartEndlessMode();
         ballHop->updateTrailFx(0);
         ballHop->setTrailFxRateOverDistance(0);
@@ -73,10 +73,10 @@ bool Ball::Jump() {
     if (rb->velocity.y > 0) return false;
     const MusicPlayback& music = MusicPlayback::instance();
     if (endlessMode() == 0 && music.isPlaying()) ballHop->updateTrailFx(music.getPosition() / music.getMusicLength());
-    if (speedUpTime_ > 0 || timeScale > 1) UpdateTimeScale(GetTimeScale());
+    if (speedUpTime_ > 0 || speedFactor > 1) UpdateSpeedFactor(GetSpeedFactor());
 
-    const float jumpTime = spawner->GetCurrentJumpTime(true) / timeScale;
-    const auto flight = planFlight(spawner->laps.timeLeft(jumpTime), jumpTime, timeScale);
+    const float jumpTime = spawner->GetCurrentJumpTime(true) / speedFactor;
+    const auto flight = planFlight(spawner->laps.timeLeft(jumpTime), jumpTime, speedFactor);
     if (!flight) {
         spawner->DecreaseJumpNote();
         return false;
@@ -90,7 +90,7 @@ bool Ball::Jump() {
 void Ball::SetEndlessMode() {
     spawner->PlayMusic(false);
     speedUpTime_ = 0;
-    timeScaleRoot_ = timeScale;
+    speedFactorRoot_ = speedFactor;
     ballHop->updateTrailFx(1);
 }
 
@@ -102,15 +102,15 @@ void Ball::UpSpeed() {
     speedUpTime_ = spawner->GetMusicTime();
 }
 
-float Ball::GetTimeScale() const {
-    if (spawner->hasMusicRunOut()) return timeScaleRoot_ + SPEED_GAIN_PER_LAP;
+float Ball::GetSpeedFactor() const {
+    if (spawner->hasMusicRunOut()) return speedFactorRoot_ + SPEED_GAIN_PER_LAP;
     const float played = std::max(spawner->GetMusicTime() - speedUpTime_, 0.0f);
-    return timeScaleRoot_ + SPEED_GAIN_PER_LAP * played / MusicPlayback::instance().getMusicLength();
+    return speedFactorRoot_ + SPEED_GAIN_PER_LAP * played / MusicPlayback::instance().getMusicLength();
 }
 
-void Ball::UpdateTimeScale(float scale) {
-    timeScale = scale;
-    MusicPlayback::instance().setMusicSpeed(scale);
+void Ball::UpdateSpeedFactor(float factor) {
+    speedFactor = factor;
+    MusicPlayback::instance().setMusicSpeed(factor);
 }
 
 void Ball::onTriggerEnter(Collider& other) {

@@ -28,8 +28,8 @@ public:
     ParticleSystem* brustEffect = nullptr;   // of a hit on the first lap
     ParticleSystem* burnedEffect = nullptr;  // and on later ones
 
-    float timeScale = 1;   // the speed factor of ball and music
-    int perfectCount = 0;  // the streak
+    float speedFactor = 1;  // of ball and music
+    int perfectCount = 0;   // the streak
 
     /// How often the music has begun again since the speed was last set back.
     int endlessMode() const;
@@ -61,14 +61,14 @@ private:
     BeatActionAccuracy determineBeatActionAccuracy(Vec3 perfectPoint) const;
     void updateScore(int amount) const;
     void doShowProgressDust() const;
-    float forwardSpeed() const { return GetBalLSpeed() * timeScale; }
-    float GetTimeScale() const;
-    void UpdateTimeScale(float scale);
+    float forwardSpeed() const { return GetBalLSpeed() * speedFactor; }
+    float GetSpeedFactor() const;
+    void UpdateSpeedFactor(float factor);
     Routine roll();
 
-    Vec3 ballPosition_{0};     // at rest, before the first touch
-    float timeScaleRoot_ = 1;  // at the start of this lap
-    float speedUpTime_ = 0;    // the music's time when the speed-up began; 0 before it and after the first lap
+    Vec3 ballPosition_{0};       // at rest, before the first touch
+    float speedFactorRoot_ = 1;  // at the start of this lap
+    float speedUpTime_ = 0;      // the music's time when the speed-up began; 0 before it and after the first lap
     RoutineHandle coroutineRolling_;
 };
 

@@ -106,7 +106,7 @@ void GameControllerHop::update() {
     if (finger.wentDown) takeHold();  // also the touch on a popup that is still held when the run goes on
     if (!isPlaying() || frame::timeScale() != 1) return;
     if (finger.isDown) destination = centerX_ + (finger.position.x - fingerX_) * fingerSpeed();
-    const float pull = std::min(0.25f * ball->timeScale, 1.0f);
+    const float pull = std::min(0.25f * ball->speedFactor, 1.0f);
     ball->node().setLocalX(std::lerp(ball->node().position().x, destination, pull));
 }
 

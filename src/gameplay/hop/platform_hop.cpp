@@ -85,7 +85,7 @@ void PlatformHop::FlyEffect() {
 void PlatformHop::Moving(bool moving, bool forward) {
     isMoving = moving;
     forward_ = forward;
-    movingTime_ = GameSetting::TILE_MOVING_TIME / spawner_->ball->timeScale;
+    movingTime_ = GameSetting::TILE_MOVING_TIME / spawner_->ball->speedFactor;
     currentTime_ = rng::unit();
     if (isMoving) node().setLocalX(curve_moving(currentTime_) * SWING_DISTANCE);
 }

@@ -46,6 +46,8 @@ public:
         tween::jumpLocal(node, node.localPosition(), sinkPower, 1, 0.9f * parts_.player.jumpingTime);
     }
 
+    bool guidesFirstSteps() const override { return !playerChoosesSide_; }
+
     Vec3 guideOffset(int nextDirection) const override {
         return {-0.9f * static_cast<float>(nextDirection), 0.76f, 0.1f};
     }

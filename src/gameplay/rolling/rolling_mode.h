@@ -88,6 +88,8 @@ public:
     virtual void die(std::function<void()> onComplete);
     /// The song fades out as the character flies to the end of a song played through.
     virtual bool fadesMusicAtTheEnd() const { return false; }
+    /// The mode's first steps are guided by a tutorial.
+    virtual bool guidesFirstSteps() const { return true; }
     /// Of a tutorial's guide from the perfect point, for a next platform in `nextDirection`.
     virtual Vec3 guideOffset(int nextDirection) const = 0;
 

@@ -35,8 +35,7 @@ void GameControllerGeneral::stepAutoplay() {
 }
 
 bool GameControllerGeneral::willLaunchTutorial() const {
-    return !playsItself_ && tutorial && mode() != GameMode::LeftOrRight && mode() != GameMode::Heroic &&
-           !Tutorial::checkTutorialAlreadyLaunched(mode());
+    return !playsItself_ && tutorial && kind_->guidesFirstSteps() && !Tutorial::checkTutorialAlreadyLaunched(mode());
 }
 
 // A step's bubble takes a frame's worth of building, so the steps are built with the scene and wait inactive.
@@ -46,7 +45,7 @@ void GameControllerGeneral::buildTutorialSteps() {
 }
 
 void GameControllerGeneral::checkToLaunchTutorial() {
-    if (playsItself_ || !tutorial || mode() == GameMode::LeftOrRight || mode() == GameMode::Heroic) return;
+    if (playsItself_ || !tutorial || !kind_->guidesFirstSteps()) return;
     if (Tutorial::checkTutorialAlreadyLaunched(mode())) {
         tutorial = nullptr;
         return;
