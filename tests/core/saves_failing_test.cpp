@@ -1,9 +1,8 @@
 #include "core/saves_failing.h"
 
-#include <sqlite3.h>
-
 #include "core/screens.h"
 #include "engine/io/prefs.h"
+#include "support/saves_file.h"
 #include "support/stage.h"
 
 namespace {
@@ -17,13 +16,6 @@ struct NotedScreens : Screens {
     std::vector<std::string> dialogs;  // as text keys: no language is loaded
 };
 
-void execute(const files::Path& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
-}
-
 struct SavesFailingStage : Stage {
     SavesFailingStage() {
         Screens::bind(screens);
@@ -32,12 +24,7 @@ struct SavesFailingStage : Stage {
     }
 
     // As a later version of the game might have left it.
-    void giveTheTableAColumnThatMustBeSet() const {
-        execute(
-            data / "prefs.db",
-            "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
-            "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs; ALTER TABLE later RENAME TO prefs");
-    }
+    void giveTheTableAColumnThatMustBeSet() const { addALaterVersionsColumn(data / "prefs.db"); }
 
     static void earnGemsFor(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
@@ -56,7 +43,7 @@ TEST_F(SavesFailingStage, TheyAreToldOnceWithTheirCauseAndAgainOnlyAfterSavesWor
     const std::string told = "saves_failing: saves_failing_other_version [ok]";
     EXPECT_EQ(screens.dialogs, std::vector{told});
 
-    execute(data / "prefs.db", "ALTER TABLE prefs DROP COLUMN stamp");
+    dropTheLaterVersionsColumn(data / "prefs.db");
     earnGemsFor(2);
     EXPECT_EQ(screens.dialogs.size(), 1u);
     giveTheTableAColumnThatMustBeSet();

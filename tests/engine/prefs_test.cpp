@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
-#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -19,6 +18,7 @@
 
 #include "engine/io/prefs_database.h"
 #include "support/data_folder.h"
+#include "support/saves_file.h"
 
 using namespace std::string_literals;
 
@@ -141,14 +141,6 @@ struct Breakage {
     bool onASmallDisk = false;
 };
 
-void execute(const files::Path& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-    sqlite3_busy_timeout(connection, 1000);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
-}
-
 bool setImmutable(const files::Path& file, bool immutable) {
     const int descriptor = ::open(file.c_str(), O_RDONLY);
     int flags = 0;
@@ -186,13 +178,10 @@ TEST(Prefs, SavesThatKeepFailingAreToldOnceWithTheirCauseAndLeaveWhatWasSaved) {
     const Breakage breakages[] = {
         {"a table of a later version", prefs::SaveTrouble::OtherVersion,
          [](const files::Path& file) {
-             execute(file,
-                     "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
-                     "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs;"
-                     "ALTER TABLE later RENAME TO prefs");
+             addALaterVersionsColumn(file);
              return true;
          },
-         [](const files::Path& file) { execute(file, "ALTER TABLE prefs DROP COLUMN stamp"); }},
+         dropTheLaterVersionsColumn},
         {"an immutable file", prefs::SaveTrouble::NotWritable,
          [](const files::Path& file) {
              prefs::close();

@@ -56,8 +56,24 @@ public:
         }
     }
 
+    // The metronome pressed four times a second, as a frame's work for runFor. One kept across runs keeps its pace
+    // from one run to the next.
+    static std::function<void()> pressing() {
+        return [nextPress = 0.0]() mutable {
+            if (audio::now() < nextPress) return;
+            audio::play("metronome");
+            nextPress = audio::now() + 0.25;
+        };
+    }
+
     std::vector<std::pair<double, double>> clockReadings;  // real seconds, the clock
 };
+
+// The device opens on that server from now on.
+void soundOn(const SoundServer& server) {
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+}
 
 // The readings from `from` on the clock.
 std::vector<std::pair<double, double>> after(const std::vector<std::pair<double, double>>& readings, double from) {
@@ -72,8 +88,7 @@ std::vector<std::pair<double, double>> after(const std::vector<std::pair<double,
 // figure gives, and the clock runs as a straight line against real time.
 TEST_F(SoundServerTest, EffectsAndMusicAreHeardAtTheirTimePlusOneLatency) {
     const SoundServer server;
-    setenv("PULSE_SERVER", server.address().c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    soundOn(server);
     MonitorRecording recording(server);
 
     audio::open(audio::Output::Device);
@@ -209,6 +224,13 @@ private:
     int kept_;
 };
 
+// The lines from the one numbered `first` on, as they were written.
+std::string joinedFrom(const std::vector<std::string>& lines, std::size_t first) {
+    std::string written;
+    for (std::size_t i = first; i < lines.size(); ++i) written += lines[i] + "\n";
+    return written;
+}
+
 // The first number of each line of pactl's short lists whose line holds `mark`.
 std::optional<std::string> indexOf(const std::string& list, const std::string& mark) {
     std::istringstream lines(list);
@@ -227,18 +249,12 @@ TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
     constexpr std::size_t FEWEST_LINES = 4;
     constexpr const char* OTHER = "zumbrel_other";
     SoundServer server;
-    setenv("PULSE_SERVER", server.address().c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    soundOn(server);
     const std::string otherSink = server.pactl({"load-module", "module-null-sink", std::string("sink_name=") + OTHER,
                                                 "rate=" + std::to_string(SoundServer::RATE)});
     const CaughtErrors errors;
     audio::open(audio::Output::Device);
-    double nextPress = 0;
-    const auto press = [&] {
-        if (audio::now() < nextPress) return;
-        audio::play("metronome");
-        nextPress = audio::now() + 0.25;
-    };
+    const std::function<void()> press = pressing();
     runFor(5, press);
 
     struct Way {
@@ -280,8 +296,6 @@ TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
         for (const auto& [wall, time] : clockReadings) wander.push_back(time - line(wall));
         const Spread clockWander(wander);
         const auto lines = errors.lines();
-        std::string written;
-        for (std::size_t i = linesBefore; i < lines.size(); ++i) written += lines[i] + "\n";
         std::printf(
             "%s: heard again %.2f s after, %zu presses heard; clock less its line %.2f..%.2f, worst %.2f ms; "
             "%zu lines written\n",
@@ -289,7 +303,7 @@ TEST_F(SoundServerTest, TheSoundComesBackWhereverTheDeviceGoes) {
             lines.size() - linesBefore);
         EXPECT_LE(heardAfter, HEARD_AGAIN_WITHIN);
         EXPECT_LE(clockWander.p95 - clockWander.p5, 0.001);
-        EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << written;
+        EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << joinedFrom(lines, linesBefore);
     }
     audio::close();
 }
@@ -300,16 +314,10 @@ TEST_F(SoundServerTest, TheSoundComesBackAfterTenSecondsWithoutAServer) {
     constexpr double HEARD_AGAIN_WITHIN = 5;  // seconds
     constexpr std::size_t FEWEST_LINES = 4;
     SoundServer server;
-    setenv("PULSE_SERVER", server.address().c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    soundOn(server);
     const CaughtErrors errors;
     audio::open(audio::Output::Device);
-    double nextPress = 0;
-    const auto press = [&] {
-        if (audio::now() < nextPress) return;
-        audio::play("metronome");
-        nextPress = audio::now() + 0.25;
-    };
+    const std::function<void()> press = pressing();
     runFor(3, press);
 
     server.kill();
@@ -318,9 +326,7 @@ TEST_F(SoundServerTest, TheSoundComesBackAfterTenSecondsWithoutAServer) {
     runFor(10, press);
     EXPECT_NEAR(monotonicSeconds() - killedAt, 10, 0.2);  // silence keeps real time
     const auto lines = errors.lines();
-    std::string written;
-    for (std::size_t i = linesBefore; i < lines.size(); ++i) written += lines[i] + "\n";
-    EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << written;
+    EXPECT_LE(lines.size() - linesBefore, FEWEST_LINES) << joinedFrom(lines, linesBefore);
 
     const double startedAt = monotonicSeconds();
     server.start();
@@ -378,8 +384,7 @@ TEST_F(SoundServerTest, TheSoundComesWhenTheServerStartsAfterTheGame) {
 // clicks heard after are each at their time on the game's clock plus one latency, as they were before.
 TEST_F(SoundServerTest, TheMusicJoinsAtItsPlaceWhenTheDeviceComesBack) {
     SoundServer server;
-    setenv("PULSE_SERVER", server.address().c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    soundOn(server);
     audio::open(audio::Output::Device);
     const auto track = ClickTrack::steady(0.5, 40, 0.5);
     AudioSource& song = root().addChild("Music").add<AudioSource>();

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include "engine/io/prefs.h"
 #include "engine/scene/calendar.h"
 #include "music/song_helper.h"
@@ -8,22 +6,11 @@
 #include "online/online_stage.h"
 #include "online/parse_cloud.h"
 #include "state/vip_helper.h"
+#include "support/saves_file.h"
 
 using Kelvor::Parse::ParseCloud;
 using Sync = ScriptedStage;
 using Bodies = std::vector<std::string>;
-
-namespace {
-
-void execute(const files::Path& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-    sqlite3_busy_timeout(connection, 1000);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
-}
-
-}  // namespace
 
 TEST_F(Sync, SpeaksTheWireFormat) {
     config::set("backend.appId", "app");
@@ -224,9 +211,7 @@ TEST_F(Sync, AnUpdateLeavesOnlyOnceItsFrozenRecordIsOnTheDisk) {
     prefs::setInt("gems", 0);
     prefs::commit();
     // A later version's column that this one never fills: every save fails.
-    execute(file,
-            "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
-            "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs; ALTER TABLE later RENAME TO prefs");
+    addALaterVersionsColumn(file);
     signIn();
     answer("updateUserData", R"({"user":{"objectId":"me","gems":5}})");
     GemHelper::update(5);
@@ -234,7 +219,7 @@ TEST_F(Sync, AnUpdateLeavesOnlyOnceItsFrozenRecordIsOnTheDisk) {
     EXPECT_EQ(bodiesSentTo("updateUserData"), Bodies{}) << "a kill now would lose the record of what was sent";
     EXPECT_EQ(ATTLHelper::getATTLGems(), 5);
 
-    execute(file, "ALTER TABLE prefs DROP COLUMN stamp");
+    dropTheLaterVersionsColumn(file);
     ASSERT_TRUE(runUntil([this] { return !bodiesSentTo("updateUserData").empty(); }, 5));
     settle();
     EXPECT_EQ(bodiesSentTo("updateUserData").size(), 1u);
@@ -250,12 +235,7 @@ TEST_F(Sync, AClaimAndASignUpLeaveOnlyOnceTheirRecordIsOnTheDisk) {
     prefs::open();
     prefs::setInt("gems", 0);
     prefs::commit();
-    const auto savesFail = [&](bool fail) {
-        execute(file, fail ? "CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
-                             "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs;"
-                             "ALTER TABLE later RENAME TO prefs"
-                           : "ALTER TABLE prefs DROP COLUMN stamp");
-    };
+    const auto savesFail = [&](bool fail) { fail ? addALaterVersionsColumn(file) : dropTheLaterVersionsColumn(file); };
     const web::Fields form{{"displayName", "Zoe"}, {"providerId", "GG"}, {"providerUid", "1"}};
     int signupCode = 0;
     std::optional<bool> claimAnswered;

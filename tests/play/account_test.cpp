@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 
 #include "support/backend.h"
 #include "support/driven_game.h"
+#include "support/random_sums.h"
 
 namespace {
 
@@ -80,29 +80,19 @@ TEST_F(Account, AThousandChangesSurviveFaultsAndKills) {
     phone.play(START);
     signIn(phone, "google");
 
-    std::mt19937 random(9);
-    const auto upTo = [&random](int count) { return int(random() % count); };
+    RandomSums sums(9);
+    const auto upTo = [&sums](int count) { return sums.upTo(count); };
     const std::array faults{"none", "none", "refuse", "stall", "error", "portal", "hollow"};
-    int gems = 0;
-    int xp = 0;
-    int boxes = 1;
     int best = 0;
     for (int round = 0; round < 40; ++round) {
         const std::string fault = faults[upTo(faults.size())];
         backend.setFault(fault);
         for (int change = 0; change < 25; ++change) {
-            const int amount = 1 + upTo(20);
-            const int signedAmount = upTo(3) == 0 ? -amount : amount;
-            const std::array<std::tuple<const char*, int*, int>, 4> sums{{{"gems", &gems, signedAmount},
-                                                                          {"keptGems", &gems, signedAmount},
-                                                                          {"boxes", &boxes, signedAmount},
-                                                                          {"xp", &xp, amount}}};
-            if (const size_t kind = upTo(5); kind < sums.size()) {
-                const auto& [name, sum, by] = sums[kind];
-                *sum += by;
-                phone.play("change {} {}", name, by);
+            // One change in five is of the song's best score, in place of a sum.
+            if (const RandomSums::Change next = sums.next(5); next.name) {
+                phone.play("change {} {}", next.name, next.by);
             } else {
-                phone.play("change record far_side_e 7 {} 1", best += amount);
+                phone.play("change record far_side_e 7 {} 1", best += next.amount);
             }
             phone.play("wait 0.02");
         }
@@ -113,17 +103,17 @@ TEST_F(Account, AThousandChangesSurviveFaultsAndKills) {
             if (fault == "none") phone.play(SETTLE);
         }
         const Json state = phone.state();
-        ASSERT_EQ(state["gems"], gems) << "round " << round;
-        ASSERT_EQ(state["xp"], xp) << "round " << round;
+        ASSERT_EQ(state["gems"], sums.gems) << "round " << round;
+        ASSERT_EQ(state["xp"], sums.xp) << "round " << round;
     }
     phone.kill();
     backend.setFault("none");
     phone.play(START);
 
     const Json player = onBackend();
-    EXPECT_EQ(std::tuple(player["gems"], player["xp"], player["mb"]), std::tuple(gems, xp, boxes));
+    EXPECT_EQ(std::tuple(player["gems"], player["xp"], player["mb"]), std::tuple(sums.gems, sums.xp, sums.boxes));
     EXPECT_EQ(std::tuple(phone.state()["gems"], phone.state()["xp"], phone.pref("magic_boxes")),
-              std::tuple(gems, xp, boxes));
+              std::tuple(sums.gems, sums.xp, sums.boxes));
     EXPECT_EQ(phone.pref("ATTL_gems"), 0);
 
     DrivenGame tablet;

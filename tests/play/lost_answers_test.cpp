@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <algorithm>
 
 #include "support/backend.h"
 #include "support/driven_game.h"
+#include "support/wire_proxy.h"
 
 namespace {
 
@@ -17,78 +16,9 @@ using Json = nlohmann::json;
 constexpr const char* SETTLE = "wait 0.6; until requesting false 120; wait 0.6; until requesting false 120";
 constexpr const char* START = "wait 2; until requesting false 120; until scene Songbook 10; wait 1";
 
-// Stands between the game and the backend, and forwards every call. The next call of the function that it is told
-// to lose is applied by the backend, and then answered 502, or held until the test ends.
-class LosingProxy {
-public:
-    enum class Loss { Answer502, Hold };
-
-    explicit LosingProxy(const std::string& backendUrl) : backend_(backendUrl.substr(0, backendUrl.find("/parse"))) {
-        server_.Post(
-            ".*", [this](const httplib::Request& request, httplib::Response& response) { forward(request, response); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-
-    ~LosingProxy() {
-        {
-            std::lock_guard lock(mutex_);
-            ended_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/parse"; }
-
-    void lose(const std::string& function, Loss loss) {
-        std::lock_guard lock(mutex_);
-        losing_ = {"/parse/functions/" + function, loss};
-    }
-
-    int applied(const std::string& function) {
-        std::lock_guard lock(mutex_);
-        return int(std::ranges::count(lost_, "/parse/functions/" + function));
-    }
-
-private:
-    void forward(const httplib::Request& request, httplib::Response& response) {
-        httplib::Client client(backend_);
-        client.set_read_timeout(std::chrono::seconds(60));
-        httplib::Headers headers;
-        for (const auto& [name, value] : request.headers) {
-            if (name.starts_with("X-Parse")) headers.emplace(name, value);
-        }
-        const httplib::Result answer =
-            client.Post(request.path, headers, request.body, request.get_header_value("Content-Type"));
-        std::unique_lock lock(mutex_);
-        if (losing_ && losing_->first == request.path && answer) {
-            const Loss loss = losing_->second;
-            losing_.reset();
-            lost_.push_back(request.path);
-            if (loss == Loss::Hold) released_.wait(lock, [this] { return ended_; });
-            response.status = 502;
-            return;
-        }
-        if (!answer) {
-            response.status = 502;
-            return;
-        }
-        response.status = answer->status;
-        response.set_content(answer->body, answer->get_header_value("Content-Type"));
-    }
-
-    std::string backend_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool ended_ = false;
-    std::optional<std::pair<std::string, Loss>> losing_;
-    std::vector<std::string> lost_;
-};
+// How the answer of a call that the backend applied never reaches the game: answered 502 in its place, or held until
+// the test ends.
+enum class Loss { Answer502, Hold };
 
 class LostAnswer : public testing::Test {
 public:
@@ -98,6 +28,22 @@ public:
         phone.config["signIn"]["profile"] = phone.folder / "profile.json";
         phone.config["ads"]["fill"] = false;
         phone.setPref("num_sessions", 1);
+    }
+
+    // The next call of that function is applied by the backend, and then its answer lost.
+    void lose(const std::string& function, Loss loss) {
+        if (loss == Loss::Answer502) {
+            proxy.fail(function, WireProxy::Mode::ForwardThenBadGateway);
+        } else {
+            proxy.fail(function, WireProxy::Mode::Delay, 1, 3600);
+        }
+    }
+
+    // The calls of that function that the backend applied and whose answer was lost.
+    int applied(const std::string& function) const {
+        return int(std::ranges::count_if(proxy.forwarded(function), [](const WireProxy::Seen& call) {
+            return call.mode != WireProxy::Mode::Forward;
+        }));
     }
 
     void signIn() { phone.play("signin google; wait 0.4; tap ButtonConsent; {}", SETTLE); }
@@ -133,24 +79,35 @@ public:
         phone.play("tap TabNormal; tap ButtonEnterChallenge; until popup PopupClaimChallengePrize 120; wait 0.5");
     }
 
+    struct Holding {
+        int gems;
+        int boxes;
+    };
+
+    // A signed-in player, of `rivals` others, who scored in season 1: the season ended, its prize is offered. What the
+    // player held before it.
+    Holding offeredThePrize(int rivals = 0) {
+        phone.play("{}; change xp 600", START);
+        signIn();
+        if (rivals > 0) backend.order("seed", {{"count", rivals}});
+        scoreAndEndSeason(1);
+        const Holding held{gems(), onBackend()["mb"].get<int>()};
+        openThePrize();
+        return held;
+    }
+
     Backend backend;
-    LosingProxy proxy;
+    WireProxy proxy;
     DrivenGame phone;
 };
 
 }  // namespace
 
 TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOnceOnBothSides) {
-    phone.play("{}; change xp 600", START);
-    signIn();
-    scoreAndEndSeason(1);
-    const int before = gems();
-    const int boxes = onBackend()["mb"];
-
-    openThePrize();
-    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    const auto [before, boxes] = offeredThePrize();
+    lose("setClaimedToRecord", Loss::Answer502);
     phone.play("tap ButtonClaim; {}", SETTLE);
-    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    ASSERT_EQ(applied("setClaimedToRecord"), 1);
     EXPECT_EQ(gems(), before);
     phone.play("tap ButtonLeft; wait 1; key back; wait 1.5");
 
@@ -173,18 +130,11 @@ TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOnceOnBothSides) {
 // Scores that came late lift the player to the top after a claim made at rank 4 lost its answer: the claim, answered
 // again, grants the prize that it stood for, not that of the new rank.
 TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOfTheRankItWasMadeAt) {
-    phone.play("{}; change xp 600", START);
-    signIn();
-    backend.order("seed", {{"count", 3}});
-    scoreAndEndSeason(1);
-    const int before = gems();
-    const int boxes = onBackend()["mb"];
-
-    openThePrize();
+    const auto [before, boxes] = offeredThePrize(3);
     EXPECT_TRUE(phone.shows("You ranked #4"));
-    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    lose("setClaimedToRecord", Loss::Answer502);
     phone.play("tap ButtonClaim; {}", SETTLE);
-    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    ASSERT_EQ(applied("setClaimedToRecord"), 1);
     phone.play("tap ButtonLeft; wait 1; key back; wait 1.5");
 
     // A run that ended an hour before the season did, whose new rank the device then learns (as the season's
@@ -204,10 +154,10 @@ TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOfTheRankItWasMadeAt) {
     phone.setPref("old_challenge_data", ended.dump());
 
     // The claim goes again at the next launch and loses its answer again, so that the popup repeats it.
-    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Answer502);
+    lose("setClaimedToRecord", Loss::Answer502);
     phone.play("{}; {}", START, SETTLE);
     openThePrize();
-    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 2);
+    ASSERT_EQ(applied("setClaimedToRecord"), 2);
     EXPECT_TRUE(phone.shows("You ranked #1"));
     phone.play("tap ButtonClaim; {}", SETTLE);
     phone.attempt("tap ButtonLeft");
@@ -218,16 +168,10 @@ TEST_F(LostAnswer, OfAPrizeClaimGrantsThePrizeOfTheRankItWasMadeAt) {
 }
 
 TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
-    phone.play("{}; change xp 600", START);
-    signIn();
-    scoreAndEndSeason(1);
-    const int before = gems();
-    const int boxes = onBackend()["mb"];
-
-    openThePrize();
-    proxy.lose("setClaimedToRecord", LosingProxy::Loss::Hold);
+    const auto [before, boxes] = offeredThePrize();
+    lose("setClaimedToRecord", Loss::Hold);
     phone.play("tap ButtonClaim; wait 2");
-    ASSERT_EQ(proxy.applied("setClaimedToRecord"), 1);
+    ASSERT_EQ(applied("setClaimedToRecord"), 1);
     phone.kill();
 
     phone.play("{}; {}", START, SETTLE);
@@ -245,14 +189,14 @@ TEST_F(LostAnswer, OfAPrizeClaimHeldUntilAKillGrantsItAtTheNextLaunch) {
 
 // The account that the lost sign-up made is this device's own: signing in again takes it as new, with all that the
 // device gained meanwhile, and without asking whether to replace the device's progress.
-class LostSignup : public LostAnswer, public testing::WithParamInterface<LosingProxy::Loss> {};
+class LostSignup : public LostAnswer, public testing::WithParamInterface<Loss> {};
 
 TEST_P(LostSignup, KeepsTheDevicesProgressAndPurchases) {
     phone.play("{}; change gems 40; change xp 900; change planet 8", START);
-    proxy.lose("signup", GetParam());
+    lose("signup", GetParam());
     phone.play("signin google; wait 0.4; tap ButtonConsent; wait 2");
-    ASSERT_EQ(proxy.applied("signup"), 1);
-    if (GetParam() == LosingProxy::Loss::Hold) {
+    ASSERT_EQ(applied("signup"), 1);
+    if (GetParam() == Loss::Hold) {
         phone.kill();
         phone.play(START);
     } else {
@@ -274,7 +218,5 @@ TEST_P(LostSignup, KeepsTheDevicesProgressAndPurchases) {
     EXPECT_EQ(player["pRoads"], Json::array({5}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LostSignup, testing::Values(LosingProxy::Loss::Answer502, LosingProxy::Loss::Hold),
-                         [](const auto& loss) {
-                             return loss.param == LosingProxy::Loss::Hold ? "Held" : "Answered502";
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, LostSignup, testing::Values(Loss::Answer502, Loss::Hold),
+                         [](const auto& loss) { return loss.param == Loss::Hold ? "Held" : "Answered502"; });

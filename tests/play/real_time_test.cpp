@@ -116,6 +116,39 @@ private:
     int left_ = 0, top_ = 0;
 };
 
+// The program on a display of its own, its sound on a server of the test's own and recorded from the first, every line
+// that it logs kept as it comes, and a mouse on its window.
+struct HeardLaunch {
+    explicit HeardLaunch(const DrivenGame& player) : log(launched(player)), mouse(desktop) {}
+
+    const SoundServer server;
+    MonitorRecording recording{server};
+    Desktop desktop;
+    LogLines log;
+    Mouse mouse;
+
+private:
+    Process& launched(const DrivenGame& player) {
+        desktop.arguments = {"--verbose"};
+        desktop.logsToOutput = true;
+        return desktop.launch(player, {"PULSE_SERVER=" + server.address(), "ALSOFT_DRIVERS=pulse"});
+    }
+};
+
+// Readies the player for the home screen rather than the first tutorial, at level 1, with no preview sounding, so that
+// nothing sounds but what the test's presses bring; and puts in `rect` where the node named `name` stands once `script`
+// has played (failing where it is not there), the program quit again.
+void readyAndFind(DrivenGame& player, const std::string& script, const std::string& name, Json& rect) {
+    player.setPref("num_sessions", 3);
+    player.setPref("auto_preview", 0);
+    const Json tree = player.play(script + "; tree");
+    for (const Json& node : tree["nodes"]) {
+        if (node["name"] == name) rect = node["rect"];
+    }
+    ASSERT_FALSE(rect.is_null()) << tree.dump();
+    player.quit();
+}
+
 void sleepFor(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
@@ -128,39 +161,26 @@ std::string figures(const Spread& spread) {
 // Presses on the challenge's door at random moments, below the level that opens it: each is answered by one sound.
 TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
     DrivenGame player;
-    player.setPref("num_sessions", 3);  // the home screen, not the first tutorial; level 1 is below the challenge's
-    player.setPref("auto_preview", 0);  // nothing sounds but the answers
-    Json door;
-    const Json tree = player.play("until scene Songbook 10; wait 3; tree");
-    for (const Json& node : tree["nodes"]) {
-        if (node["name"] == "ButtonEnteDisabled") door = node["rect"];
-    }
-    ASSERT_FALSE(door.is_null()) << tree.dump();
-    player.quit();
+    Json door;  // level 1 is below the challenge's, so that its door stays shut
+    ASSERT_NO_FATAL_FAILURE(readyAndFind(player, "until scene Songbook 10; wait 3", "ButtonEnteDisabled", door));
 
-    const SoundServer server;
-    MonitorRecording recording(server);
-    Desktop desktop;
-    desktop.arguments = {"--verbose"};
-    desktop.logsToOutput = true;
-    LogLines log(desktop.launch(player, {"PULSE_SERVER=" + server.address(), "ALSOFT_DRIVERS=pulse"}));
-    Mouse mouse(desktop);
+    HeardLaunch program(player);
 
     std::mt19937 random(19);
     const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
     const auto pressDoor = [&] {
-        mouse.moveTo(int(between(0.2, 0.8) * double(door[2])) + int(door[0]),
-                     int(between(0.2, 0.8) * double(door[3])) + int(door[1]));
+        program.mouse.moveTo(int(between(0.2, 0.8) * double(door[2])) + int(door[0]),
+                             int(between(0.2, 0.8) * double(door[3])) + int(door[1]));
         sleepFor(between(0.02, 0.05));
-        const Mouse::Sent down = mouse.button(true);
+        const Mouse::Sent down = program.mouse.button(true);
         sleepFor(between(0.03, 0.08));
-        return std::pair(down, mouse.button(false));
+        return std::pair(down, program.mouse.button(false));
     };
     using Press = std::pair<Mouse::Sent, Mouse::Sent>;  // down, up
     // The first answer after a release, in real seconds from it; none when nothing was heard within half a second.
     const auto answerTo = [&](double release) -> std::optional<double> {
-        for (const double onset : recording.onsets(QUIET_BEFORE, HEARD_LEVEL)) {
-            const double after = recording.wallOf(onset) - release;
+        for (const double onset : program.recording.onsets(QUIET_BEFORE, HEARD_LEVEL)) {
+            const double after = program.recording.wallOf(onset) - release;
             if (after >= 0) return after < 0.5 ? std::optional(after) : std::nullopt;
         }
         return std::nullopt;
@@ -181,8 +201,8 @@ TEST(RealTime, APressIsDatedWhenItCameAndAnsweredAfterOneSteadyDelay) {
         sent.push_back(pressDoor());
         sleepFor(between(0.6, 0.9));
     }
-    recording.stop();
-    const auto lines = log.all();
+    program.recording.stop();
+    const auto lines = program.log.all();
 
     // The game's clock against real time, at every refresh while the presses came.
     std::vector<std::pair<double, double>> refreshes;
@@ -320,35 +340,22 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
     const Song song = Song::read("paper_comet.mp3", "paper_comet_e.bytes");
     ASSERT_FALSE(song.beats.empty());
     DrivenGame player;
-    player.setPref("num_sessions", 3);
-    player.setPref("auto_preview", 0);
     Json start;
-    const Json tree = player.play("until scene Songbook 10; wait 2; tree");
-    for (const Json& node : tree["nodes"]) {
-        if (node["name"] == "ButtonStart") start = node["rect"];
-    }
-    ASSERT_FALSE(start.is_null()) << tree.dump();
-    player.quit();
+    ASSERT_NO_FATAL_FAILURE(readyAndFind(player, "until scene Songbook 10; wait 2", "ButtonStart", start));
 
     std::vector<double> everyError, everyApart;
     for (int launch = 0; launch < launches; ++launch) {
         SCOPED_TRACE(fmt::format("launch {}", launch + 1));
-        const SoundServer server;
-        MonitorRecording recording(server);
-        Desktop desktop;
-        desktop.arguments = {"--verbose"};
-        desktop.logsToOutput = true;
-        LogLines log(desktop.launch(player, {"PULSE_SERVER=" + server.address(), "ALSOFT_DRIVERS=pulse"}));
-        Mouse mouse(desktop);
+        HeardLaunch program(player);
         const auto click = [&](int x, int y) {
-            mouse.moveTo(x, y);
+            program.mouse.moveTo(x, y);
             sleepFor(0.03);
-            mouse.button(true);
+            program.mouse.button(true);
             sleepFor(0.05);
-            mouse.button(false);
+            program.mouse.button(false);
         };
         const auto logged = [&](const std::string& text) {
-            return std::ranges::any_of(log.all(),
+            return std::ranges::any_of(program.log.all(),
                                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
         };
         // The device's latency holds a few seconds after the device opens; the run takes it as it starts.
@@ -356,33 +363,33 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
         sleepFor(1);
         click(int(start[0]) + int(start[2]) / 2, int(start[1]) + int(start[3]) / 2);
         sleepFor(3);
-        mouse.moveTo(360, 900);
+        program.mouse.moveTo(360, 900);
         sleepFor(0.05);
-        const double tapped = mouse.button(true).at;
+        const double tapped = program.mouse.button(true).at;
         sleepFor(0.05);
-        mouse.button(false);
+        program.mouse.button(false);
 
         // The music begins about 2.2 s after the tap: the song is found in 2.5 s of what is heard from then.
         const auto frameAt = [&](double wall) {
-            return std::ptrdiff_t(std::llround((wall - recording.wallOf(0)) * SoundServer::RATE));
+            return std::ptrdiff_t(std::llround((wall - program.recording.wallOf(0)) * SoundServer::RATE));
         };
         constexpr double BEGINS_AFTER = 2.2, STRETCH = 2.5;
         const std::size_t from = std::size_t(frameAt(tapped + BEGINS_AFTER) + SoundServer::RATE / 2);
         const std::size_t length = std::size_t(STRETCH * SoundServer::RATE);
-        ASSERT_TRUE(eventually([&] { return recording.frames() >= from + length; }));
-        const Placed placed =
-            placeSong(recording.left(from, length), from, song, frameAt(tapped + BEGINS_AFTER), SoundServer::RATE / 2);
+        ASSERT_TRUE(eventually([&] { return program.recording.frames() >= from + length; }));
+        const Placed placed = placeSong(program.recording.left(from, length), from, song,
+                                        frameAt(tapped + BEGINS_AFTER), SoundServer::RATE / 2);
         ASSERT_GT(placed.likeness, 0.8) << "the song was not found in what was heard";
         // A busy machine may make the sink miss a block, which the game's clock follows: the song is found again,
         // near where it was, after every press.
         std::ptrdiff_t origin = placed.origin, slid = 0;
         const auto heardAt = [&](double songFrame) {
-            return recording.wallOf((double(origin) + songFrame) / SoundServer::RATE);
+            return program.recording.wallOf((double(origin) + songFrame) / SoundServer::RATE);
         };
         const auto followSong = [&] {
-            const std::size_t frames = recording.frames();
+            const std::size_t frames = program.recording.frames();
             const std::size_t from = frames - SoundServer::RATE;
-            const Placed found = placeSong(recording.left(from, SoundServer::RATE), from, song, origin, 4000);
+            const Placed found = placeSong(program.recording.left(from, SoundServer::RATE), from, song, origin, 4000);
             if (found.likeness < 0.7) return;
             slid = std::max(slid, std::abs(found.origin - placed.origin));
             origin = found.origin;
@@ -398,16 +405,16 @@ TEST(RealTime, APressOnTheHeardBeatIsJudgedOnTheBeat) {
             const double due = heardAt(beat);  // the recording's rate, fitted again
             while (monotonicSeconds() < due) {
             }
-            sent.push_back(mouse.button(true));
+            sent.push_back(program.mouse.button(true));
             heard.push_back(due);
             sleepFor(0.05);
-            mouse.button(false);
+            program.mouse.button(false);
             followSong();
         }
         ASSERT_GE(sent.size(), 15u);
         sleepFor(0.5);
-        recording.stop();
-        const auto lines = log.all();
+        program.recording.stop();
+        const auto lines = program.log.all();
 
         // Each press as the game had it, and as it was judged: found by its moment on the game's clock.
         const auto pressed = moments(lines, "press");

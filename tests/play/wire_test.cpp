@@ -2,10 +2,9 @@
 // with the game killed at any moment, a call under way or not.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "support/backend.h"
 #include "support/driven_game.h"
+#include "support/random_sums.h"
 #include "support/wire_proxy.h"
 
 namespace {
@@ -29,40 +28,30 @@ TEST(Wire, ChangesCountOnceThroughLostAnswersAndKills) {
     phone.play(START);
     phone.play("signin google; wait 0.3; tap ButtonConsent; wait 0.4; {}", SETTLE);
 
-    std::mt19937 random(24);
-    const auto upTo = [&random](int count) { return static_cast<int>(random() % count); };
+    RandomSums sums(24);
+    const auto upTo = [&sums](int count) { return sums.upTo(count); };
     const std::array modes{Mode::Forward, Mode::ForwardThenCut, Mode::ForwardThenBadGateway, Mode::Delay};
-    int gems = 0;
-    int xp = 0;
-    int boxes = 1;
     for (int round = 0; round < 16; ++round) {
         proxy.passAll();
         proxy.fail("updateUserData", modes[upTo(modes.size())], 1000, 1.5);
         for (int change = 0; change < 6; ++change) {
-            const int amount = 1 + upTo(20);
-            const int signedAmount = upTo(3) == 0 ? -amount : amount;
-            const std::array<std::tuple<const char*, int*, int>, 4> sums{{{"gems", &gems, signedAmount},
-                                                                          {"keptGems", &gems, signedAmount},
-                                                                          {"boxes", &boxes, signedAmount},
-                                                                          {"xp", &xp, amount}}};
-            const auto& [name, sum, by] = sums[upTo(sums.size())];
-            *sum += by;
-            phone.play("change {} {}; wait {}", name, by, 0.01 * upTo(100));
+            const RandomSums::Change next = sums.next();
+            phone.play("change {} {}; wait {}", next.name, next.by, 0.01 * upTo(100));
         }
         if (upTo(2) == 0) phone.kill();  // often with an update under way, or its answer held back
         phone.play("wait {}", upTo(2) == 0 ? 0.1 : 1.1);
         const Json state = phone.state();
-        ASSERT_EQ(state["gems"], gems) << "round " << round;
-        ASSERT_EQ(state["xp"], xp) << "round " << round;
+        ASSERT_EQ(state["gems"], sums.gems) << "round " << round;
+        ASSERT_EQ(state["xp"], sums.xp) << "round " << round;
     }
     proxy.passAll();
     phone.kill();
     phone.play(START);
 
     const Json player = backend.order("player", {{"id", phone.pref("user_id")}});
-    EXPECT_EQ(std::tuple(player["gems"], player["xp"], player["mb"]), std::tuple(gems, xp, boxes));
+    EXPECT_EQ(std::tuple(player["gems"], player["xp"], player["mb"]), std::tuple(sums.gems, sums.xp, sums.boxes));
     EXPECT_EQ(std::tuple(phone.state()["gems"], phone.state()["xp"], phone.pref("magic_boxes")),
-              std::tuple(gems, xp, boxes));
+              std::tuple(sums.gems, sums.xp, sums.boxes));
     EXPECT_EQ(phone.pref("ATTL_gems"), 0);
     EXPECT_TRUE(phone.pref("ATTL_user_data_sent").is_null()) << "nothing is left to send again";
     EXPECT_GT(proxy.forwarded("updateUserData").size(), 16u);

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "support/saves_file.h"
+
 namespace {
 
 // One statement on prefs.db, with the key as its first parameter.
@@ -112,15 +114,5 @@ DrivenGame::Json DrivenGame::pref(const std::string& key) const {
 }
 
 void DrivenGame::breakSaves() const {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((dataFolder() / "prefs.db").c_str(), &database), SQLITE_OK);
-    sqlite3_busy_timeout(database, 10'000);
-    EXPECT_EQ(sqlite3_exec(database,
-                           "BEGIN; CREATE TABLE later(key TEXT PRIMARY KEY, value, stamp INTEGER NOT NULL);"
-                           "INSERT INTO later SELECT key, value, 0 FROM prefs; DROP TABLE prefs;"
-                           "ALTER TABLE later RENAME TO prefs; COMMIT",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(database);
-    sqlite3_close(database);
+    addALaterVersionsColumn(dataFolder() / "prefs.db");
 }
