@@ -150,6 +150,26 @@ TEST_F(Audio, AnEffectSoundsInItsOwnFrameAndFreesItsChannel) {
     EXPECT_TRUE(logged("no_such_sound"));
 }
 
+// A device that comes back in the middle of a frame, from silence or after one that went, finds the sound's time on the
+// frame's: in that frame and in the ones after it.
+TEST_F(Audio, ADeviceThatComesBackInAFrameKeepsToTheFramesTime) {
+    struct ComesBack : Component {
+        std::vector<audio::Output> outputs{audio::Output::Silence, audio::Output::Loopback, audio::Output::Loopback};
+        std::vector<double> behind;  // seconds by which the sound's time is behind the frame's, in each frame
+        void update() override {
+            if (frame::count() % 2 == 0 && !outputs.empty()) {
+                audio::open(outputs.back());
+                outputs.pop_back();
+            }
+            behind.push_back(frame::moment() - audio::now());
+        }
+    };
+    auto& comesBack = root().addChild("ComesBack").add<ComesBack>();
+    runFrames(8);
+    EXPECT_TRUE(comesBack.outputs.empty());
+    EXPECT_EQ(comesBack.behind, std::vector<double>(8, 0.0));
+}
+
 // Minimised, the game is away: no frames are owed, and none are owed for that time once it is back.
 TEST(Background, HoldsTheClockWithOrWithoutADevice) {
     for (const auto output : {audio::Output::Loopback, audio::Output::Silence}) {
@@ -356,8 +376,8 @@ struct ShiftingDepth {
                 const double time = audio::follow(state, wall, {count, count - played(wall) + noise(random)}, update);
                 clock.emplace_back(time, wall);
                 while (state.now() < time) {
-                    ++state.steps;
-                    if (state.steps % 15 != 0 || !state.heardIsHeld) continue;
+                    ++state.stepped;
+                    if (state.stepped % 15 != 0 || !state.heardIsHeld) continue;
                     const double startsAt = state.toDevice(state.now(), count);
                     sounds.push_back({state.now(), *state.heard, startsAt / RATE, 0, startsAt > count});
                 }

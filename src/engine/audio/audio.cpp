@@ -132,7 +132,6 @@ void close() {
     state.device.reset();
     state.output = Output::Silence;
     // The frames go on without sound, and its clock takes up their count: one time line for sounds and touches.
-    state.steps = frame::count();
     state.clock = DeviceClock(state.now());
     state.lead = 0;
     state.ahead = 0;
@@ -155,7 +154,7 @@ void step() {
         if (!isDecoding()) state.device->freeBuffers();
     }
     for (Voice* voice : state.voices) voice->advance(1.0 / frame::RATE);
-    ++state.steps;
+    state.stepped = frame::count();
 }
 
 void SteadyFigure::add(double value, double wall, double jump) {

@@ -43,8 +43,9 @@ struct Mixer {
         std::future<void> work;
     };
 
-    // The time of the frame that is being run, on the audio clock.
-    double now() const { return static_cast<double>(steps) / frame::RATE; }
+    // The time of the frame that is being run, on the audio clock: the frames count it, and the latest one whose sound
+    // has been stepped stood for a frame before it.
+    double now() const { return static_cast<double>(stepped) / frame::RATE; }
 
     // Effects of frames that are caught up long after their time would only sound in a heap.
     bool isTooLateForEffects() const { return clock.time() - now() > 0.25; }
@@ -65,10 +66,10 @@ struct Mixer {
     // room, and it outlives the device, for the next one.
     std::optional<double> heard;
     bool heardIsHeld = false;
-    double ahead = 0;        // seconds by which a sound is mixed ahead of its game time: `lead` at least
-    bool isAway = false;     // the device went, and one is looked for
-    double lookAgainAt = 0;  // real seconds
-    std::int64_t steps = 0;
+    double ahead = 0;          // seconds by which a sound is mixed ahead of its game time: `lead` at least
+    bool isAway = false;       // the device went, and one is looked for
+    double lookAgainAt = 0;    // real seconds
+    std::int64_t stepped = 0;  // `frame::count()` as of the latest frame's `step`, whatever device came or went in it
     bool suspended = false;
     bool sourcesHeld = false;
     std::vector<Voice*> voices;

@@ -56,6 +56,10 @@ void GameControllerHop::prepareRun() {
     songNotes_ = beats->notes;
     starIndexes_ = findHopStarIndexes(noteCount());
     logPlaySong();
+    const auto markOf = [this](int star) {
+        return float(songNotes_[size_t(starIndexes_[size_t(star)])]) / float(std::max(songNotes_.back(), 1));
+    };
+    ingameCanvas->initUi(markOf(0), markOf(1));
     spawner->gamePrepare(std::move(*beats));
     GamePrepare();
 }
@@ -108,6 +112,31 @@ void GameControllerHop::update() {
     if (finger.isDown) destination = centerX_ + (finger.position.x - fingerX_) * fingerSpeed();
     const float pull = std::min(0.25f * ball->speedFactor, 1.0f);
     ball->node().setLocalX(std::lerp(ball->node().position().x, destination, pull));
+}
+
+bool GameControllerHop::endsAtLap(int lap) const {
+    return song()->checkLapLimited(lap);
+}
+
+bool GameControllerHop::hasStarAt(int beat) const {
+    if (isChallengeGame()) return false;
+    return std::find(starIndexes_.begin() + starCount(), starIndexes_.end(), beat) != starIndexes_.end();
+}
+
+void GameControllerHop::awaitFirstTouch() {
+    ingameCanvas->fadeInTapToStart();
+}
+
+void GameControllerHop::lapBegins(int lap) {
+    ingameCanvas->fadeOutStarInProgressBar();
+    ingameCanvas->setTextSpeed(lap, 0);
+}
+
+RunForSpawner::AtThirdStar GameControllerHop::thirdStarCollected() {
+    rereadFirstLapChoice();
+    if (endsAtThirdStar()) return AtThirdStar::EndsRun;
+    return completeFirstLapChoice() == CompleteFirstLapChoice::NoRemember ? AtThirdStar::AsksWhetherToGoOn
+                                                                          : AtThirdStar::GoesOn;
 }
 
 int GameControllerHop::lapReached() const {

@@ -4,12 +4,13 @@
 #include "core/events.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/math.h"
+#include "gameplay/hop/run_for_spawner.h"
 #include "gameplay/run/game_controller.h"
 
 class Ball;
 class Spawner;
 
-class GameControllerHop : public Listening<GameController, int> {
+class GameControllerHop : public Listening<GameController, int>, public RunForSpawner {
 public:
     // What the scene wires.
     Spawner* spawner = nullptr;
@@ -39,6 +40,25 @@ public:
     void letTimeRun() override { paused_.release(); }
 
     void showPopupCongratFirstLap();
+
+    // What the spawner and the platforms read and tell.
+    bool isPlaying() const override { return GameController::isPlaying(); }
+    bool isUnderWay() const override { return GameController::isUnderWay(); }
+    bool hasFallen() const override { return gameState_ == GameState::GameOver; }
+    bool hasContinued() const override { return continueCount() > 0; }
+    bool endsAtLap(int lap) const override;
+    bool hasStarAt(int beat) const override;
+    bool paysGems() const override { return !isChallengeGame(); }
+    float gemChancePercent() const override { return gemRatePercent(); }
+    PlatformFactory& world() override { return *platformFactory; }
+    void awaitFirstTouch() override;
+    void lapBegins(int lap) override;
+    int starCollected(int note) override { return countStar(note); }
+    AtThirdStar thirdStarCollected() override;
+    void askWhetherToGoOn() override { showPopupCongratFirstLap(); }
+    void gemCollected() override { onCollectGem(); }
+    void songPlayedThrough(Vec3 ballPosition) override { celebrateEnd(ballPosition); }
+    void flownToTheEnd() override { leaveCompletedRun(); }
 
 private:
     void prepareRun() override;

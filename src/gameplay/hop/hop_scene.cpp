@@ -146,7 +146,9 @@ HopScene buildHopScene(Node& root, Prefab<PlatformHop> prefabPlatform) {
     controller.gemPooler = buildPooler(root, IngameFloatingItem::ItemType::Gem);
     controller.fxFirework = &buildFirework(root);
     controller.ingameCanvas = &hud;
-    spawner.controller = &controller;
+    spawner.run = &controller;
+    spawner.starPooler = controller.starPooler;
+    spawner.gemPooler = controller.gemPooler;
     ball.run = &controller;
     ball.spawner = &spawner;
     follow.run = &controller;

@@ -8,7 +8,6 @@
 #include "engine/scene/rng.h"
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/follow.h"
-#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/spawner.h"
 
 namespace {
@@ -76,7 +75,7 @@ void PlatformHop::enablePerfectPoint() const {
 }
 
 void PlatformHop::FlyEffect() {
-    if (!spawner_->controller->isPlaying()) return;
+    if (!spawner_->run->isPlaying()) return;
     flyTime_ = 1;
     flyEndPosition_ = node().position();
     node().translate({0, 0, 50});

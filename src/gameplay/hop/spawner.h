@@ -7,18 +7,21 @@
 #include "core/events.h"
 #include "engine/scene/component.h"
 #include "gameplay/hop/hop_laps.h"
+#include "gameplay/hop/run_for_spawner.h"
 #include "gameplay/track/platform_factory.h"
 #include "music/beat_file.h"
 
 class Ball;
 class Follow;
-class GameControllerHop;
+class IngameObjectPooler;
 class PlatformHop;
 
 class Spawner : public Listening<Component, int, SwitchBackgroundEvent> {
 public:
     // What the scene wires.
-    GameControllerHop* controller = nullptr;
+    RunForSpawner* run = nullptr;  // all that the track may read of its run, and tell it
+    IngameObjectPooler* starPooler = nullptr;
+    IngameObjectPooler* gemPooler = nullptr;
     Ball* ball = nullptr;
     Follow* followCamera = nullptr;
     Prefab<PlatformHop> prefabPlatform;

@@ -2,7 +2,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/rng.h"
 #include "gameplay/hop/ball.h"
-#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_rules.h"
 #include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/spawner.h"
@@ -68,7 +67,7 @@ void Spawner::Spawn(PlatformHop& block) {
         placePickUp(block, isPastOpening && !beginsLap);
     }
 
-    if (const GradientPack* pack = controller->platformFactory->getCurrentSurfacePack()) {
+    if (const GradientPack* pack = run->world().getCurrentSurfacePack()) {
         block.SetSkin(pack->hopSurface, false);
         block.SetEffectTexture(pack->hopSurface);
     }
@@ -79,7 +78,7 @@ void Spawner::Spawn(PlatformHop& block) {
 }
 
 void Spawner::placeCompletionGate(PlatformHop& block) {
-    CompletionGate& gate = controller->platformFactory->getCompletionGate();
+    CompletionGate& gate = run->world().getCompletionGate();
     gate.node().setParent(*block.container);
     gate.setTextLap(laps.lapOfLastGate());
     gate.doAppear();
@@ -87,17 +86,14 @@ void Spawner::placeCompletionGate(PlatformHop& block) {
 
 void Spawner::placePickUp(PlatformHop& block, bool mayBeGem) {
     if (canShowStarOnPlatform(laps.lastLaid() % noteCount())) {
-        showPickUp(*controller->starPooler, block);
-    } else if (mayBeGem && !GameController::isChallengeGame() &&  // a challenge run pays out no gems
-               rng::range(0.0f, 100.0f) < controller->gemRatePercent()) {
-        showPickUp(*controller->gemPooler, block);
+        showPickUp(*starPooler, block);
+    } else if (mayBeGem && run->paysGems() && rng::range(0.0f, 100.0f) < run->gemChancePercent()) {
+        showPickUp(*gemPooler, block);
     }
 }
 
 bool Spawner::canShowStarOnPlatform(int beat) const {
-    if (laps.lapBeingLaid() > 1 || GameController::isChallengeGame()) return false;
-    const auto& stars = controller->starIndexes();
-    return std::find(stars.begin() + controller->starCount(), stars.end(), beat) != stars.end();
+    return laps.lapBeingLaid() <= 1 && run->hasStarAt(beat);
 }
 
 void Spawner::checkToSpeedUp() {

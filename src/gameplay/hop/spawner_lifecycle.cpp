@@ -3,11 +3,9 @@
 #include "engine/tween/tween.h"
 #include "gameplay/hop/ball.h"
 #include "gameplay/hop/follow.h"
-#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_rules.h"
 #include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/spawner.h"
-#include "gameplay/hud/ingame_canvas.h"
 #include "music/music_playback.h"
 
 void Spawner::onCreate() {
@@ -35,7 +33,7 @@ void Spawner::OnEvent(int code) {
         case GameEvent::ENTER_COMPLETION_GATE: return onEnterCompletionGate();
         case GameEvent::TAP_TO_START: return gameStart();
         case GameEvent::COLLECT_STAR: return onCollectStar();
-        case GameEvent::COLLECT_GEM: return controller->onCollectGem();
+        case GameEvent::COLLECT_GEM: return run->gemCollected();
         case GameEvent::CONTINUE_PLAYING: return gameContinue();
         case GameEvent::GAME_ENDED: return gameOver();
     }
@@ -45,11 +43,6 @@ void Spawner::gamePrepare(HopBeats beats) {
     beats_ = std::move(beats);
     stopRoutines();
     laps = HopLaps(noteCount());
-
-    const auto markOf = [this](int star) {
-        return float(beats_.notes[controller->starIndexes()[size_t(star)]]) / float(std::max(beats_.notes.back(), 1));
-    };
-    controller->ingameCanvas->initUi(markOf(0), markOf(1));
     ResetGame();
     MusicPlayback::instance().setMusicLength(hopBeatTime(beats_, noteCount() - 1));
 }
@@ -63,34 +56,35 @@ void Spawner::ResetGame() {
     followCamera->placeBehind(ball->node().position());
     MusicPlayback::instance().stop();
     cueMusic(laps.currentJumpNote());
-    controller->ingameCanvas->fadeInTapToStart();
+    run->awaitFirstTouch();
 }
 
 void Spawner::gameStart() {
-    PlayMusic(controller->continueCount() > 0);
+    PlayMusic(run->hasContinued());
     ball->startRolling();
 }
 
 void Spawner::onEnterCompletionGate() {
-    if (!controller->isUnderWay()) return;
+    if (!run->isUnderWay()) return;
     const int lap = laps.lapBeingLaid();
-    if (controller->song()->checkLapLimited(lap)) return flyToTheEnd();
-    controller->ingameCanvas->fadeOutStarInProgressBar();
-    controller->ingameCanvas->setTextSpeed(lap, 0);
+    if (run->endsAtLap(lap)) return flyToTheEnd();
+    run->lapBegins(lap);
     EnterNewLapEvent::Trigger(lap);
 }
 
 void Spawner::onCollectStar() {
-    if (!controller->isUnderWay() || controller->countStar(currentJumpNote()) < 3) return;
-    controller->rereadFirstLapChoice();
-    if (controller->endsAtThirdStar()) return flyToTheEnd();
-    if (controller->completeFirstLapChoice() == CompleteFirstLapChoice::NoRemember) {
-        tween::after(*this, 0.1f, [this] { controller->showPopupCongratFirstLap(); }).unscaled();
+    if (!run->isUnderWay() || run->starCollected(currentJumpNote()) < 3) return;
+    switch (run->thirdStarCollected()) {
+        case RunForSpawner::AtThirdStar::EndsRun: return flyToTheEnd();
+        case RunForSpawner::AtThirdStar::AsksWhetherToGoOn:
+            tween::after(*this, 0.1f, [this] { run->askWhetherToGoOn(); }).unscaled();
+            return;
+        case RunForSpawner::AtThirdStar::GoesOn: return;
     }
 }
 
 void Spawner::gameContinue() {
-    if (controller->gameState() != GameState::GameOver || hasFlownOff_) return;
+    if (!run->hasFallen() || hasFlownOff_) return;
     laps.restOnLastLeft();
     ResetGame();
     for (PlatformHop* block : blockList) {
@@ -106,6 +100,6 @@ void Spawner::gameOver() {
 
 void Spawner::flyToTheEnd() {
     if (std::exchange(hasFlownOff_, true)) return;
-    controller->celebrateEnd(ball->node().position());
-    ball->flyToTheEnd([this] { controller->leaveCompletedRun(); });
+    run->songPlayedThrough(ball->node().position());
+    ball->flyToTheEnd([this] { run->flownToTheEnd(); });
 }

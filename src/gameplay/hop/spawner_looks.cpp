@@ -2,9 +2,9 @@
 #include "core/game_setting.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/platform_hop.h"
 #include "gameplay/hop/spawner.h"
+#include "gameplay/track/platform_factory.h"
 
 void Spawner::ChangeBlockSize(int perfectCount) {
     const float width = blockList.front()->sq->scale().x;
@@ -33,7 +33,7 @@ void Spawner::CenterPerfectEffect() const {
 }
 
 void Spawner::SwitchBackGround(int /*current*/, int next) {
-    if (const auto* packs = controller->platformFactory->getSurfacePacks()) {
+    if (const auto* packs = run->world().getSurfacePacks()) {
         startRoutine(crossFade(&packs->at(next).hopSurface));
     }
 }

@@ -2,7 +2,6 @@
 #include "engine/scene/frame.h"
 #include "engine/tween/tween.h"
 #include "gameplay/hop/ball.h"
-#include "gameplay/hop/game_controller_hop.h"
 #include "gameplay/hop/hop_rules.h"
 #include "gameplay/hop/spawner.h"
 #include "music/music_playback.h"
