@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "core/event_manager.h"
 #include "engine/scene/frame.h"
@@ -94,12 +95,17 @@ struct SeekMusicEvent {
 // The player.
 
 struct GemChangedEvent {};
+struct XpChangedEvent {};
 struct MagicBoxChangedEvent {};
 struct ClaimDailyReward {};
 struct UpdateStickerEvent {};
 struct LoggedInEvent {};
 struct ChangeLanguageEvent {};
 struct UpdateCloudRecordEvent {};
+// A song's best in a mode, and its stars, changed on the device.
+struct SongRecordChangedEvent {
+    std::string songId;
+};
 
 // Ads.
 

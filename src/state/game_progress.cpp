@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events.h"
 #include "core/prefs_x.h"
 #include "engine/io/prefs.h"
 #include "state/player_sync.h"
@@ -43,6 +44,7 @@ bool GameProgress::updateLocalRecord(const std::string& songId, GameMode mode, i
 void GameProgress::setSongRecordToLocal(const std::string& songId, GameMode mode, int score, int stars) {
     prefs::setInt(scoreKey(songId, mode), score);
     prefs::setInt(starsKey(songId, mode), stars);
+    EventManager::TriggerEvent(SongRecordChangedEvent{songId});
 }
 
 void GameModeHelper::setUnlockMode(GameMode gameMode, const std::string& songId) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/events.h"
 #include "core/prefs_x.h"
 #include "core/saturating.h"
 #include "state/client_user.h"
@@ -41,6 +42,7 @@ void LevelHelper::setXpToLocal(std::int64_t xp) {
     PrefsX::setLong(XP_KEY, xp);
     ClientUser::main().xp = xp;
     currentLevel = xpToLevel(xp);
+    EventManager::TriggerEvent(XpChangedEvent{});
 }
 
 float LevelHelper::xpToLevel(std::int64_t xp) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <httplib.h>
 #include <pthread.h>
 
@@ -146,6 +147,7 @@ struct Model {
     int theme = -1;
     std::uint32_t planets = 0, roads = 0, themes = 0, songs = 0;  // bought, by index
     int best[SONGS][MODE_COUNT];
+    int stars[SONGS][MODE_COUNT];  // of the run that made the best
 };
 
 // How often each kind of step comes, out of the sum.
@@ -174,6 +176,10 @@ BoxPrize (*openMagicBox)(std::uint64_t roll) = nullptr;
 // What the screens show of the player's gems, as the player reads it, beside the walk's own count of them: empty when
 // they agree. Set by a walk of a floor that may build the screens; asked once every answer has come.
 std::string (*gemsShown)(std::int64_t gems) = nullptr;
+// The same of the player's level, beside the walk's own count of experience.
+std::string (*levelShown)(std::int64_t xp) = nullptr;
+// The same of a song's row in the song list, beside the stars of the walk's best runs of it in each mode.
+std::string (*songShown)(const std::string& songId, const std::array<int, MODE_COUNT>& stars) = nullptr;
 
 // The request ids that the backend has applied, as a table of their hashes.
 struct RequestIds {
@@ -824,7 +830,9 @@ private:
                     score = dice.between(std::max(1, best - 200), best + 200);
                 }
                 note("a run of {} in {} scored {}", songs_[song], gameModeName(MODES[mode]), score);
-                GameProgress::setSongRecord(songs_[song], MODES[mode], score, dice.between(0, 3));
+                const int stars = dice.between(0, 3);
+                GameProgress::setSongRecord(songs_[song], MODES[mode], score, stars);
+                if (score > model.best[song][mode]) model.stars[song][mode] = stars;
                 model.best[song][mode] = std::max(model.best[song][mode], score);
                 return true;
             }
@@ -1363,6 +1371,17 @@ private:
         if (gemsShown) {
             if (const std::string wrong = gemsShown(world_.model.earned.gems); !wrong.empty())
                 fail(world_, "all answers in, the player earned {} gems, but {}", world_.model.earned.gems, wrong);
+        }
+        if (levelShown) {
+            if (const std::string wrong = levelShown(world_.model.earned.xp); !wrong.empty())
+                fail(world_, "all answers in, the player earned {} xp, but {}", world_.model.earned.xp, wrong);
+        }
+        if (songShown) {
+            for (int song = 0; song < SONGS; ++song) {
+                const std::array<int, MODE_COUNT> stars = std::to_array(world_.model.stars[song]);
+                if (const std::string wrong = songShown(songs_[song], stars); !wrong.empty())
+                    fail(world_, "all answers in, {} has stars {} in {}", songs_[song], fmt::join(stars, ", "), wrong);
+            }
         }
     }
 

@@ -35,6 +35,11 @@ void ILvSongbook::OnEvent(RewardAdReadyEvent /*event*/) {
     if (isLockedByAd) adButtons.showAdReady(true);
 }
 
+// A record may come from the backend while the row shows: its stars and the mode it offers follow.
+void ILvSongbook::OnEvent(SongRecordChangedEvent event) {
+    if (songData && songIndex >= 0 && event.songId == songData->id) updateUI();
+}
+
 void ILvSongbook::setSong(SongRef song, int index) {
     showSong(std::move(song));
     songIndex = songData->songIndex = index;

@@ -3,7 +3,7 @@
 
 #include "ui/songs/song_preview_row.h"
 
-class ILvSongbook : public Listening<SongPreviewRow, RewardAdReadyEvent> {
+class ILvSongbook : public Listening<SongPreviewRow, RewardAdReadyEvent, SongRecordChangedEvent> {
 public:
     void setSong(SongRef song, int index);
     void updateUI() { setSong(songData, songIndex); }
@@ -20,6 +20,7 @@ public:
     void onCreate() override;
     void onEnable() override;
     void OnEvent(RewardAdReadyEvent event) override;
+    void OnEvent(SongRecordChangedEvent event) override;
 
     GameMode currentSongMode = GameMode::Normal;
     int songIndex = -1;

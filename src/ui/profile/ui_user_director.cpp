@@ -29,6 +29,13 @@ void UiUserDirector::onDestroy() {
     std::erase(badges, Ref(this));
 }
 
+// The experience may change while the badge shows: an answer of the backend brings the player's totals.
+void UiUserDirector::OnEvent(XpChangedEvent /*event*/) {
+    if (!followsXp) return;
+    fillLevel(LevelHelper::level());
+    updateNobilityBg();
+}
+
 void UiUserDirector::fillLevel(float level) {
     if (textLevel) textLevel->setText(std::to_string(int(level)));
     if (levelFill) levelFill->setValue(level - std::trunc(level));

@@ -7,7 +7,7 @@
 
 class NetworkAvatar;
 
-class UiUserDirector : public Listening<Component, UpdateStickerEvent> {
+class UiUserDirector : public Listening<Component, UpdateStickerEvent, XpChangedEvent> {
 public:
     /// After a sign-in from a popup that has no badge of its own.
     static void reloadAll();
@@ -27,6 +27,7 @@ public:
     void onCreate() override;
     void onDestroy() override;
     void OnEvent(UpdateStickerEvent /*event*/) override { loadSticker(); }
+    void OnEvent(XpChangedEvent /*event*/) override;
 
     // A view wires those that it shows.
     Label* textLevel = nullptr;
@@ -35,6 +36,7 @@ public:
     std::string alternativeAvatar;  // a picture's name; empty for the default
     Label* textBadge = nullptr;
     Image* imageSticker = nullptr;
+    bool followsXp = true;  // false leaves the level to a count-up
 
 private:
     void onLoadedUserAvatar(bool loaded);

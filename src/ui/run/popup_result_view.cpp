@@ -32,6 +32,7 @@ void buildScore(PopupResult& popup) {
 // The badge's ring stays as a frame: here the level runs along a bar.
 void buildLevelBar(PopupResult& popup, Node& parent) {
     UiUserDirector& badge = buildUiUserDirector(parent, "UserBadge", 76);
+    badge.followsXp = false;  // the result counts the level up itself
     Box::of(badge.node()).width(FILL).gap(20);
     Box& progress = style::column(badge.node(), "Progress", 8).align(Anchor::Left);
     badge.textBadge->node().setParent(progress);
