@@ -11,7 +11,8 @@ namespace loop {
 // The drawing is finished before the swap, so that the swap ends when the display shows the picture, where it waits.
 void run(Window& window) {
     RefreshPacer pacer(window.refreshRate());
-    EventReader events(window);
+    WindowEvents source(window);
+    EventReader events(source);
     while (!isQuitting()) {
         events.readWaiting();
         if (events.inBackground()) {
