@@ -40,6 +40,7 @@ void EventReader::readWaiting() {
         askServerTime(window_.handle());
         nextAsked_ = Clock::now() + ASKING_PERIOD;
     }
+    heldPress_.check(window_.handle());
     reading_ = ClockReading::now();
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
@@ -70,6 +71,7 @@ void EventReader::handle(const SDL_Event& event) {
 
 // The flags decide, not the kind of event: a maximised window reports being maximised again while it is minimised.
 void EventReader::onWindowEvent(const SDL_WindowEvent& event) {
+    heldPress_.watch();
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.syncSize();
     const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
     setInBackground(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));

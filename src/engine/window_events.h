@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/held_press.h"
 #include "engine/io/server_times.h"
 
 class Window;
@@ -54,6 +55,7 @@ private:
     Clock::time_point nextAsked_;
     ClockReading reading_ = ClockReading::now();
     input::ServerTimes serverTimes_;
+    HeldPress heldPress_;
     std::optional<double> stamped_;  // monotonic seconds, of the window system's event that comes next
     bool inBackground_ = false;
 };
