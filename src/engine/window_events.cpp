@@ -54,6 +54,10 @@ bool WindowEvents::waitUntil(SDL_Event& event, Clock::time_point deadline) {
     }
 }
 
+void WindowEvents::beforeLooking() {
+    heldPress_.check(window_.handle());
+}
+
 void WindowEvents::askStamp() {
     askServerTime(window_.handle());
 }
@@ -64,6 +68,7 @@ Vec2 WindowEvents::toScreen(Vec2 windowPoint) const {
 
 // The flags decide, not the kind of event: a maximised window reports being maximised again while it is minimised.
 bool WindowEvents::changed(const SDL_WindowEvent& event) {
+    heldPress_.watch();
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.syncSize();
     const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
     return flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
@@ -85,6 +90,7 @@ void EventReader::readWaiting() {
         source_.askStamp();
         nextAsked_ = source_.now() + ASKING_PERIOD;
     }
+    source_.beforeLooking();
     reading_ = readClocks();
     for (SDL_Event event; source_.poll(event);) handle(event);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/held_press.h"
 #include "engine/io/server_times.h"
 #include "engine/scene/math.h"
 
@@ -40,6 +41,8 @@ public:
     virtual bool waitUntil(SDL_Event& event, Clock::time_point deadline) = 0;
     /// Has the window system send an event stamped with its time, which the next poll takes.
     virtual void askStamp() = 0;
+    /// Before each look at the events, once a frame or more: where the window mends what the window system left undone.
+    virtual void beforeLooking() {}
 
     /// From the coordinates of the mouse's events to a screen point.
     virtual Vec2 toScreen(Vec2 windowPoint) const = 0;
@@ -57,11 +60,13 @@ public:
     bool poll(SDL_Event& event) override;
     bool waitUntil(SDL_Event& event, Clock::time_point deadline) override;
     void askStamp() override;
+    void beforeLooking() override;
     Vec2 toScreen(Vec2 windowPoint) const override;
     bool changed(const SDL_WindowEvent& event) override;
 
 private:
     Window& window_;
+    HeldPress heldPress_;
 };
 
 /// An event's date is its own time stamp, where the window system gives one; otherwise the moment the event is seen,

@@ -12,6 +12,7 @@ std::optional<ServerStamp> serverStampOf(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
     const XEvent& event = message.msg.x11.event;
+    if (event.xany.send_event) return std::nullopt;  // a client's, not the server's, with no time of its own
     switch (event.type) {
         case ButtonPress:
         case ButtonRelease: return ServerStamp{std::uint32_t(event.xbutton.time), true};
