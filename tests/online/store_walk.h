@@ -6,10 +6,14 @@
 #include <fmt/ranges.h>
 #include <httplib.h>
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -531,6 +535,8 @@ private:
 };
 
 // The walk's backend as a web server on loopback, outside the lives, for the real transport to reach through a proxy.
+// It serves from a process of its own, so that the lives are forked from a process without threads: a thread caught
+// inside the allocator as a life is forked would leave the life's allocator locked.
 class WalkServer {
 public:
     explicit WalkServer(World& world) : world_(world) {
@@ -545,11 +551,17 @@ public:
         if (port <= 0) throw std::runtime_error("The walk's backend found no free port on loopback");
         std::snprintf(world.serverUrl, sizeof world.serverUrl, "http://127.0.0.1:%d", port);
         world.isOnWire = true;
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        server_ = fork();
+        if (server_ < 0) throw std::runtime_error("The walk's backend cannot fork");
+        if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            http_.listen_after_bind();
+            _exit(0);
+        }
     }
     ~WalkServer() {
-        http_.stop();
-        thread_.join();
+        kill(server_, SIGKILL);
+        waitpid(server_, nullptr, 0);
         pthread_mutex_destroy(&world_.backendLock);
     }
     WalkServer(const WalkServer&) = delete;
@@ -575,7 +587,7 @@ private:
 
     World& world_;
     httplib::Server http_;
-    std::thread thread_;
+    pid_t server_ = -1;
 };
 
 // Notes that the player was told that the scores of a season came too late.
