@@ -233,7 +233,7 @@ struct World {
     // The device's clock and the backend's, in ms, which runs on with the frames from one life to the next.
     std::int64_t clockMs;
 
-    // On the wire, the backend is a server outside the lives, which takes the calls on its own thread, under the lock.
+    // On the wire, the backend is a server outside the lives, which takes the calls in its own process, under the lock.
     bool isOnWire;
     char serverUrl[64];
     mutable pthread_mutex_t backendLock;
